@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/WavePlayer.h"
+#include "players/PlayerRecord.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class MessageBoxes;
+class Pacing;
+class QWidget;
+class RandomSource;
+class SoundOutput;
+
+// The outside things the game talks to; the program uses the real ones, a test its own.
+struct Seams
+{
+    MessageBoxes& messages;
+    SoundOutput& sound;
+    RandomSource& random;
+    Pacing& pacing;
+};
+
+// What lives for the whole run: the current player and record, the card and the last game, the
+// shared blink counter, the auto play counts and the texts prepared at start-up. Screens get it
+// passed in; a test builds a fresh one.
+class ProgramState
+{
+public:
+    explicit ProgramState(const Seams& seams);
+
+    // Card number states.
+    static constexpr int NotPicked = 1;
+    static constexpr int Hit = 2;
+    static constexpr int Picked = 3;
+    static constexpr int DrawnNotPicked = 4;
+
+    MessageBoxes& messages;
+    RandomSource& random;
+    Pacing& pacing;
+    WavePlayer sounds;
+
+    PlayerRecordTable PlayerRecord;
+    QString CurrentPlayer;
+
+    std::array<int, 81> NumberStates{};  // 1..80
+    int PickCount = 0;
+    std::array<int, 21> DrawnBalls{};    // 1..20
+    int HitCount = 0;
+    double PauseLength = 0.3;
+    qint64 WinCredits = 0;
+    int BlinkCount = 0;
+
+    qint64 AutoPlayTotal = 0;
+    qint64 AutoPlayCount = 0;
+
+    QString AutoResultTitle;
+    QString LoanBeginText;
+    QString LoanAddText;
+    QString LoanNewText;
+    QString StatsTitleHead;
+    QString StatsTitleTail;
+
+    // Advances the blink counter shared by the start screen's hints and the game screen: 1..10.
+    void advanceBlink();
+
+    void ClearNumberStates();
+
+    // Writes the record of CurrentPlayer. A failed save is said in a box naming the file and the
+    // reason; the record stays in memory. then runs once the user has been told, or at once.
+    bool saveRecord(QWidget* owner, std::function<void()> then = {});
+};

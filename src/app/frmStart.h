@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class frmCard;
+class PictureBox;
+class ProgramState;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+class RoundedShape;
+
+// The start screen: the hub that guides the user through choosing a player, fetching money at the
+// ATM and choosing a game. It stays loaded for the whole run.
+class frmStart : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmStart(ProgramState& state);
+    ~frmStart() override;
+
+    RoundedShape* Shape3;
+    QGroupBox* Frame4;
+    std::array<PictureBox*, 2> Image2;  // 0 "Classic Keno", 1 "Keno Wild"
+    QLabel* lblstartgame;
+    QLabel* lblinfo1;
+    QLabel* lblinfo2;
+    QLabel* lblinfo3;
+    QLabel* lblPlayerName;
+    QLabel* lblWhoisit;
+    QLabel* Label1;
+    QLabel* lblCashonHand;
+    PictureBox* Image1;
+    QPushButton* cmdExit;
+    QPushButton* cmdCash;
+    QPushButton* cmdPlayer;
+    QTimer* Timer1;
+    QTimer* Timer2;
+    QTimer* Timer3;
+
+    // Runs whenever the start screen becomes the active screen again: first showing, a modal
+    // screen over it closed, the return from the game screen.
+    void activationCheck();
+
+    // lblCashonHand := the record's credits as cash.
+    void showCashOnHand();
+    // lblWhoisit := name, keeping the label sized to it.
+    void showPlayerName(const QString& name);
+
+    // The game screen, created (and loaded, hidden) on first use.
+    frmCard* gameScreen();
+    bool hasGameScreen() const { return m_card != nullptr; }
+
+    // Starts the game: i = 0 "Classic Keno", 1 "Keno Wild".
+    void startGame(int i);
+    // Saves the record, then ends the program.
+    void quit();
+
+    // Shows a modal screen over this one; its closing runs the activation check.
+    void showModal(class QDialog* screen);
+
+protected:
+    void closeEvent(class QCloseEvent* event) override;
+    void showEvent(class QShowEvent* event) override;
+
+private:
+    void hintTick(int timer);
+    void gameScreenExited();
+
+    ProgramState& m_state;
+    frmCard* m_card = nullptr;
+    bool m_quitting = false;
+};

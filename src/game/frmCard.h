@@ -1,0 +1,121 @@
+#pragma once
+
+#include "PayRows.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class PictureBox;
+class ProgramState;
+class QLabel;
+class QTimer;
+class RoundedShape;
+class ProgressBox;
+
+// The game screen: the card of 80 numbers, the pay table, credits, bet, speed, the status line and
+// the six picture buttons EXIT, STATS, NEW, EDIT, AUTO, PLAY.
+class frmCard : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Button { Exit = 0, Stats = 1, New = 2, Edit = 3, Auto = 4, Play = 5 };
+
+    explicit frmCard(ProgramState& state);
+    ~frmCard() override;
+
+    // Controls, named as designed.
+    QLabel* lblTitle;
+    QLabel* lblCredits;
+    QLabel* credits;
+    QLabel* lblCoinsPlayed;
+    QLabel* coinsPlayed;
+    std::array<PictureBox*, 2> Image2;  // bet up, bet down
+    std::array<PictureBox*, 3> speed;   // faster, slower, plate behind fast
+    QLabel* fast;
+    QLabel* lblSpeed;
+    PictureBox* Image3;                 // HELP
+    QLabel* lblDrawing;
+    QLabel* hitsshow;
+    QLabel* hitsshowit;
+    QLabel* lblHits;
+    QLabel* lblWin;
+    std::array<QLabel*, 7> ifHit;
+    std::array<QLabel*, 7> WillWin;
+    RoundedShape* Shape1;
+    std::array<PictureBox*, 6> buttons;
+    QLabel* lblBlurb;
+    ProgressBox* picProg;
+    std::array<PictureBox*, 81> Image1{};  // the card, 1..80
+    QTimer* Timer1;
+    QTimer* Timer2;
+    QTimer* Timer3;
+
+    bool WildBlinking = false;
+    qint64 xMoney = 0;
+
+    // The values held in captions, read back as numbers.
+    qint64 creditsValue() const;
+    int betValue() const;
+    int speedLevel() const;
+    bool isClassic() const;
+    bool isWild() const;
+
+    void setTitle(const QString& variant);
+    void showCredits(qint64 value);
+    void setBet(int bet);
+    void setSpeedLevel(int level);
+
+    // modLoad
+    void NewCard();
+    void ResetDrawMarks();
+    void ShowPlayControls();
+    void HidePlayControls();
+    void ShowSpeedName(int level);
+    // The bet arrows as the bet calls for: "1" only up, "8" only down, otherwise both.
+    void setBetArrows();
+
+    void ShowPayTable(int spots, int bet);
+    const PayRows& payRows() const { return m_payRows; }
+
+    bool isCardLocked() const;
+    void setCardLocked(bool locked);
+
+    void tileClicked(int n);
+    void buttonClicked(int index);
+    void betArrowClicked(int index);
+    void speedArrowClicked(int index);
+
+    // The PLAY action. The game runs on from here: the draw, the settlement and a count-up.
+    void Play();
+    bool isDrawing() const { return m_drawing; }
+
+    // What the other screens hang on this one: STATS, AUTO and HELP.
+    std::function<void(frmCard&)> openStats;
+    std::function<void(frmCard&)> openAuto;
+    std::function<void(frmCard&)> openHelp;
+
+signals:
+    // EXIT: the screen has saved the record and is about to go.
+    void exited();
+
+protected:
+    void keyPressEvent(class QKeyEvent* event) override;
+    void closeEvent(class QCloseEvent* event) override;
+
+private:
+    void showButtons(bool shown);
+    void showRow(int i, bool shown);
+    void blinkTick();
+    void countUpTick();
+    void drawStep();
+    void finishGame();
+    void exitScreen();
+
+    ProgramState& m_state;
+    PayRows m_payRows;
+    bool m_drawing = false;
+    bool m_exited = false;
+    int m_ballIndex = 1;
+};

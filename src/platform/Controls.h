@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// Builders for the controls of the screens, placed and sized in twips.
+namespace Controls {
+
+struct TextLook
+{
+    double points = 10.2;
+    QColor color = Qt::black;
+    bool bold = false;
+    bool italic = false;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    bool wordWrap = false;
+};
+
+// A transparent label. A width or height of 0 lets the label size itself to its text.
+QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height,
+              const TextLook& look);
+
+// Sets a label's text; a self-sizing label fits itself to the new text.
+void setCaption(QLabel* label, const QString& text);
+
+void setTextColor(QLabel* label, const QColor& color);
+QColor textColor(const QLabel* label);
+
+// A push button with an access-key caption; a face colour of Qt::transparent keeps the style's.
+QPushButton* button(QWidget* parent, const QString& caption, int left, int top, int width,
+                    int height, double points, bool bold, const QColor& face = Qt::transparent);
+
+// A form's client area, in twips, filled with its back colour.
+void shapeForm(QWidget* form, int width, int height, const QColor& background);
+
+} // namespace Controls

@@ -1,0 +1,67 @@
+#include "KeyFilters.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace {
+
+enum class Rule { EnterToNext, DigitsOnly };
+
+class KeyFilter final : public QObject
+{
+public:
+    KeyFilter(QLineEdit* box, QWidget* target, Rule rule)
+        : QObject(box)
+        , m_target(target)
+        , m_rule(rule)
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (m_target)
+                m_target->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (m_rule == Rule::EnterToNext)
+            return false;
+        if (key->key() == Qt::Key_Backspace)
+            return false;
+        const QString text = key->text();
+        // Editing keys that type nothing (arrows, Delete, Home, ...) are no characters: they pass.
+        if (text.isEmpty() || !text.at(0).isPrint())
+            return false;
+        if (text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9'))
+            return false;
+        QApplication::beep();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_target;
+    Rule m_rule;
+};
+
+} // namespace
+
+namespace KeyFilters {
+
+void EnterToNext(QLineEdit* box, QWidget* target)
+{
+    new KeyFilter(box, target, Rule::EnterToNext);
+}
+
+void DigitsOnly(QLineEdit* box, QWidget* target)
+{
+    new KeyFilter(box, target, Rule::DigitsOnly);
+}
+
+} // namespace KeyFilters

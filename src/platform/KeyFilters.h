@@ -1,0 +1,16 @@
+#pragma once
+
+class QLineEdit;
+class QWidget;
+
+// Key filters of the text boxes.
+namespace KeyFilters {
+
+// Enter moves the focus to target and is not typed; other keys pass.
+void EnterToNext(QLineEdit* box, QWidget* target);
+
+// Digits and Backspace pass; Enter moves the focus to target; any other typed key beeps and is
+// swallowed.
+void DigitsOnly(QLineEdit* box, QWidget* target);
+
+} // namespace KeyFilters

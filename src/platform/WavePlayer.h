@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class MessageBoxes;
+class SoundOutput;
+
+// Plays the built-in sounds. The bytes of the sound last started stay here until the next one
+// replaces them, so they outlive the sound that plays from them.
+class WavePlayer
+{
+public:
+    WavePlayer(SoundOutput& output, MessageBoxes& messages);
+
+    // Plays the named resource at once and returns; a name that is no resource is said in a box.
+    void PlayResWave(const QString& name, const QString& type);
+
+    const QByteArray& soundBuffer() const { return m_soundBuffer; }
+
+private:
+    SoundOutput& m_output;
+    MessageBoxes& m_messages;
+    QByteArray m_soundBuffer;
+};

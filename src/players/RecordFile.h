@@ -1,0 +1,42 @@
+#pragma once
+
+#include "PlayerRecord.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The record file of a player: "<name>CLASSIC.KSF" in the program's folder, the name without its
+// outer blanks; 34 lines of ten whole numbers, one line per row, CR LF.
+namespace RecordFile {
+
+QString fileName(const QString& playerName);
+QString path(const QString& playerName);
+
+QByteArray format(const PlayerRecordTable& record);
+
+// Reads one stream of values separated by blanks, commas or line ends into the cells in file order.
+// Stops at the first value that is not a whole number or at the end; returns how many cells it
+// filled (340 means the record is whole). Cells not reached keep their values.
+int parse(const QByteArray& bytes, PlayerRecordTable& record);
+
+} // namespace RecordFile
+
+enum class LoadStatus { Loaded, Missing, Damaged };
+
+struct LoadResult
+{
+    LoadStatus status;
+    QString reason;  // why a damaged record could not be read
+};
+
+struct SaveResult
+{
+    bool saved;
+    QString file;
+    QString reason;  // the system's reason when the save failed
+};
+
+void ClearRecord(PlayerRecordTable& record);
+LoadResult LoadRecord(PlayerRecordTable& record, const QString& playerName);
+// Atomic: a failed save leaves the previous file whole.
+SaveResult SaveRecord(const PlayerRecordTable& record, const QString& playerName);

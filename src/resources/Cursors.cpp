@@ -1,0 +1,10 @@
+#include "Cursors.h"
+
+namespace Cursors {
+
+QCursor hand()
+{
+    return QCursor(Qt::PointingHandCursor);
+}
+
+} // namespace Cursors

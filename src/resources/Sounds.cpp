@@ -1,0 +1,10 @@
+#include "Sounds.h"
+
+namespace Sounds {
+
+QByteArray wave(const QString&, const QString&)
+{
+    return {};
+}
+
+} // namespace Sounds

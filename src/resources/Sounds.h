@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The three built-in sounds of type "CUSTOM" ("NUMHIT", "PLAY", "CASH"), RIFF WAVE images of 8-bit
+// mono PCM built in memory.
+namespace Sounds {
+
+// An empty array for a name or type that is no sound of the program.
+QByteArray wave(const QString& name, const QString& type);
+
+} // namespace Sounds

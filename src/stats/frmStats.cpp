@@ -1,0 +1,7 @@
+#include "frmStats.h"
+
+frmStats::frmStats(ProgramState& state, int)
+    : QWidget(nullptr)
+    , m_state(state)
+{
+}
