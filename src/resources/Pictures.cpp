@@ -1,15 +1,157 @@
 #include "Pictures.h"
 
+#include "IconPainter.h"
+#include "PicturePainter.h"
+#include "PlatePainter.h"
+#include "TilePainter.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QPainter>
+
+#include <functional>
+#include <optional>
+
 namespace Pictures {
 
-QPixmap pixmap(const QString&, qreal)
+namespace {
+
+using PlatePainter::Arrow;
+using PlatePainter::Look;
+using TilePainter::Face;
+
+struct Design
 {
-    return {};
+    QSize size;
+    std::function<void(QPainter&)> paint;
+};
+
+const QColor Blue(0, 0, 224);
+const QColor Red(220, 0, 0);
+const QColor Yellow(255, 230, 0);
+
+Design tile(std::function<void(QPainter&)> paint)
+{
+    return {TilePainter::Size, std::move(paint)};
 }
 
-QSize size(const QString&)
+Design disc(const QString& text, QColor discColour, QColor textColour)
 {
-    return {};
+    return tile([=](QPainter& p) { TilePainter::disc(p, text, discColour, textColour); });
+}
+
+Design lettered(QSize size, const QString& text, QColor colour, Look look, const QString& sizedLike = {})
+{
+    return {size, [=](QPainter& p) { PlatePainter::lettered(p, size, text, colour, look, sizedLike); }};
+}
+
+Design plaque(QSize size, const QString& text, Look look, const QString& sizedLike)
+{
+    return {size, [=](QPainter& p) { PlatePainter::plaque(p, size, text, look, sizedLike); }};
+}
+
+Design arrow(Arrow direction, QColor colour, Look look)
+{
+    const QSize size(36, 36);
+    return {size, [=](QPainter& p) { PlatePainter::arrowSquare(p, size, direction, colour, look); }};
+}
+
+QHash<QString, Design> namedDesigns()
+{
+    // Plates that stand together wear letters of one size, that of their longest lettering.
+    const QString classic = QStringLiteral("CLASSIC KENO");
+    const QString stats = QStringLiteral("STATS");
+    QHash<QString, Design> named{
+        {QStringLiteral("HIT"), disc(QStringLiteral("HIT"), Qt::white, Qt::black)},
+        {QStringLiteral("WILD1"), disc(QStringLiteral("Wild"), Yellow, Blue)},
+        {QStringLiteral("WILD2"), disc(QStringLiteral("Wild"), Qt::white, Blue)},
+        {QStringLiteral("HELP"), lettered(QSize(72, 33), QStringLiteral("HELP"), Qt::black, Look::Raised)},
+        {QStringLiteral("HELP2"), lettered(QSize(72, 33), QStringLiteral("HELP"), Red, Look::Pressed)},
+        {QStringLiteral("CLASSIC"), plaque(QSize(217, 68), classic, Look::Raised, classic)},
+        {QStringLiteral("CLASSICBOT"), plaque(QSize(217, 68), classic, Look::Pressed, classic)},
+        {QStringLiteral("WILD"), plaque(QSize(217, 72), QStringLiteral("KENO WILD"), Look::Raised, classic)},
+        {QStringLiteral("WILDBOT"), plaque(QSize(217, 72), QStringLiteral("KENO WILD"), Look::Pressed, classic)},
+        {QStringLiteral("UP"), arrow(Arrow::Up, Qt::black, Look::Raised)},
+        {QStringLiteral("UP2"), arrow(Arrow::Up, Red, Look::Pressed)},
+        {QStringLiteral("DOWN"), arrow(Arrow::Down, Qt::black, Look::Raised)},
+        {QStringLiteral("DOWN2"), arrow(Arrow::Down, Red, Look::Pressed)},
+        {QStringLiteral("MIDDLE"), arrow(Arrow::None, QColor(), Look::Raised)},
+        {QStringLiteral("ICON"), {IconPainter::Size, IconPainter::icon}},
+    };
+    // The picture buttons of the game screen: raised ("EX1") and pressed ("EX2").
+    const std::pair<const char*, const char*> buttons[] = {
+        {"EX", "EXIT"}, {"ST", "STATS"}, {"NE", "NEW"}, {"ED", "EDIT"}, {"AU", "AUTO"}, {"PL", "PLAY"},
+    };
+    for (const auto& [prefix, word] : buttons) {
+        const QString name = QString::fromLatin1(prefix);
+        named.insert(name + u'1', lettered(QSize(143, 72), QString::fromLatin1(word), Qt::black, Look::Raised, stats));
+        named.insert(name + u'2', lettered(QSize(143, 72), QString::fromLatin1(word), Qt::black, Look::Pressed, stats));
+    }
+    return named;
+}
+
+// The number a numbered picture is known by, or 0 when id is not written as a plain number.
+int numberOf(const QString& id)
+{
+    bool ok = false;
+    const int n = id.toInt(&ok);
+    return ok && QString::number(n) == id ? n : 0;
+}
+
+std::optional<Design> find(const QString& id)
+{
+    const int n = numberOf(id);
+    if (n >= 1 && n <= 80)
+        return tile([n](QPainter& p) { TilePainter::number(p, n, Face::Blue); });
+    if (n >= 101 && n <= 180)
+        return tile([n](QPainter& p) { TilePainter::number(p, n - 100, Face::Red); });
+    if (n == 200)
+        return tile(TilePainter::pickMark);
+    static const QHash<QString, Design> named = namedDesigns();
+    if (const auto it = named.constFind(id); it != named.cend())
+        return it.value();
+    return std::nullopt;
+}
+
+// Painted pictures by id and pixel density; only the GUI thread paints.
+QHash<QString, QPixmap>& cache()
+{
+    static QHash<QString, QPixmap> pictures;
+    return pictures;
+}
+
+} // namespace
+
+QPixmap pixmap(const QString& id, qreal devicePixelRatio)
+{
+    if (!(devicePixelRatio > 0))
+        devicePixelRatio = 1.0;
+    const QString key = id + u'@' + QString::number(devicePixelRatio);
+    QHash<QString, QPixmap>& pictures = cache();
+    if (const auto it = pictures.constFind(key); it != pictures.cend())
+        return it.value();
+    const std::optional<Design> design = find(id);
+    if (!design)
+        return {};
+    QImage image = PicturePainter::canvas(design->size, devicePixelRatio);
+    {
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        design->paint(painter);
+    }
+    QPixmap picture = QPixmap::fromImage(std::move(image));
+    picture.setDevicePixelRatio(devicePixelRatio);
+    // The pixmaps go with the application, before the toolkit is torn down.
+    if (pictures.isEmpty())
+        qAddPostRoutine([] { cache().clear(); });
+    pictures.insert(key, picture);
+    return picture;
+}
+
+QSize size(const QString& id)
+{
+    const std::optional<Design> design = find(id);
+    return design ? design->size : QSize();
 }
 
 } // namespace Pictures

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+
+// The yellow bevelled plates: the lettered picture buttons and plaques, and the arrow squares of the
+// bet and speed. Raised, the letters cast a shadow; pressed, the bevel sinks and the shadow is gone.
+namespace PlatePainter {
+
+enum class Look { Raised, Pressed };
+enum class Arrow { None, Up, Down };
+
+// The letters are as large as those of sizedLike would be, so that a row of plates matches.
+void lettered(QPainter& painter, QSize size, const QString& text, QColor textColour, Look look,
+              const QString& sizedLike = QString());
+// A wider plate whose black lettering sits in an etched frame.
+void plaque(QPainter& painter, QSize size, const QString& text, Look look,
+            const QString& sizedLike = QString());
+void arrowSquare(QPainter& painter, QSize size, Arrow arrow, QColor arrowColour, Look look);
+
+} // namespace PlatePainter

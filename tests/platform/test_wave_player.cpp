@@ -1,0 +1,44 @@
+#include "resources/Sounds.h"
+
+#include "support/TestSeams.h"
+
+#include <QtTest>
+
+class TestWavePlayer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void playsTheResource();
+    void unknownResourceIsSaid();
+};
+
+void TestWavePlayer::playsTheResource()
+{
+    TestProgram p;
+    p.state.sounds.PlayResWave("NUMHIT", "CUSTOM");
+
+    const QByteArray hit = Sounds::wave("NUMHIT", "CUSTOM");
+    QCOMPARE(p.sound.played, QList<QByteArray>{hit});
+    QCOMPARE(p.state.sounds.soundBuffer(), hit);
+    QVERIFY(p.messages.shown.isEmpty());
+
+    // The next sound replaces the bytes kept.
+    p.state.sounds.PlayResWave("CASH", "CUSTOM");
+    QCOMPARE(p.sound.played.size(), 2);
+    QCOMPARE(p.state.sounds.soundBuffer(), Sounds::wave("CASH", "CUSTOM"));
+}
+
+void TestWavePlayer::unknownResourceIsSaid()
+{
+    TestProgram p;
+    p.state.sounds.PlayResWave("NUMHITS", "CUSTOM");
+
+    QCOMPARE(p.messages.shown.size(), 1);
+    QCOMPARE(p.messages.shown[0].text, QString("Please check the spelling of the ID or TYPE."));
+    QVERIFY(!p.messages.shown[0].question);
+    QVERIFY(p.sound.played.isEmpty());
+}
+
+QTEST_MAIN(TestWavePlayer)
+#include "test_wave_player.moc"
