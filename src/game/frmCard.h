@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class PictureBox;
 class ProgramState;
@@ -20,7 +21,7 @@ class frmCard : public QWidget
 {
     Q_OBJECT
 public:
-    enum Button { Exit = 0, Stats = 1, New = 2, Edit = 3, Auto = 4, Play = 5 };
+    enum Button { EXIT = 0, STATS = 1, NEW = 2, EDIT = 3, AUTO = 4, PLAY = 5 };
 
     explicit frmCard(ProgramState& state);
     ~frmCard() override;
@@ -48,7 +49,6 @@ public:
     QLabel* lblBlurb;
     ProgressBox* picProg;
     std::array<PictureBox*, 81> Image1{};  // the card, 1..80
-    QTimer* Timer1;
     QTimer* Timer2;
     QTimer* Timer3;
 
@@ -89,7 +89,13 @@ public:
 
     // The PLAY action. The game runs on from here: the draw, the settlement and a count-up.
     void Play();
-    bool isDrawing() const { return m_drawing; }
+    bool isDrawing() const { return m_drawing != nullptr; }
+
+    // The ticks of the blink timer (Timer2) and of the count-up (Timer3).
+    void blinkTick();
+    void countUpTick();
+    // Whether a button is on offer (shown, even while the screen itself is hidden).
+    bool isOffered(Button button) const;
 
     // What the other screens hang on this one: STATS, AUTO and HELP.
     std::function<void(frmCard&)> openStats;
@@ -99,6 +105,8 @@ public:
 signals:
     // EXIT: the screen has saved the record and is about to go.
     void exited();
+    // A game has been drawn and settled (a win may still be counting up).
+    void gameSettled();
 
 protected:
     void keyPressEvent(class QKeyEvent* event) override;
@@ -107,15 +115,13 @@ protected:
 private:
     void showButtons(bool shown);
     void showRow(int i, bool shown);
-    void blinkTick();
-    void countUpTick();
     void drawStep();
     void finishGame();
     void exitScreen();
 
     ProgramState& m_state;
     PayRows m_payRows;
-    bool m_drawing = false;
+    struct Drawing;
+    std::unique_ptr<Drawing> m_drawing;
     bool m_exited = false;
-    int m_ballIndex = 1;
 };

@@ -1,0 +1,47 @@
+#include "frmSplash.h"
+
+#include "platform/Controls.h"
+#include "platform/Units.h"
+
+#include <QLabel>
+#include <QScreen>
+
+namespace {
+const QColor Blue(0, 0, 255);
+const QColor Yellow(255, 255, 0);
+} // namespace
+
+frmSplash::frmSplash()
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    Controls::shapeForm(this, 7476, 4692, QColor(128, 128, 255));
+
+    auto* frame = new QWidget(this);
+    frame->setGeometry(Units::rect(45, -15, 7380, 4590));
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, Blue);
+    frame->setPalette(palette);
+    frame->setAutoFillBackground(true);
+
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
+    Controls::label(frame, QStringLiteral("Now Loading......................."), 270, 300, 6855, 255,
+                    {7.8, Qt::black, false, false, right});
+    // The yellow title lies beneath the black one, a little to the right and lower: its shadow.
+    Controls::label(frame, QStringLiteral("Vantaro"), 1476, 936, 0, 0, {24, Yellow});
+    Controls::label(frame, QStringLiteral("Vantaro"), 1464, 912, 0, 0, {24, Qt::black});
+
+    // Right-aligned lines whose right edge stands at 7128 twips.
+    auto rightLine = [frame, right](const QString& text, int top, double points) {
+        QLabel* line = Controls::label(frame, text, 0, top, 0, 0, {points, Qt::black, false, false, right});
+        line->move(Units::px(7128) - line->width(), line->y());
+    };
+    rightLine(QStringLiteral("Windows 95/98/ME"), 2400, 15.6);
+    rightLine(QStringLiteral("Version 1.1"), 2760, 12);
+    Controls::label(frame, QStringLiteral("Keno for the Linux desktop"), 4716, 3072, 2412, 252,
+                    {7.8, Qt::black, false, false, right});
+    Controls::label(frame, QStringLiteral("Good luck at the card!"), 4713, 3330, 2415, 255,
+                    {7.8, Qt::black, false, false, right});
+
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}

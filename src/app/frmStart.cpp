@@ -1,0 +1,251 @@
+#include "frmStart.h"
+
+#include "ProgramState.h"
+#include "autoplay/frmAuto.h"
+#include "bank/frmCashMachine.h"
+#include "game/frmCard.h"
+#include "help/frmhelp.h"
+#include "platform/Controls.h"
+#include "platform/Money.h"
+#include "platform/PictureBox.h"
+#include "platform/RoundedShape.h"
+#include "platform/ScreenFont.h"
+#include "platform/Units.h"
+#include "players/frmPlayer.h"
+#include "resources/Cursors.h"
+#include "resources/Pictures.h"
+#include "stats/frmStats.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+const QColor Blue(0, 0, 255);
+const QColor Grey(128, 128, 128);
+const QColor LightGrey(192, 192, 192);
+const QColor Yellow(255, 255, 0);
+
+QTimer* hintTimer(QObject* parent)
+{
+    auto* timer = new QTimer(parent);
+    timer->setInterval(100);
+    return timer;
+}
+
+} // namespace
+
+frmStart::frmStart(ProgramState& state)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_state(state)
+{
+    setWindowTitle(QStringLiteral(" Vantaro by Quorvan"));
+    setWindowIcon(QIcon(Pictures::pixmap(QStringLiteral("ICON"))));
+    Controls::shapeForm(this, 6384, 4236, Blue);
+
+    Shape3 = new RoundedShape(this, Grey, LightGrey, 2);
+    Shape3->setGeometry(Units::rect(72, 72, 6240, 4044));
+
+    Frame4 = new QGroupBox(QStringLiteral("SELECT A GAME"), this);
+    Frame4->setGeometry(Units::rect(300, 396, 2832, 2268));
+    Frame4->setFont(ScreenFont::font(9, true, true));
+    Frame4->setStyleSheet(QStringLiteral(
+        "QGroupBox { background-color: rgb(128,128,128); border: 1px solid rgb(192,192,192);"
+        " margin-top: %1px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; color: yellow; }"
+        "QGroupBox::title:disabled { color: rgb(64,64,64); }")
+                              .arg(Units::fontPixels(9) / 2));
+    Frame4->setEnabled(false);
+    for (int i = 0; i < 2; ++i) {
+        Image2[i] = new PictureBox(Frame4, true);
+        Image2[i]->setGeometry(i == 0 ? Units::rect(120, 360, 2604, 816) : Units::rect(120, 1260, 2604, 864));
+    }
+
+    const Controls::TextLook hint{10.8, Qt::black, true};
+    lblstartgame = Controls::label(this, QStringLiteral("Starting A Game"), 3360, 432, 2856, 384, {10.8, Blue, true});
+    lblinfo1 = Controls::label(this, QStringLiteral("1. Select a Player"), 3360, 804, 2928, 408, hint);
+    lblinfo2 = Controls::label(this, QStringLiteral("2. Go to ATM For Money?"), 3360, 1224, 2928, 408, hint);
+    lblinfo3 = Controls::label(this, QStringLiteral("3. Select Game"), 3360, 1632, 2928, 408, hint);
+    lblPlayerName = Controls::label(this, QStringLiteral("Player :"), 3384, 1980, 0, 0, hint);
+    lblWhoisit = Controls::label(this, QString(), 4440, 1980, 0, 0, {10.8, Blue, true});
+    Label1 = Controls::label(this, QStringLiteral("Cash  :"), 3384, 2400, 0, 0, hint);
+    lblCashonHand = Controls::label(this, QStringLiteral("$0.00"), 4356, 2400, 0, 0, {10.8, Blue, true});
+
+    Image1 = new PictureBox(this, true);
+    Image1->setGeometry(Units::rect(1092, 2904, 1248, 324));
+
+    cmdExit = Controls::button(this, QStringLiteral("&Quit Game"), 336, 3372, 1860, 540, 10.8, true, Yellow);
+    cmdCash = Controls::button(this, QStringLiteral("&ATM Machine"), 2256, 3372, 1860, 540, 10.8, true, Yellow);
+    cmdCash->setEnabled(false);
+    cmdPlayer = Controls::button(this, QStringLiteral("&Select a Player"), 4188, 3372, 1860, 540, 10.8, true, Yellow);
+
+    Timer1 = hintTimer(this);
+    Timer2 = hintTimer(this);
+    Timer3 = hintTimer(this);
+    connect(Timer1, &QTimer::timeout, this, [this] { hintTick(1); });
+    connect(Timer2, &QTimer::timeout, this, [this] { hintTick(2); });
+    connect(Timer3, &QTimer::timeout, this, [this] { hintTick(3); });
+
+    // Load.
+    Image1->setPicture(QStringLiteral("HELP"));
+    Image2[0]->setPicture(QStringLiteral("CLASSIC"));
+    Image2[1]->setPicture(QStringLiteral("WILD"));
+    setCursor(Cursors::hand());
+    Controls::setCaption(lblCashonHand, Money::format(0));
+    Timer1->start();
+
+    connect(Image1, &PictureBox::mouseDown, this, [this] { Image1->setPicture(QStringLiteral("HELP2")); });
+    connect(Image1, &PictureBox::mouseUp, this, [this] { Image1->setPicture(QStringLiteral("HELP")); });
+    connect(Image1, &PictureBox::clicked, this, [this] { showModal(new frmhelp(this)); });
+    const std::array<std::pair<QString, QString>, 2> plaques = {
+        std::pair{QStringLiteral("CLASSIC"), QStringLiteral("CLASSICBOT")},
+        std::pair{QStringLiteral("WILD"), QStringLiteral("WILDBOT")}};
+    for (int i = 0; i < 2; ++i) {
+        connect(Image2[i], &PictureBox::mouseDown, this, [this, i, plaques] { Image2[i]->setPicture(plaques[i].second); });
+        connect(Image2[i], &PictureBox::mouseUp, this, [this, i, plaques] { Image2[i]->setPicture(plaques[i].first); });
+        connect(Image2[i], &PictureBox::clicked, this, [this, i] { startGame(i); });
+    }
+    connect(cmdExit, &QPushButton::clicked, this, &frmStart::quit);
+    connect(cmdPlayer, &QPushButton::clicked, this, [this] { frmPlayer::open(m_state, *this); });
+    connect(cmdCash, &QPushButton::clicked, this, [this] { frmCashMachine::open(m_state, *this); });
+}
+
+frmStart::~frmStart()
+{
+    delete m_card;
+}
+
+void frmStart::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!property("vantaroPlaced").toBool()) {
+        setProperty("vantaroPlaced", true);
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void frmStart::hintTick(int timer)
+{
+    QLabel* blinking = nullptr;
+    switch (timer) {
+    case 1:
+        Timer2->stop();
+        Timer3->stop();
+        blinking = lblinfo1;
+        break;
+    case 2:
+        Controls::setTextColor(lblinfo1, Qt::black);
+        Timer1->stop();
+        Timer3->stop();
+        blinking = lblinfo2;
+        break;
+    default:
+        Controls::setTextColor(lblinfo1, Qt::black);
+        Controls::setTextColor(lblinfo2, Qt::black);
+        Timer2->stop();
+        Timer1->stop();
+        blinking = lblinfo3;
+        break;
+    }
+    if (m_state.BlinkCount < 5)
+        Controls::setTextColor(blinking, Qt::black);
+    else if (m_state.BlinkCount > 5)
+        Controls::setTextColor(blinking, Blue);
+    m_state.advanceBlink();
+}
+
+void frmStart::activationCheck()
+{
+    if (!lblWhoisit->text().isEmpty() && m_state.PlayerRecord.credits() == 0)
+        Timer2->start();
+}
+
+void frmStart::showCashOnHand()
+{
+    Controls::setCaption(lblCashonHand, Money::formatCredits(m_state.PlayerRecord.credits()));
+}
+
+void frmStart::showPlayerName(const QString& name)
+{
+    Controls::setCaption(lblWhoisit, name);
+}
+
+void frmStart::showModal(QDialog* screen)
+{
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    connect(screen, &QDialog::finished, this, &frmStart::activationCheck);
+    screen->open();
+}
+
+frmCard* frmStart::gameScreen()
+{
+    if (!m_card) {
+        m_card = new frmCard(m_state);
+        m_card->openHelp = [](frmCard& card) { frmhelp::open(&card); };
+        m_card->openStats = [this](frmCard& card) {
+            // The game screen hides while the statistics are up and comes back as it was.
+            auto* stats = new frmStats(m_state);
+            stats->setAttribute(Qt::WA_DeleteOnClose);
+            connect(stats, &frmStats::done, &card, &QWidget::show);
+            card.hide();
+            stats->show();
+        };
+        m_card->openAuto = [this](frmCard& card) { frmAuto::open(m_state, card); };
+        connect(m_card, &frmCard::exited, this, &frmStart::gameScreenExited);
+    }
+    return m_card;
+}
+
+void frmStart::startGame(int i)
+{
+    frmCard* card = gameScreen();
+    card->setTitle(i == 0 ? QStringLiteral("Classic Keno") : QStringLiteral("Keno Wild"));
+    Timer1->stop();
+    Timer2->stop();
+    Timer3->stop();
+    hide();
+
+    const PlayerRecordTable& record = m_state.PlayerRecord;
+    card->showCredits(record.credits());
+    const qint64 level = record(PlayerRecordTable::SpeedColumn, PlayerRecordTable::StatsRow);
+    if (level != 3 && level != 0)
+        card->setSpeedLevel(int(qBound(qint64(-9999), level, qint64(9999))));
+    const qint64 bet = record(PlayerRecordTable::BetColumn, PlayerRecordTable::StatsRow);
+    // A bet above 8 can only come from a damaged record: it is brought back to the largest bet.
+    if (bet > 1)
+        card->setBet(int(qMin<qint64>(bet, 8)));
+    card->setBetArrows();
+    card->show();
+}
+
+void frmStart::gameScreenExited()
+{
+    m_card->deleteLater();
+    m_card = nullptr;
+    Timer3->start();
+    showCashOnHand();
+    show();
+    activationCheck();
+}
+
+void frmStart::quit()
+{
+    if (m_quitting)
+        return;
+    m_quitting = true;
+    m_state.saveRecord(this, [] { QCoreApplication::exit(0); });
+}
+
+void frmStart::closeEvent(QCloseEvent* event)
+{
+    // Closing the start screen is quitting the game: the record is saved first.
+    event->ignore();
+    quit();
+}

@@ -1,0 +1,65 @@
+#include "BallDraw.h"
+
+#include "app/ProgramState.h"
+
+#include <algorithm>
+#include <cmath>
+
+BallDraw::BallDraw(std::array<int, 81>& NumberStates, std::array<int, 21>& DrawnBalls,
+                   int& HitCount, int PickCount, bool wild)
+    : m_states(NumberStates)
+    , m_drawn(DrawnBalls)
+    , m_hits(HitCount)
+    , m_picks(PickCount)
+    , m_wild(wild)
+{
+    m_hits = 0;
+}
+
+int BallDraw::ballFor(float r)
+{
+    // A source that strays out of [0, 1) still gives a number on the card.
+    const float scaled = std::floor(r * 80.0f + 1.0f);
+    return std::clamp(int(scaled), 1, 80);
+}
+
+BallDraw::Attempt BallDraw::attempt(float r)
+{
+    Attempt result;
+    if (finished()) {
+        result.rejected = true;
+        return result;
+    }
+    const int ball = ballFor(r);
+    const auto drawnSoFar = m_drawn.begin() + 1;
+    if (std::find(drawnSoFar, drawnSoFar + (m_next - 1), ball) != drawnSoFar + (m_next - 1)) {
+        result.rejected = true;
+        return result;
+    }
+
+    result.index = m_next;
+    result.ball = ball;
+    m_drawn[m_next] = ball;
+    const bool wildBall = m_wild && m_next == Balls;
+    if (m_states[ball] == ProgramState::Picked) {
+        ++m_hits;
+        result.hit = true;
+        result.picture = wildBall ? QStringLiteral("WILD1") : QStringLiteral("HIT");
+        m_states[ball] = ProgramState::Hit;
+        result.sound = QStringLiteral("NUMHIT");
+    } else {
+        if (wildBall) {
+            result.picture = QStringLiteral("WILD1");
+            if (m_hits < m_picks) {
+                ++m_hits;
+                result.hit = true;
+            }
+        } else {
+            result.picture = QString::number(ball + 100);
+        }
+        m_states[ball] = ProgramState::DrawnNotPicked;
+        result.sound = QStringLiteral("PLAY");
+    }
+    ++m_next;
+    return result;
+}

@@ -1,0 +1,36 @@
+#include "Settlement.h"
+
+namespace Settlement {
+
+Result SettleGame(PlayerRecordTable& record, const PayRows& rows, int spots, int hits, int bet)
+{
+    const qint64 win = rows.winFor(hits);
+    // A game has 2..10 spots and never more hits than spots, so its cells lie within the table.
+    if (spots >= 1 && spots <= 10 && hits >= 0 && hits <= 10) {
+        record(spots, hits) += 1;
+        record(spots, hits + 11) += bet;
+        record(spots, hits + 22) += win;
+    }
+    if (win > 0)
+        return {win, QStringLiteral("Winner Paid............. ") + QString::number(win)};
+    return {0, QStringLiteral("   Game Over ")};
+}
+
+AfterGame afterGame(qint64 credits, int bet, qint64 win)
+{
+    AfterGame next;
+    if (win > 0) {
+        next.countUp = true;
+    } else if (credits > 0 && bet <= credits) {
+        next.allButtons = true;
+    } else if (credits > 0) {
+        next.lowerBet = int(credits);
+        next.allButtons = true;
+    }
+    next.recordCredits = credits + win;
+    if (credits <= 0)
+        next.exitAndStats = true;
+    return next;
+}
+
+} // namespace Settlement

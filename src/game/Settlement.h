@@ -1,0 +1,37 @@
+#pragma once
+
+#include "PayRows.h"
+
+#include "players/PlayerRecord.h"
+
+#include <QString>
+
+#include <optional>
+
+// Settling a game: the win taken from the pay rows, the status line, and the game added to the
+// player's statistics.
+namespace Settlement {
+
+struct Result
+{
+    qint64 win;
+    QString status;  // "Winner Paid............." and the win, or "   Game Over "
+};
+
+// SettleGame: adds the game to cells (spots, hits), (spots, hits + 11) and (spots, hits + 22).
+Result SettleGame(PlayerRecordTable& record, const PayRows& rows, int spots, int hits, int bet);
+
+// What the screen offers once a game is settled, from the credits left after the bet.
+struct AfterGame
+{
+    bool countUp = false;         // a win is counted into the credits first
+    bool allButtons = false;      // the six buttons and the bar behind them
+    bool exitAndStats = false;    // only EXIT and STATS (no credits left)
+    std::optional<int> lowerBet;  // the bet lowered to the credits left
+    qint64 recordCredits = 0;     // the credits including the win, for the record
+};
+
+// A balance below zero (a bet raised above the credits) is treated like no credits at all.
+AfterGame afterGame(qint64 credits, int bet, qint64 win);
+
+} // namespace Settlement

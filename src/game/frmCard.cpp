@@ -1,0 +1,543 @@
+#include "frmCard.h"
+
+#include "BallDraw.h"
+#include "Bet.h"
+#include "Pacing.h"
+#include "RandomSource.h"
+#include "Settlement.h"
+#include "Speed.h"
+
+#include "app/ProgramState.h"
+#include "platform/Controls.h"
+#include "platform/PictureBox.h"
+#include "platform/ProgressBox.h"
+#include "platform/RoundedShape.h"
+#include "platform/ScreenFont.h"
+#include "platform/Units.h"
+#include "resources/Cursors.h"
+#include "resources/Pictures.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QColor Yellow(255, 255, 0);
+const QColor Blue(0, 0, 255);
+
+constexpr std::array<int, 7> RowTops = {3240, 3492, 3744, 4008, 4260, 4512, 4764};
+constexpr std::array<int, 6> ButtonLefts = {108, 1272, 2436, 3612, 4776, 5940};
+const std::array<QString, 6> ButtonNames = {QStringLiteral("EX"), QStringLiteral("ST"),
+                                            QStringLiteral("NE"), QStringLiteral("ED"),
+                                            QStringLiteral("AU"), QStringLiteral("PL")};
+
+QString raised(int button) { return ButtonNames[button] + QLatin1Char('1'); }
+QString pressed(int button) { return ButtonNames[button] + QLatin1Char('2'); }
+
+// Reads a caption as its leading whole number, as the screen's captions are read back.
+qint64 leadingNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    int end = 0;
+    if (end < t.size() && (t[end] == QLatin1Char('-') || t[end] == QLatin1Char('+')))
+        ++end;
+    while (end < t.size() && t[end].isDigit())
+        ++end;
+    bool ok = false;
+    const qint64 value = t.left(end).toLongLong(&ok);
+    return ok ? value : 0;
+}
+
+QString creditsText(qint64 value)
+{
+    // At least seven digits with leading zeros; a minus sign before the digits.
+    const QString digits = QString::number(value < 0 ? -value : value).rightJustified(7, QLatin1Char('0'));
+    return value < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+} // namespace
+
+// The draw under way: its balls, and the wait for the next attempt.
+struct frmCard::Drawing
+{
+    explicit Drawing(ProgramState& state, bool wild)
+        : balls(state.NumberStates, state.DrawnBalls, state.HitCount, state.PickCount, wild)
+    {
+    }
+    BallDraw balls;
+};
+
+frmCard::frmCard(ProgramState& state)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowMinimizeButtonHint)
+    , m_state(state)
+{
+    Controls::shapeForm(this, 7116, 5748, QColor(192, 192, 192));
+    const Controls::TextLook small{10.2, Yellow};
+
+    lblTitle = Controls::label(this, QString(), 1488, 0, 0, 0, {19.8, Yellow});
+    lblCredits = Controls::label(this, QStringLiteral("Credits"), 5376, 108, 0, 0, small);
+    Controls::TextLook right = small;
+    right.alignment = Qt::AlignRight | Qt::AlignTop;
+    credits = Controls::label(this, QStringLiteral("0000400"), 5328, 444, 876, 288, right);
+    lblCoinsPlayed = Controls::label(this, QStringLiteral("Bet"), 5328, 768, 0, 0, small);
+    coinsPlayed = Controls::label(this, QStringLiteral("1"), 6084, 780, 0, 0, small);
+
+    Image2[0] = new PictureBox(this);
+    Image2[0]->setGeometry(Units::rect(6408, 276, 432, 432));
+    Image2[1] = new PictureBox(this);
+    Image2[1]->setGeometry(Units::rect(6408, 708, 432, 432));
+    const std::array<int, 3> speedTops = {1176, 1920, 1584};
+    for (int i = 0; i < 3; ++i) {
+        speed[i] = new PictureBox(this);
+        speed[i]->setGeometry(Units::rect(5352, speedTops[i], 432, 432));
+    }
+    fast = Controls::label(this, QStringLiteral("3"), 5496, 1596, 0, 0, {12, Qt::black, true});
+    lblSpeed = Controls::label(this, QStringLiteral("Medium"), 5184, 2400, 756, 288,
+                               {9, Yellow, true, false, Qt::AlignHCenter | Qt::AlignTop});
+    Image3 = new PictureBox(this, true);
+    Image3->setGeometry(Units::rect(6264, 1608, 648, 312));
+
+    lblDrawing = Controls::label(this, QStringLiteral("Drawing Keno Ball Number"), 288, 2604, 0, 0, {12, Yellow});
+    hitsshow = Controls::label(this, QStringLiteral("0"), 4008, 2628, 276, 288, right);
+    hitsshowit = Controls::label(this, QStringLiteral("Hits"), 4368, 2628, 0, 0, small);
+    lblHits = Controls::label(this, QStringLiteral("Hits"), 5400, 2940, 0, 0, small);
+    lblWin = Controls::label(this, QStringLiteral("Win"), 6096, 2940, 0, 0, small);
+    for (int i = 0; i < 7; ++i) {
+        ifHit[i] = Controls::label(this, QStringLiteral("0"), 5532, RowTops[i], 0, 0, small);
+        WillWin[i] = Controls::label(this, QStringLiteral("0000"), 6036, RowTops[i], 480, 288, right);
+    }
+
+    for (int n = 1; n <= 80; ++n) {
+        const int row = (n - 1) / 10;
+        const int column = (n - 1) % 10;
+        const int top = row < 4 ? 600 + 480 * row : 3036 + 480 * (row - 4);
+        Image1[n] = new PictureBox(this);
+        Image1[n]->setGeometry(Units::rect(156 + 480 * column, top, 480, 480));
+        connect(Image1[n], &PictureBox::clicked, this, [this, n] { tileClicked(n); });
+    }
+
+    // The bottom strip, from the bottom up: the blurb, the bar, the buttons, the progress box.
+    lblBlurb = Controls::label(this, QStringLiteral("Quorvan Vantaro"), 852, 5160, 0, 0, {19.8, Blue});
+    Shape1 = new RoundedShape(this, QColor(0, 0, 0xC0), Yellow, 1, false);
+    Shape1->setGeometry(Units::rect(60, 5160, 7008, 528));
+    for (int i = 0; i < 6; ++i) {
+        buttons[i] = new PictureBox(this, true);
+        buttons[i]->setGeometry(Units::rect(ButtonLefts[i], 5196, 1068, 456));
+        connect(buttons[i], &PictureBox::mouseDown, this, [this, i] { buttons[i]->setPicture(pressed(i)); });
+        connect(buttons[i], &PictureBox::mouseUp, this, [this, i] { buttons[i]->setPicture(raised(i)); });
+        connect(buttons[i], &PictureBox::clicked, this, [this, i] { buttonClicked(i); });
+    }
+    picProg = new ProgressBox(this, QColor(192, 255, 255), QColor(0, 0, 0xC0));
+    picProg->setGeometry(Units::rect(72, 5172, 6972, 492));
+    picProg->setFont(ScreenFont::font(10.2));
+    picProg->hide();
+
+    for (int i = 0; i < 2; ++i) {
+        const QString up = i == 0 ? QStringLiteral("UP") : QStringLiteral("DOWN");
+        connect(Image2[i], &PictureBox::mouseDown, this, [this, i, up] { Image2[i]->setPicture(up + QLatin1Char('2')); });
+        connect(Image2[i], &PictureBox::mouseUp, this, [this, i, up] { Image2[i]->setPicture(up); });
+        connect(Image2[i], &PictureBox::clicked, this, [this, i] { betArrowClicked(i); });
+        connect(speed[i], &PictureBox::mouseDown, this, [this, i, up] { speed[i]->setPicture(up + QLatin1Char('2')); });
+        connect(speed[i], &PictureBox::mouseUp, this, [this, i, up] { speed[i]->setPicture(up); });
+    }
+    for (int i = 0; i < 3; ++i)
+        connect(speed[i], &PictureBox::clicked, this, [this, i] { speedArrowClicked(i); });
+    connect(Image3, &PictureBox::mouseDown, this, [this] { Image3->setPicture(QStringLiteral("HELP2")); });
+    connect(Image3, &PictureBox::mouseUp, this, [this] { Image3->setPicture(QStringLiteral("HELP")); });
+    connect(Image3, &PictureBox::clicked, this, [this] {
+        if (openHelp)
+            openHelp(*this);
+    });
+
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(20);
+    connect(Timer2, &QTimer::timeout, this, &frmCard::blinkTick);
+    Timer3 = new QTimer(this);
+    Timer3->setInterval(35);
+    connect(Timer3, &QTimer::timeout, this, &frmCard::countUpTick);
+
+    // Form_Load.
+    setCursor(Cursors::hand());
+    WildBlinking = false;
+    Controls::shapeForm(this, 7116, 5748, Qt::black);
+    Controls::setCaption(lblDrawing, QStringLiteral("Good Luck!"));
+    speed[0]->setPicture(QStringLiteral("UP"));
+    speed[1]->setPicture(QStringLiteral("DOWN"));
+    speed[2]->setPicture(QStringLiteral("MIDDLE"));
+    Image3->setPicture(QStringLiteral("HELP"));
+    Image2[0]->setPicture(QStringLiteral("UP"));
+    Image2[1]->setPicture(QStringLiteral("DOWN"));
+    for (int i = 0; i < 6; ++i)
+        buttons[i]->setPicture(raised(i));
+    for (int n = 1; n <= 80; ++n)
+        Image1[n]->setPicture(Pictures::number(n));
+    for (int i = 0; i < 7; ++i)
+        showRow(i, false);
+    m_state.PickCount = 0;
+    m_state.random.seedFromClock();
+    m_state.ClearNumberStates();
+    for (int i = NEW; i <= PLAY; ++i)
+        buttons[i]->hide();
+}
+
+frmCard::~frmCard() = default;
+
+// ---- Captions read back as numbers --------------------------------------------------------------
+
+qint64 frmCard::creditsValue() const { return leadingNumber(credits->text()); }
+int frmCard::betValue() const { return int(leadingNumber(coinsPlayed->text())); }
+int frmCard::speedLevel() const { return int(leadingNumber(fast->text())); }
+bool frmCard::isClassic() const { return PayTable::variantOf(lblTitle->text()) == PayTable::Variant::Classic; }
+bool frmCard::isWild() const { return lblTitle->text() == QLatin1String("Keno Wild"); }
+
+void frmCard::setTitle(const QString& variant)
+{
+    Controls::setCaption(lblTitle, variant);
+    setWindowTitle(QLatin1Char(' ') + variant);
+}
+
+void frmCard::showCredits(qint64 value) { Controls::setCaption(credits, creditsText(value)); }
+void frmCard::setBet(int bet) { Controls::setCaption(coinsPlayed, QString::number(bet)); }
+
+void frmCard::setSpeedLevel(int level)
+{
+    Controls::setCaption(fast, QString::number(level));
+    ShowSpeedName(level);
+}
+
+// ---- modLoad ------------------------------------------------------------------------------------
+
+void frmCard::NewCard()
+{
+    Timer2->stop();
+    for (int n = 1; n <= 80; ++n) {
+        Image1[n]->setPicture(Pictures::number(n));
+        Image1[n]->setEnabled(true);
+        m_state.NumberStates[n] = ProgramState::NotPicked;
+    }
+    m_state.PickCount = 0;
+    hitsshowit->hide();
+    hitsshow->hide();
+}
+
+void frmCard::ResetDrawMarks()
+{
+    for (int n = 1; n <= 80; ++n) {
+        int& state = m_state.NumberStates[n];
+        if (state == ProgramState::DrawnNotPicked) {
+            state = ProgramState::NotPicked;
+            Image1[n]->setPicture(Pictures::number(n));
+        } else if (state == ProgramState::Hit) {
+            state = ProgramState::Picked;
+            Image1[n]->setPicture(Pictures::number(200));
+        }
+    }
+}
+
+void frmCard::ShowPlayControls()
+{
+    lblSpeed->show();
+    fast->show();
+    for (PictureBox* arrow : speed)
+        arrow->show();
+    Image2[0]->show();
+    Image2[1]->show();
+    Image3->show();
+    setBetArrows();
+}
+
+void frmCard::HidePlayControls()
+{
+    lblSpeed->hide();
+    fast->hide();
+    for (PictureBox* arrow : speed)
+        arrow->hide();
+    Image2[0]->hide();
+    Image2[1]->hide();
+    Image3->hide();
+}
+
+void frmCard::setBetArrows()
+{
+    const QString bet = coinsPlayed->text();
+    const bool onlyUp = bet == QLatin1String("1");
+    const bool onlyDown = bet == QLatin1String("8");
+    Image2[0]->setVisible(!onlyDown);
+    Image2[1]->setVisible(!onlyUp);
+}
+
+void frmCard::ShowSpeedName(int level) { Controls::setCaption(lblSpeed, Speed::name(level)); }
+
+void frmCard::ShowPayTable(int spots, int bet)
+{
+    m_payRows.show(PayTable::variantOf(lblTitle->text()), spots, bet);
+    for (int i = 0; i < PayRows::Count; ++i) {
+        const PayRows::Row& row = m_payRows[i];
+        if (row.visible) {
+            Controls::setCaption(ifHit[i], QString::number(row.hits));
+            Controls::setCaption(WillWin[i], QString::number(row.win));
+        }
+        showRow(i, row.visible);
+    }
+}
+
+void frmCard::showRow(int i, bool shown)
+{
+    ifHit[i]->setVisible(shown);
+    WillWin[i]->setVisible(shown);
+}
+
+bool frmCard::isOffered(Button button) const { return !buttons[button]->isHidden(); }
+
+bool frmCard::isCardLocked() const { return !Image1[1]->isEnabled(); }
+
+void frmCard::setCardLocked(bool locked)
+{
+    for (int n = 1; n <= 80; ++n)
+        Image1[n]->setEnabled(!locked);
+}
+
+void frmCard::showButtons(bool shown)
+{
+    for (PictureBox* button : buttons)
+        button->setVisible(shown);
+    Shape1->setVisible(shown);
+}
+
+// ---- Picking ------------------------------------------------------------------------------------
+
+void frmCard::tileClicked(int n)
+{
+    if (isCardLocked())
+        return;
+    int& state = m_state.NumberStates[n];
+    if (state == ProgramState::Picked) {
+        --m_state.PickCount;
+        state = ProgramState::NotPicked;
+        Image1[n]->setPicture(Pictures::number(n));
+    } else if (state == ProgramState::NotPicked && m_state.PickCount < 10) {
+        state = ProgramState::Picked;
+        Image1[n]->setPicture(Pictures::number(200));
+        ++m_state.PickCount;
+    }
+    const bool playable = m_state.PickCount >= 2;
+    for (int i = NEW; i <= PLAY; ++i)
+        buttons[i]->setVisible(playable);
+    ShowPayTable(m_state.PickCount, betValue());
+}
+
+// ---- The buttons --------------------------------------------------------------------------------
+
+void frmCard::buttonClicked(int index)
+{
+    switch (index) {
+    case EXIT:
+        exitScreen();
+        return;
+    case STATS:
+        if (openStats)
+            openStats(*this);
+        break;
+    case NEW:
+        WildBlinking = false;
+        NewCard();
+        for (int i = NEW; i <= PLAY; ++i)
+            buttons[i]->setVisible(m_state.PickCount >= 2);
+        break;
+    case EDIT:
+        WildBlinking = false;
+        ResetDrawMarks();
+        if (isCardLocked())
+            setCardLocked(false);
+        break;
+    case AUTO:
+        if (openAuto)
+            openAuto(*this);
+        break;
+    case PLAY:
+        Play();
+        return;  // the game ends the action itself, once it is settled
+    default:
+        return;
+    }
+    Timer2->start();
+}
+
+void frmCard::exitScreen()
+{
+    if (m_exited)
+        return;
+    m_exited = true;
+    Timer2->stop();
+    Timer3->stop();
+    // The record already holds the credits of a count-up still running.
+    m_state.saveRecord(this, [this] { emit exited(); });
+}
+
+// ---- Bet and speed ------------------------------------------------------------------------------
+
+void frmCard::betArrowClicked(int index)
+{
+    const Bet::ArrowClick click = Bet::click(betValue(), index);
+    if (click.changed)
+        setBet(click.bet);
+    else
+        QApplication::beep();
+    const Bet::Arrows arrows = Bet::arrowsFor(click.bet);
+    if (index == 0) {
+        if (click.bet >= 2)
+            Image2[1]->show();
+        if (!arrows.up)
+            Image2[0]->hide();
+    } else {
+        if (!arrows.down)
+            Image2[1]->hide();
+        if (click.bet <= 7)
+            Image2[0]->show();
+    }
+    m_state.PlayerRecord(PlayerRecordTable::BetColumn, PlayerRecordTable::StatsRow) = betValue();
+    ShowPayTable(m_state.PickCount, click.bet);
+}
+
+void frmCard::speedArrowClicked(int index)
+{
+    const int level = speedLevel();
+    if (level > 1 && index == 1)
+        Controls::setCaption(fast, QString::number(level - 1));
+    if (level < 5 && index == 0)
+        Controls::setCaption(fast, QString::number(level + 1));
+    ShowSpeedName(speedLevel());
+    m_state.PlayerRecord(PlayerRecordTable::SpeedColumn, PlayerRecordTable::StatsRow) = speedLevel();
+}
+
+// ---- Keyboard and closing -----------------------------------------------------------------------
+
+void frmCard::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (isOffered(PLAY))
+            buttonClicked(PLAY);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmCard::closeEvent(QCloseEvent* event)
+{
+    // A close from the window manager is EXIT, where EXIT is offered; a draw is finished first.
+    event->ignore();
+    if (!isDrawing() && isOffered(EXIT))
+        exitScreen();
+}
+
+// ---- Playing a game -----------------------------------------------------------------------------
+
+void frmCard::Play()
+{
+    WildBlinking = true;
+    Timer2->stop();
+    Controls::setTextColor(lblDrawing, Yellow);
+    Controls::setTextColor(hitsshow, Yellow);
+    Controls::setTextColor(hitsshowit, Yellow);
+    hitsshow->show();
+    hitsshowit->show();
+    Controls::setCaption(hitsshow, QStringLiteral("0"));
+    ResetDrawMarks();
+    if (!isCardLocked())
+        setCardLocked(true);
+    showCredits(creditsValue() - betValue());
+    for (PictureBox* button : buttons)
+        button->hide();
+    Shape1->hide();
+    HidePlayControls();
+    m_drawing = std::make_unique<Drawing>(m_state, isWild());
+    drawStep();
+}
+
+void frmCard::drawStep()
+{
+    const BallDraw::Attempt ball = m_drawing->balls.attempt(m_state.random.next());
+    if (!ball.rejected) {
+        if (ball.hit)
+            Controls::setCaption(hitsshow, QString::number(m_state.HitCount));
+        Image1[ball.ball]->setPicture(ball.picture);
+        m_state.sounds.PlayResWave(ball.sound, QStringLiteral("CUSTOM"));
+        Controls::setCaption(lblDrawing, QStringLiteral("Drawing Keno Ball Number  ") + QString::number(ball.index));
+    }
+    // PauseForSpeed: after every attempt, a rejected one too, at the level shown now.
+    Speed::SpeedInterval(speedLevel(), m_state.PauseLength);
+    const int pause = int(m_state.PauseLength * 1000.0 + 0.5);
+    if (m_drawing->balls.finished())
+        m_state.pacing.after(pause, this, [this] { finishGame(); });
+    else
+        m_state.pacing.after(pause, this, [this] { drawStep(); });
+}
+
+void frmCard::finishGame()
+{
+    m_drawing.reset();
+    ShowPlayControls();
+
+    const int bet = betValue();
+    const Settlement::Result settled =
+        Settlement::SettleGame(m_state.PlayerRecord, m_payRows, m_state.PickCount, m_state.HitCount, bet);
+    Controls::setCaption(lblDrawing, settled.status);
+
+    m_state.WinCredits = settled.win;
+    xMoney = 0;
+    const qint64 left = creditsValue();
+    const Settlement::AfterGame next = Settlement::afterGame(left, bet, settled.win);
+    if (next.countUp)
+        Timer3->start();
+    if (next.lowerBet) {
+        setBet(*next.lowerBet);
+        setBetArrows();
+        m_state.PlayerRecord(PlayerRecordTable::BetColumn, PlayerRecordTable::StatsRow) = *next.lowerBet;
+        ShowPayTable(m_state.PickCount, *next.lowerBet);
+    }
+    if (next.allButtons)
+        showButtons(true);
+    m_state.PlayerRecord(PlayerRecordTable::CreditsColumn, PlayerRecordTable::StatsRow) = next.recordCredits;
+    if (next.exitAndStats) {
+        buttons[EXIT]->show();
+        buttons[STATS]->show();
+        Shape1->show();
+    }
+    Timer2->start();
+    emit gameSettled();
+}
+
+void frmCard::countUpTick()
+{
+    m_state.sounds.PlayResWave(QStringLiteral("CASH"), QStringLiteral("CUSTOM"));
+    ++xMoney;
+    showCredits(creditsValue() + 1);
+    if (xMoney >= m_state.WinCredits) {
+        showButtons(true);
+        Timer3->stop();
+    }
+}
+
+void frmCard::blinkTick()
+{
+    const bool wildBall = isWild() && WildBlinking && m_state.DrawnBalls[20] >= 1 && m_state.DrawnBalls[20] <= 80;
+    if (m_state.BlinkCount < 5) {
+        for (QLabel* label : {lblDrawing, hitsshow, hitsshowit})
+            Controls::setTextColor(label, Qt::black);
+        if (wildBall)
+            Image1[m_state.DrawnBalls[20]]->setPicture(QStringLiteral("WILD1"));
+    } else if (m_state.BlinkCount > 5) {
+        for (QLabel* label : {lblDrawing, hitsshow, hitsshowit})
+            Controls::setTextColor(label, Blue);
+        if (wildBall)
+            Image1[m_state.DrawnBalls[20]]->setPicture(QStringLiteral("WILD2"));
+    }
+    m_state.advanceBlink();
+}

@@ -1,0 +1,189 @@
+#include "TestSeams.h"
+
+#include "app/Startup.h"
+#include "app/frmStart.h"
+#include "game/frmCard.h"
+#include "platform/Controls.h"
+#include "platform/PictureBox.h"
+#include "players/RecordFile.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QString colourOf(QLabel* label)
+{
+    return Controls::textColor(label) == QColor(Qt::black) ? QStringLiteral("k") : QStringLiteral("b");
+}
+
+} // namespace
+
+class TestStart : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestProgram> program;
+    std::unique_ptr<frmStart> start;
+
+    PlayerRecordTable& record() { return program->state.PlayerRecord; }
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<TestProgram>();
+        start = StartUp(program->state);
+    }
+    void cleanup()
+    {
+        start.reset();
+        program.reset();
+    }
+
+    void startsOnTheFirstHint()
+    {
+        QCOMPARE(start->windowTitle(), QStringLiteral(" Vantaro by Quorvan"));
+        QVERIFY(start->Timer1->isActive());
+        QVERIFY(!start->Timer2->isActive() && !start->Timer3->isActive());
+        QVERIFY(!start->cmdCash->isEnabled());
+        QVERIFY(!start->Frame4->isEnabled());
+        QCOMPARE(start->lblCashonHand->text(), QStringLiteral("$0.00"));
+        QCOMPARE(start->Image2[0]->pictureId(), QStringLiteral("CLASSIC"));
+        QCOMPARE(start->Image1->pictureId(), QStringLiteral("HELP"));
+        QCOMPARE(program->state.LoanNewText, QStringLiteral("         New Loan Balance : "));
+        QCOMPARE(program->state.StatsTitleHead + "5" + program->state.StatsTitleTail,
+                 QStringLiteral("Displaying Stats for 5 Numbers Played"));
+        QCOMPARE(program->state.AutoResultTitle, QStringLiteral(" Result of Auto Play"));
+    }
+
+    // Black for five ticks, blue for five, the count shared with the game screen's blink.
+    void hintBlinksBlackThenBlue()
+    {
+        program->state.BlinkCount = 0;
+        QString seen;
+        for (int tick = 0; tick < 21; ++tick) {
+            QMetaObject::invokeMethod(start->Timer1, "timeout", Qt::DirectConnection);
+            seen += colourOf(start->lblinfo1);
+        }
+        QCOMPARE(seen, QStringLiteral("kkkkkkbbbbbkkkkkbbbbb"));  // at 5 the colour stays
+    }
+
+    void theFirstOfTwoTimersStopsTheOther()
+    {
+        start->Timer3->start();
+        start->Timer2->start();
+        Controls::setTextColor(start->lblinfo2, QColor(0, 0, 255));
+        program->state.BlinkCount = 7;
+        QMetaObject::invokeMethod(start->Timer3, "timeout", Qt::DirectConnection);
+        QVERIFY(!start->Timer1->isActive() && !start->Timer2->isActive());
+        QVERIFY(start->Timer3->isActive());
+        QCOMPARE(colourOf(start->lblinfo2), QStringLiteral("k"));  // only the labels above are reset
+        QCOMPARE(colourOf(start->lblinfo3), QStringLiteral("b"));
+    }
+
+    void activationWithoutCreditsBlinksTheATMHint()
+    {
+        start->activationCheck();
+        QVERIFY(!start->Timer2->isActive());  // no player yet
+        start->showPlayerName(QStringLiteral("Ann"));
+        start->activationCheck();
+        QVERIFY(start->Timer2->isActive());
+    }
+
+    void gameStartRestoresSpeedAndBet_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("bet");
+        QTest::addColumn<QString>("fast");
+        QTest::addColumn<QString>("speedName");
+        QTest::addColumn<QString>("coins");
+        QTest::addColumn<bool>("upShown");
+        QTest::addColumn<bool>("downShown");
+        QTest::newRow("never set") << "Classic Keno" << 0 << 0 << "3" << "Medium" << "1" << true << false;
+        QTest::newRow("speed 3, bet 1") << "Keno Wild" << 3 << 1 << "3" << "Medium" << "1" << true << false;
+        QTest::newRow("speed 5, bet 8") << "Keno Wild" << 5 << 8 << "5" << "Fastest" << "8" << false << true;
+        QTest::newRow("speed 1, bet 4") << "Classic Keno" << 1 << 4 << "1" << "Slowest" << "4" << true << true;
+        QTest::newRow("damaged bet") << "Classic Keno" << 2 << 500 << "2" << "Slower" << "8" << false << true;
+    }
+    void gameStartRestoresSpeedAndBet()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, speed);
+        QFETCH(int, bet);
+        QFETCH(QString, fast);
+        QFETCH(QString, speedName);
+        QFETCH(QString, coins);
+        QFETCH(bool, upShown);
+        QFETCH(bool, downShown);
+        record()(1, 33) = 400;
+        record()(2, 33) = speed;
+        record()(3, 33) = bet;
+        start->Timer1->start();
+        start->startGame(title == QLatin1String("Classic Keno") ? 0 : 1);
+        frmCard* card = start->gameScreen();
+        QCOMPARE(card->lblTitle->text(), title);
+        QVERIFY(start->isHidden());
+        QVERIFY(!card->isHidden());
+        QVERIFY(!start->Timer1->isActive() && !start->Timer2->isActive() && !start->Timer3->isActive());
+        QCOMPARE(card->credits->text(), QStringLiteral("0000400"));
+        QCOMPARE(card->fast->text(), fast);
+        QCOMPARE(card->lblSpeed->text(), speedName);
+        QCOMPARE(card->coinsPlayed->text(), coins);
+        QCOMPARE(!card->Image2[0]->isHidden(), upShown);
+        QCOMPARE(!card->Image2[1]->isHidden(), downShown);
+    }
+
+    void exitOfTheGameReturnsWithTheCash()
+    {
+        record()(1, 33) = 400;
+        start->startGame(0);
+        QPointer<frmCard> card = start->gameScreen();
+        card->tileClicked(1);
+        card->tileClicked(2);
+        card->buttonClicked(frmCard::EXIT);
+        QVERIFY(!start->isHidden());
+        QVERIFY(start->Timer3->isActive());
+        QCOMPARE(start->lblCashonHand->text(), QStringLiteral("$100.00"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!card);
+        // The next game starts from a fresh card.
+        start->startGame(1);
+        QCOMPARE(program->state.PickCount, 0);
+        QCOMPARE(start->gameScreen()->Image1[1]->pictureId(), QStringLiteral("1"));
+    }
+
+    void quitWritesTheRecordOfNoPlayer()
+    {
+        start->cmdExit->click();
+        QFile file(program->file(QStringLiteral("CLASSIC.KSF")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("0 0 0 0 0 0 0 0 0 0\r\n").repeated(34));
+    }
+
+    void closingTheWindowIsQuitting()
+    {
+        program->state.CurrentPlayer = QStringLiteral("Ann");
+        record()(1, 33) = 80;
+        start->close();
+        PlayerRecordTable saved;
+        QCOMPARE(LoadRecord(saved, QStringLiteral("Ann")).status, LoadStatus::Loaded);
+        QCOMPARE(saved(1, 33), 80);
+    }
+
+    void aFailedSaveIsSaid()
+    {
+        program->state.CurrentPlayer = QStringLiteral("Ann");
+        QDir(program->folder()).mkdir(QStringLiteral("AnnCLASSIC.KSF"));  // a folder in the way
+        start->quit();
+        QCOMPARE(program->messages.shown.size(), 1);
+        QVERIFY(program->messages.shown[0].text.contains(QStringLiteral("AnnCLASSIC.KSF")));
+    }
+};
+
+QTEST_MAIN(TestStart)
+#include "test_start.moc"

@@ -1,0 +1,366 @@
+#include "TestSeams.h"
+
+#include "game/frmCard.h"
+#include "platform/Controls.h"
+#include "platform/PictureBox.h"
+#include "platform/ProgressBox.h"
+#include "platform/RoundedShape.h"
+#include "players/RecordFile.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QStringList offered(const frmCard& card)
+{
+    static const QStringList names = {"EXIT", "STATS", "NEW", "EDIT", "AUTO", "PLAY"};
+    QStringList shown;
+    for (int i = 0; i < 6; ++i) {
+        if (card.isOffered(frmCard::Button(i)))
+            shown << names[i];
+    }
+    return shown;
+}
+
+// Nineteen numbers that miss every pick made below (picks lie in 1..10), 41.. upward.
+QList<int> misses(int count)
+{
+    QList<int> balls;
+    for (int b = 41; balls.size() < count; ++b)
+        balls << b;
+    return balls;
+}
+
+} // namespace
+
+class TestCard : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestProgram> program;
+    std::unique_ptr<frmCard> card;
+
+    ProgramState& state() { return program->state; }
+
+    void openCard(const QString& title = QStringLiteral("Classic Keno"), qint64 credits = 400, int bet = 1)
+    {
+        program = std::make_unique<TestProgram>();
+        card = std::make_unique<frmCard>(program->state);
+        card->setTitle(title);
+        card->showCredits(credits);
+        card->setBet(bet);
+        card->setBetArrows();
+        card->show();
+    }
+
+    void pick(std::initializer_list<int> numbers)
+    {
+        for (int n : numbers)
+            card->tileClicked(n);
+    }
+
+    // Plays one game with those balls first (then whatever the source gives).
+    void play(const QList<int>& balls)
+    {
+        program->random.scriptBalls(balls);
+        card->buttonClicked(frmCard::PLAY);
+    }
+
+private slots:
+    void init() { openCard(); }
+    void cleanup()
+    {
+        card.reset();
+        program.reset();
+    }
+
+    void loadsAFreshCard()
+    {
+        QCOMPARE(card->lblDrawing->text(), QStringLiteral("Good Luck!"));
+        QCOMPARE(offered(*card), (QStringList{"EXIT", "STATS"}));
+        QCOMPARE(card->Image1[17]->pictureId(), QStringLiteral("17"));
+        QVERIFY(!card->isCardLocked());
+        QCOMPARE(state().PickCount, 0);
+        for (int i = 0; i < 7; ++i)
+            QVERIFY(card->ifHit[i]->isHidden() && card->WillWin[i]->isHidden());
+        QCOMPARE(program->random.seeded, 1);
+        QCOMPARE(card->palette().color(QPalette::Window), QColor(Qt::black));
+        QVERIFY(card->picProg->isHidden());
+    }
+
+    void picksAtMostTen()
+    {
+        pick({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        QCOMPARE(state().PickCount, 10);
+        card->tileClicked(11);
+        QCOMPARE(state().PickCount, 10);
+        QCOMPARE(state().NumberStates[11], ProgramState::NotPicked);
+        QCOMPARE(card->Image1[11]->pictureId(), QStringLiteral("11"));
+        card->tileClicked(10);  // unpick
+        card->tileClicked(11);
+        QCOMPARE(state().NumberStates[11], ProgramState::Picked);
+        QCOMPARE(card->Image1[11]->pictureId(), QStringLiteral("200"));
+        QCOMPARE(card->Image1[10]->pictureId(), QStringLiteral("10"));
+    }
+
+    void offersTheGameFromTwoPicks()
+    {
+        card->tileClicked(5);
+        QCOMPARE(offered(*card), (QStringList{"EXIT", "STATS"}));
+        card->tileClicked(6);
+        QCOMPARE(offered(*card), (QStringList{"EXIT", "STATS", "NEW", "EDIT", "AUTO", "PLAY"}));
+        QVERIFY(!card->ifHit[0]->isHidden());
+        QCOMPARE(card->ifHit[0]->text(), QStringLiteral("2"));
+        QCOMPARE(card->WillWin[0]->text(), QStringLiteral("15"));
+        card->tileClicked(6);
+        QCOMPARE(offered(*card), (QStringList{"EXIT", "STATS"}));
+        QVERIFY(card->ifHit[0]->isHidden());
+    }
+
+    void betArrowsFollowTheBet()
+    {
+        pick({1, 2});
+        card->setBet(7);
+        card->betArrowClicked(0);
+        QCOMPARE(card->coinsPlayed->text(), QStringLiteral("8"));
+        QVERIFY(card->Image2[0]->isHidden());
+        QVERIFY(!card->Image2[1]->isHidden());
+        QCOMPARE(card->WillWin[0]->text(), QStringLiteral("120"));
+        QCOMPARE(state().PlayerRecord(3, 33), 8);
+        card->betArrowClicked(1);
+        QCOMPARE(card->coinsPlayed->text(), QStringLiteral("7"));
+        QVERIFY(!card->Image2[0]->isHidden());
+        QCOMPARE(state().PlayerRecord(3, 33), 7);
+        card->setBet(2);
+        card->betArrowClicked(1);
+        QCOMPARE(card->coinsPlayed->text(), QStringLiteral("1"));
+        QVERIFY(card->Image2[1]->isHidden());
+        QCOMPARE(card->WillWin[0]->text(), QStringLiteral("15"));
+    }
+
+    void speedArrowsStayWithinTheLevels_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("faster at 5") << 5 << 0 << 5 << "Fastest";
+        QTest::newRow("slower at 1") << 1 << 1 << 1 << "Slowest";
+        QTest::newRow("faster at 3") << 3 << 0 << 4 << "Faster";
+        QTest::newRow("slower at 3") << 3 << 1 << 2 << "Slower";
+        QTest::newRow("the plate") << 2 << 2 << 2 << "Slower";
+    }
+    void speedArrowsStayWithinTheLevels()
+    {
+        QFETCH(int, level);
+        QFETCH(int, index);
+        QFETCH(int, after);
+        QFETCH(QString, name);
+        card->setSpeedLevel(level);
+        card->speedArrowClicked(index);
+        QCOMPARE(card->fast->text(), QString::number(after));
+        QCOMPARE(card->lblSpeed->text(), name);
+        QCOMPARE(state().PlayerRecord(2, 33), after);
+    }
+
+    void playTakesTheBetBeforeTheFirstBall()
+    {
+        card->setBet(3);
+        pick({1, 2});
+        program->pacing.hold = true;
+        play(misses(20));
+        QCOMPARE(card->credits->text(), QStringLiteral("0000397"));
+        QVERIFY(card->isCardLocked());
+        QVERIFY(offered(*card).isEmpty());
+        QVERIFY(card->Shape1->isHidden());
+        QVERIFY(card->Image2[0]->isHidden() && card->fast->isHidden() && card->Image3->isHidden());
+        QCOMPARE(card->lblDrawing->text(), QStringLiteral("Drawing Keno Ball Number  1"));
+        QCOMPARE(program->pacing.waits, QList<int>{300});
+
+        // Nothing reaches the card or the buttons while the balls are drawn.
+        card->tileClicked(3);
+        QCOMPARE(state().NumberStates[3], ProgramState::NotPicked);
+        QTest::keyClick(card.get(), Qt::Key_Return);
+        QCOMPARE(card->credits->text(), QStringLiteral("0000397"));
+
+        // The pause after the last ball still shows its number.
+        program->pacing.runAll(19);
+        QCOMPARE(card->lblDrawing->text(), QStringLiteral("Drawing Keno Ball Number  20"));
+        QVERIFY(card->isDrawing());
+        program->pacing.runAll();
+        QVERIFY(!card->isDrawing());
+        QCOMPARE(card->lblDrawing->text(), QStringLiteral("   Game Over "));
+        QCOMPARE(offered(*card).size(), 6);
+        QVERIFY(!card->fast->isHidden());
+        QCOMPARE(state().PlayerRecord(1, 33), 397);
+        QCOMPARE(state().PlayerRecord(2, 0), 1);
+        QCOMPARE(state().PlayerRecord(2, 11), 3);
+    }
+
+    void eachAttemptWaitsThePauseOfTheLevelShown()
+    {
+        pick({1, 2});
+        card->setSpeedLevel(4);
+        play(QList<int>{41, 41, 42} + misses(20).mid(2));
+        QCOMPARE(program->pacing.waits.size(), 21);  // one rejected repeat costs one more pause
+        QCOMPARE(program->pacing.waits.first(), 200);
+        QCOMPARE(state().PauseLength, 0.2);
+    }
+
+    void aWinIsCountedUpCreditByCredit()
+    {
+        card->setBet(2);
+        pick({1, 2, 3, 4, 5});
+        play(QList<int>{1, 2, 3, 4} + misses(16));
+        QCOMPARE(state().HitCount, 4);
+        QCOMPARE(card->hitsshow->text(), QStringLiteral("4"));
+        QCOMPARE(card->lblDrawing->text(), QStringLiteral("Winner Paid............. 40"));
+        QCOMPARE(state().WinCredits, 40);
+        QCOMPARE(state().PlayerRecord(1, 33), 438);  // the record has the win before it is shown
+        QCOMPARE(card->credits->text(), QStringLiteral("0000398"));
+        QVERIFY(offered(*card).isEmpty());
+        QVERIFY(card->Timer3->isActive());
+        QCOMPARE(state().PlayerRecord(5, 4), 1);
+        QCOMPARE(state().PlayerRecord(5, 15), 2);
+        QCOMPARE(state().PlayerRecord(5, 26), 40);
+
+        program->sound.played.clear();
+        for (int tick = 0; tick < 39; ++tick)
+            card->countUpTick();
+        QVERIFY(offered(*card).isEmpty());
+        card->countUpTick();
+        QCOMPARE(card->credits->text(), QStringLiteral("0000438"));
+        QCOMPARE(offered(*card).size(), 6);
+        QVERIFY(!card->Timer3->isActive());
+        QCOMPARE(program->sound.played.size(), 40);
+    }
+
+    void theBetFallsToTheCreditsLeft()
+    {
+        openCard(QStringLiteral("Classic Keno"), 13, 8);
+        pick({1, 2, 3, 4, 5});
+        play(misses(20));
+        QCOMPARE(card->credits->text(), QStringLiteral("0000005"));
+        QCOMPARE(card->coinsPlayed->text(), QStringLiteral("5"));
+        QCOMPARE(state().PlayerRecord(3, 33), 5);
+        QCOMPARE(card->WillWin[0]->text(), QStringLiteral("20"));  // 3 hits pay 4 per coin
+        QCOMPARE(offered(*card).size(), 6);
+    }
+
+    void noCreditsLeaveOnlyExitAndStats()
+    {
+        openCard(QStringLiteral("Classic Keno"), 3, 3);
+        pick({1, 2});
+        play(misses(20));
+        QCOMPARE(card->credits->text(), QStringLiteral("0000000"));
+        QCOMPARE(offered(*card), (QStringList{"EXIT", "STATS"}));
+        QVERIFY(!card->Shape1->isHidden());
+    }
+
+    void aBetAboveTheCreditsLeavesEXITAndSTATS()
+    {
+        openCard(QStringLiteral("Classic Keno"), 2, 8);
+        pick({1, 2});
+        play(misses(20));
+        QCOMPARE(card->credits->text(), QStringLiteral("-0000006"));
+        QCOMPARE(offered(*card), (QStringList{"EXIT", "STATS"}));
+    }
+
+    void noCreditsAndAWinOffersExitDuringTheCountUp()
+    {
+        openCard(QStringLiteral("Classic Keno"), 2, 2);
+        pick({1, 2, 3, 4});
+        play(QList<int>{1, 2, 3} + misses(17));  // 3 of 4: 5 per coin
+        QCOMPARE(offered(*card), (QStringList{"EXIT", "STATS"}));
+        QCOMPARE(state().PlayerRecord(1, 33), 10);
+        QSignalSpy exited(card.get(), &frmCard::exited);
+        card->buttonClicked(frmCard::EXIT);  // in the middle of the count-up
+        QCOMPARE(exited.size(), 1);
+        QVERIFY(!card->Timer3->isActive());
+        PlayerRecordTable saved;
+        QCOMPARE(LoadRecord(saved, state().CurrentPlayer).status, LoadStatus::Loaded);
+        QCOMPARE(saved(1, 33), 10);
+    }
+
+    void newAndEditAfterAGame()
+    {
+        pick({1, 2, 3});
+        play(QList<int>{1} + misses(19));
+        QCOMPARE(card->Image1[1]->pictureId(), QStringLiteral("HIT"));
+        QCOMPARE(card->Image1[41]->pictureId(), QStringLiteral("141"));
+
+        card->buttonClicked(frmCard::EDIT);
+        QCOMPARE(card->Image1[1]->pictureId(), QStringLiteral("200"));
+        QCOMPARE(card->Image1[41]->pictureId(), QStringLiteral("41"));
+        QVERIFY(!card->isCardLocked());
+        QCOMPARE(state().PickCount, 3);
+        QCOMPARE(card->hitsshow->text(), QStringLiteral("1"));
+        QVERIFY(!card->ifHit[1]->isHidden());
+
+        play(misses(20));
+        card->buttonClicked(frmCard::NEW);
+        QCOMPARE(state().PickCount, 0);
+        QCOMPARE(card->Image1[1]->pictureId(), QStringLiteral("1"));
+        QVERIFY(!card->isCardLocked());
+        QVERIFY(card->hitsshow->isHidden() && card->hitsshowit->isHidden());
+        QCOMPARE(offered(*card), (QStringList{"EXIT", "STATS"}));
+        QVERIFY(!card->ifHit[0]->isHidden());  // the last table stays until the next click
+        card->tileClicked(9);
+        QVERIFY(card->ifHit[0]->isHidden());
+        QVERIFY(card->Timer2->isActive());
+    }
+
+    void enterPlaysOnlyWhilePlayIsOffered()
+    {
+        QTest::keyClick(card.get(), Qt::Key_Return);
+        QCOMPARE(card->credits->text(), QStringLiteral("0000400"));
+        pick({1, 2});
+        program->random.scriptBalls(misses(20));
+        QTest::keyClick(card.get(), Qt::Key_Return);
+        QCOMPARE(card->credits->text(), QStringLiteral("0000399"));
+    }
+
+    void theWildBallBlinks()
+    {
+        openCard(QStringLiteral("Keno Wild"));
+        pick({1, 2, 3, 4});
+        play(QList<int>{1, 2} + misses(17) + QList<int>{70});
+        QCOMPARE(state().HitCount, 3);
+        QCOMPARE(card->Image1[70]->pictureId(), QStringLiteral("WILD1"));
+        QVERIFY(card->Timer2->isActive());
+        QStringList seen;
+        state().BlinkCount = 1;
+        for (int tick = 0; tick < 10; ++tick) {
+            card->blinkTick();
+            seen << card->Image1[70]->pictureId() + QLatin1Char('/')
+                        + Controls::textColor(card->lblDrawing).name();
+        }
+        const QString hidden = QStringLiteral("WILD1/#000000");
+        const QString blue = QStringLiteral("WILD2/#0000ff");
+        QCOMPARE(seen, (QStringList{hidden, hidden, hidden, hidden, hidden, blue, blue, blue, blue, blue}));
+        card->buttonClicked(frmCard::EDIT);  // the wild ball stops blinking
+        card->blinkTick();
+        QCOMPARE(card->Image1[70]->pictureId(), QStringLiteral("70"));
+    }
+
+    void aCloseIsExitWhereExitIsOffered()
+    {
+        pick({1, 2});
+        program->pacing.hold = true;
+        play(misses(20));
+        QSignalSpy exited(card.get(), &frmCard::exited);
+        card->close();
+        QCOMPARE(exited.size(), 0);  // the draw goes on and is settled first
+        program->pacing.runAll();
+        QCOMPARE(state().PlayerRecord(2, 0), 1);
+        card->close();
+        QCOMPARE(exited.size(), 1);
+        QVERIFY(QFile::exists(program->file(QStringLiteral("CLASSIC.KSF"))));
+    }
+};
+
+QTEST_MAIN(TestCard)
+#include "test_card.moc"

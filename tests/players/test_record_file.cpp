@@ -1,0 +1,129 @@
+#include "support/TestSeams.h"
+
+#include "players/RecordFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The values 1..count, each followed by the separator.
+QByteArray values(int count, const QByteArray& separator = " ")
+{
+    QByteArray out;
+    for (int i = 1; i <= count; ++i)
+        out += QByteArray::number(i) + separator;
+    return out;
+}
+
+} // namespace
+
+class TestRecordFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aFreshRecordIsThirtyFourLinesOfZeros()
+    {
+        TestProgram program;
+        PlayerRecordTable record;
+        QVERIFY(SaveRecord(record, QStringLiteral("  Ann  ")).saved);
+        QFile file(program.file(QStringLiteral("AnnCLASSIC.KSF")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("0 0 0 0 0 0 0 0 0 0\r\n").repeated(34));
+    }
+
+    void roundTrip()
+    {
+        TestProgram program;
+        PlayerRecordTable record;
+        for (int i = 0; i < PlayerRecordTable::Cells; ++i)
+            record.cell(i) = (i % 7 == 0) ? -i : i * 1000003LL;
+        record(1, 33) = 5'000'000'000LL;  // beyond 32 bits
+        QVERIFY(SaveRecord(record, QStringLiteral("Bob")).saved);
+        PlayerRecordTable read;
+        QCOMPARE(LoadRecord(read, QStringLiteral(" Bob")).status, LoadStatus::Loaded);
+        QVERIFY(read == record);
+    }
+
+    void readsOneStreamOfValues_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("filled");
+        QTest::newRow("one line") << values(340) << 340;
+        QTest::newRow("one value a line") << values(340, "\n") << 340;
+        QTest::newRow("commas") << values(340, ",") << 340;
+        QTest::newRow("commas with blanks") << values(340, " , ") << 340;
+        QTest::newRow("tabs and CR LF") << values(340, "\t\r\n") << 340;
+        QTest::newRow("339 values") << values(339) << 339;
+        QTest::newRow("341 values") << values(341) << 340;
+        QTest::newRow("a word") << values(100) + "ten " + values(240) << 100;
+        QTest::newRow("a fraction") << values(5) + "1.5 " + values(335) << 5;
+        QTest::newRow("too large") << values(7) + "99999999999999999999 " + values(333) << 7;
+        QTest::newRow("binary") << QByteArray("\x00\x01\xff\xfe 1 2", 8) << 0;
+        QTest::newRow("empty") << QByteArray() << 0;
+        QTest::newRow("negative and plus") << values(338) + "-4 +5" << 340;
+    }
+    void readsOneStreamOfValues()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, filled);
+        PlayerRecordTable record;
+        record.cell(339) = 77;
+        QCOMPARE(RecordFile::parse(bytes, record), filled);
+        if (filled > 0 && !QByteArray(QTest::currentDataTag()).startsWith("negative"))
+            QCOMPARE(record.cell(0), 1);
+        if (filled < 340)
+            QCOMPARE(record.cell(339), 77);  // cells not reached keep their values
+    }
+
+    void loadTellsMissingFromDamaged_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("status");
+        QTest::newRow("missing") << false << QByteArray() << int(LoadStatus::Missing);
+        QTest::newRow("whole") << true << values(340) << int(LoadStatus::Loaded);
+        QTest::newRow("short") << true << values(339) << int(LoadStatus::Damaged);
+        QTest::newRow("a word") << true << QByteArray("zero ") + values(339) << int(LoadStatus::Damaged);
+        QTest::newRow("empty") << true << QByteArray() << int(LoadStatus::Damaged);
+    }
+    void loadTellsMissingFromDamaged()
+    {
+        QFETCH(bool, exists);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, status);
+        TestProgram program;
+        if (exists)
+            writeFile(program.file(QStringLiteral("AnnCLASSIC.KSF")), bytes);
+        PlayerRecordTable record;
+        const LoadResult result = LoadRecord(record, QStringLiteral("Ann"));
+        QCOMPARE(int(result.status), status);
+        if (result.status == LoadStatus::Damaged)
+            QVERIFY(!result.reason.isEmpty());
+    }
+
+    void aFailedSaveSaysWhichFileAndWhy()
+    {
+        TestProgram program;
+        QVERIFY(QDir(program.folder()).mkdir(QStringLiteral("AnnCLASSIC.KSF")));  // in the way
+        PlayerRecordTable record;
+        const SaveResult failed = SaveRecord(record, QStringLiteral("Ann"));
+        QVERIFY(!failed.saved);
+        QVERIFY(failed.file.endsWith(QStringLiteral("/AnnCLASSIC.KSF")));
+        QVERIFY(!failed.reason.isEmpty());
+        QVERIFY(QFileInfo(failed.file).isDir());
+        QCOMPARE(QDir(program.folder()).entryList(QDir::Files), QStringList());  // no stray temporary file
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordFile)
+#include "test_record_file.moc"
