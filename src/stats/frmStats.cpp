@@ -1,7 +1,258 @@
 #include "frmStats.h"
 
-frmStats::frmStats(ProgramState& state, int)
-    : QWidget(nullptr)
+#include "app/ProgramState.h"
+#include "help/frmhelp.h"
+#include "platform/Controls.h"
+#include "platform/MessageBoxes.h"
+#include "platform/PictureBox.h"
+#include "platform/ScreenFont.h"
+#include "platform/Units.h"
+#include "resources/Cursors.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+using namespace StatsCells;
+
+namespace {
+
+const QColor Yellow(255, 255, 0);
+const QColor Grey(192, 192, 192);
+const QColor Blue(0, 0, 255);
+const QColor BorderColor(0, 0, 0);
+
+// A label with a solid back colour and a thin dark border.
+class BoxLabel final : public QLabel
+{
+public:
+    BoxLabel(QWidget* parent, const QRect& place, double points, const QColor& back,
+             const QColor& text, Qt::Alignment alignment)
+        : QLabel(parent)
+    {
+        setGeometry(place);
+        setFont(ScreenFont::font(points, true));
+        setAlignment(alignment);
+        setTextFormat(Qt::PlainText);
+        setContentsMargins(1, 1, 1, 1);
+        setIndent(2);
+        setAutoFillBackground(true);
+        setBackground(back);
+        Controls::setTextColor(this, text);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    void setBackground(const QColor& back)
+    {
+        QPalette p = palette();
+        if (p.color(QPalette::Window) == back)
+            return;
+        p.setColor(QPalette::Window, back);
+        setPalette(p);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(BorderColor);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+struct Column
+{
+    int base;
+    int x;
+    int width;
+    std::array<int, 3> summary;  // Won, Lost, TOT; -1 where the column has none
+};
+
+constexpr int RowTop = 1008;
+constexpr int DollarsRowTop = 996;
+constexpr int RowHeight = 288;
+constexpr std::array<int, 3> SummaryTop = {4236, 4524, 4812};
+
+constexpr std::array<Column, 7> DataColumns = {{
+    {Games, 552, 1116, {GamesWon, GamesLost, GamesTotal}},
+    {GamesShare, 1668, 828, {GamesShareWon, GamesShareLost, -1}},
+    {Bet, 2496, 1116, {BetWon, BetLost, BetTotal}},
+    {Won, 3624, 1116, {WonWon, WonLost, WonTotal}},
+    {WinsShare, 4752, 804, {WinsShareWon, WinsShareLost, -1}},
+    {Net, 5568, 1116, {NetWon, NetLost, NetTotal}},
+    {Dollars, 6708, 1608, {DollarsWon, DollarsLost, DollarsTotal}},
+}};
+
+constexpr int HitsX = 132;
+constexpr int HitsWidth = 420;
+
+constexpr int HeaderTop = 480;
+constexpr int HeaderHeight = 516;
+
+constexpr int ButtonTop = 5400;
+constexpr int ButtonHeight = 384;
+
+} // namespace
+
+frmStats::frmStats(ProgramState& state)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_state(state)
 {
+    setAttribute(Qt::WA_DeleteOnClose);
+    Controls::shapeForm(this, 8400, 5820, Qt::black);
+
+    // The table: the hit numbers and row labels yellow on black, the data black on grey.
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    auto cell = [this, centred, right](int index, int x, int top, int width, bool rowLabel) {
+        slblnumber[index] = new BoxLabel(this, Units::rect(x, top, width, RowHeight), 9,
+                                         rowLabel ? QColor(Qt::black) : Grey,
+                                         rowLabel ? Yellow : QColor(Qt::black),
+                                         rowLabel ? centred : right);
+    };
+    const std::array<int, 3> rowLabels = {RowWon, RowLost, RowTotal};
+    for (int r = 0; r < HitRows; ++r)
+        cell(Hits + r, HitsX, RowTop + RowHeight * r, HitsWidth, true);
+    for (int i = 0; i < 3; ++i)
+        cell(rowLabels[i], HitsX, SummaryTop[i], HitsWidth, true);
+    for (const Column& column : DataColumns) {
+        const int top = column.base == Dollars ? DollarsRowTop : RowTop;
+        for (int r = 0; r < HitRows; ++r)
+            cell(column.base + r, column.x, top + RowHeight * r, column.width, false);
+        for (int i = 0; i < 3; ++i) {
+            if (column.summary[i] >= 0)
+                cell(column.summary[i], column.x, SummaryTop[i], column.width, false);
+        }
+    }
+    for (int i = 0; i < Count; ++i) {
+        if (slblnumber[i] && !isRowLabel(i))
+            slblnumber[i]->setText(QStringLiteral("0"));
+    }
+    slblnumber[RowWon]->setText(QStringLiteral("Won"));
+    slblnumber[RowLost]->setText(QStringLiteral("Lost"));
+    slblnumber[RowTotal]->setText(QStringLiteral("TOT"));
+
+    auto header = [this, centred](const QString& caption, int x, int width, double points) {
+        auto* l = new BoxLabel(this, Units::rect(x, HeaderTop, width, HeaderHeight), points,
+                               Qt::black, Yellow, centred);
+        l->setWordWrap(true);
+        l->setText(caption);
+        return l;
+    };
+    Label1 = header(QStringLiteral("Total Numbers Hit"), 552, 1116, 7.8);
+    Label6 = header(QStringLiteral("Percent of Hits"), 1668, 828, 7.8);
+    Label5 = header(QStringLiteral("Total Credits Bet"), 2496, 1116, 7.8);
+    Label3 = header(QStringLiteral("Total Credits Won"), 3612, 1116, 7.8);
+    Label2 = header(QStringLiteral("Percent of Wins"), 4740, 804, 9);
+    Label4 = header(QStringLiteral("Credits Won/Lost"), 5568, 1116, 7.8);
+    Label7 = header(QStringLiteral("Total Dollars Won/Lost"), 6708, 1608, 7.8);
+
+    lblStatTitle = Controls::label(this, QString(), 552, 48, 7356, 348,
+                                   {13.8, Blue, false, false, Qt::AlignHCenter | Qt::AlignTop});
+    Label8 = Controls::label(this, QStringLiteral("Select Numbers Picked"), 1212, 5148, 0, 0,
+                             {7.8, Yellow, true});
+
+    Command9 = Controls::button(this, QStringLiteral("All"), 84, ButtonTop, 432, ButtonHeight,
+                                10.2, true);
+    connect(Command9, &QPushButton::clicked, this, [this] { Show_Numb(AllView); });
+    for (int n = 2; n <= 10; ++n) {
+        cmd[n] = Controls::button(this, QString::number(n), 516 + 408 * (n - 2), ButtonTop, 408,
+                                  ButtonHeight, 10.2, true);
+        connect(cmd[n], &QPushButton::clicked, this, [this, n] { Show_Numb(n); });
+    }
+    Command6 = Controls::button(this, QStringLiteral("Clear Stats"), 4992, ButtonTop, 1176,
+                                ButtonHeight, 9, true);
+    connect(Command6, &QPushButton::clicked, this, &frmStats::ClearStats);
+    cmdDone = Controls::button(this, QStringLiteral("Done"), 7044, ButtonTop, 1176, ButtonHeight,
+                               9, true);
+    connect(cmdDone, &QPushButton::clicked, this, &QWidget::close);
+
+    Image1 = new PictureBox(this);
+    Image1->setGeometry(Units::rect(7512, 24, 864, 396));
+    connect(Image1, &PictureBox::mouseDown, this,
+            [this] { Image1->setPicture(QStringLiteral("HELP2")); });
+    connect(Image1, &PictureBox::mouseUp, this,
+            [this] { Image1->setPicture(QStringLiteral("HELP")); });
+    connect(Image1, &PictureBox::clicked, this, [this] { frmhelp::open(this); });
+
+    // Load: the cursor, the HELP picture, then the view the picks call for.
+    setCursor(Cursors::hand());
+    Image1->setPicture(QStringLiteral("HELP"));
+    How_Many();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void frmStats::How_Many()
+{
+    Show_Numb(viewForPicks(m_state.PickCount));
+}
+
+void frmStats::Show_Numb(int shownum)
+{
+    const QString n = shownum == AllView ? QStringLiteral("All") : QString::number(shownum);
+    Controls::setCaption(lblStatTitle, m_state.StatsTitleHead + n + m_state.StatsTitleTail);
+    show_stats(shownum);
+}
+
+void frmStats::show_stats(int shownum)
+{
+    m_view = shownum;
+    const StatsTable table = ::show_stats(m_state.PlayerRecord, shownum);
+    for (int i = 0; i < Count; ++i) {
+        if (slblnumber[i])
+            showCell(i, table[i]);
+    }
+}
+
+void frmStats::showCell(int index, const StatsCell& cell)
+{
+    QLabel* label = slblnumber[index];
+    Controls::setCaption(label, cell.caption);
+    if (isRowLabel(index))
+        return;  // always yellow on black
+    static_cast<BoxLabel*>(label)->setBackground(cell.black ? QColor(Qt::black) : Grey);
+}
+
+void frmStats::ClearStats()
+{
+    QPointer<frmStats> self(this);
+    m_state.messages.ask(this, QStringLiteral("You Are About To Clear Your Stats!"),
+                         QStringLiteral("Are You Sure You Want To Clear Your Statistics?"),
+                         [self](bool yes) {
+                             if (self)
+                                 self->ClearStatsAnswered(yes);
+                         });
+}
+
+void frmStats::ClearStatsAnswered(bool yes)
+{
+    if (yes) {
+        // The statistics only: row 33 keeps credits, speed, bet and loans.
+        PlayerRecordTable& record = m_state.PlayerRecord;
+        for (int column = 1; column <= PlayerRecordTable::Columns; ++column) {
+            for (int row = 0; row < PlayerRecordTable::StatsRow; ++row)
+                record(column, row) = 0;
+        }
+    }
+    How_Many();
+    repaint();
+}
+
+void frmStats::closeEvent(QCloseEvent* event)
+{
+    // Done and a close by the window manager alike.
+    event->accept();
+    if (m_done)
+        return;
+    m_done = true;
+    emit done();
 }

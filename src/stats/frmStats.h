@@ -1,8 +1,15 @@
 #pragma once
 
+#include "StatsTable.h"
+
 #include <QWidget>
 
+#include <array>
+
+class PictureBox;
 class ProgramState;
+class QLabel;
+class QPushButton;
 
 // The statistics screen of the current player. Done closes it; the game screen, hidden meanwhile,
 // listens to done() to show itself again.
@@ -10,11 +17,46 @@ class frmStats : public QWidget
 {
     Q_OBJECT
 public:
-    frmStats(ProgramState& state, int PickCount);
+    explicit frmStats(ProgramState& state);
+
+    // Controls, named as designed. slblnumber holds nullptr where no cell exists (55, 108..110).
+    std::array<QLabel*, StatsCells::Count> slblnumber{};
+    QLabel* Label1;  // Total Numbers Hit
+    QLabel* Label2;  // Percent of Wins
+    QLabel* Label3;  // Total Credits Won
+    QLabel* Label4;  // Credits Won/Lost
+    QLabel* Label5;  // Total Credits Bet
+    QLabel* Label6;  // Percent of Hits
+    QLabel* Label7;  // Total Dollars Won/Lost
+    QLabel* lblStatTitle;
+    QLabel* Label8;
+    QPushButton* Command9;                  // All
+    std::array<QPushButton*, 11> cmd{};     // cmd[2] .. cmd[10]
+    QPushButton* Command6;                  // Clear Stats
+    QPushButton* cmdDone;
+    PictureBox* Image1;                     // HELP
+
+    // The view chosen by PickCount: 2..9 that view, anything else the 10-spot view.
+    void How_Many();
+    // Title and table for view shownum (2..10, or AllView).
+    void Show_Numb(int shownum);
+    // Shows the table for view shownum.
+    void show_stats(int shownum);
+
+    int shownView() const { return m_view; }
 
 signals:
     void done();
 
+protected:
+    void closeEvent(class QCloseEvent* event) override;
+
 private:
+    void ClearStats();
+    void ClearStatsAnswered(bool yes);
+    void showCell(int index, const StatsCell& cell);
+
     ProgramState& m_state;
+    int m_view = 0;
+    bool m_done = false;
 };

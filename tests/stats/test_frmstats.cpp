@@ -1,0 +1,298 @@
+#include "stats/frmStats.h"
+
+#include "support/TestSeams.h"
+
+#include "help/frmhelp.h"
+#include "platform/PictureBox.h"
+#include "platform/Units.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace StatsCells;
+
+namespace {
+
+// A program whose record has some games in every spots column: s games with no hits, bet 2 each,
+// and one game with one hit that won 10 for a bet of 2.
+struct Fixture
+{
+    Fixture()
+    {
+        auto& state = program.state;
+        state.StatsTitleHead = QStringLiteral("Displaying Stats for ");
+        state.StatsTitleTail = QStringLiteral(" Numbers Played");
+        for (int s = 2; s <= 10; ++s) {
+            state.PlayerRecord(s, 0) = s;
+            state.PlayerRecord(s, 11) = 2 * s;
+            state.PlayerRecord(s, 1) = 1;
+            state.PlayerRecord(s, 12) = 2;
+            state.PlayerRecord(s, 23) = 10;
+        }
+        for (int c = 1; c <= 4; ++c)
+            state.PlayerRecord(c, 33) = 100 * c;
+    }
+    ~Fixture() { delete screen; }
+
+    frmStats& open(int picks)
+    {
+        program.state.PickCount = picks;
+        screen = new frmStats(program.state);
+        screen->show();
+        return *screen;
+    }
+
+    QString caption(int index) const { return screen->slblnumber[index]->text(); }
+
+    TestProgram program;
+    QPointer<frmStats> screen;
+};
+
+// The colour the player sees at the left edge of a cell, inside its border.
+QColor background(QLabel* cell)
+{
+    return cell->grab().toImage().pixelColor(3, cell->height() / 2);
+}
+
+} // namespace
+
+class TestFrmStats : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensOnTheViewOfThePicks_data();
+    void opensOnTheViewOfThePicks();
+    void cellsSitInTheirColumns_data();
+    void cellsSitInTheirColumns();
+    void viewButtons();
+    void unreachableRowsAreBlack();
+    void clearStats_data();
+    void clearStats();
+    void clearStatsAnsweredAfterTheScreenIsGone();
+    void doneAndWindowCloseEndTheScreen_data();
+    void doneAndWindowCloseEndTheScreen();
+    void helpPicture();
+};
+
+void TestFrmStats::opensOnTheViewOfThePicks_data()
+{
+    QTest::addColumn<int>("picks");
+    QTest::addColumn<int>("view");
+    QTest::newRow("no picks") << 0 << 10;
+    QTest::newRow("one pick") << 1 << 10;
+    QTest::newRow("ten picks") << 10 << 10;
+    QTest::newRow("five picks") << 5 << 5;
+}
+
+void TestFrmStats::opensOnTheViewOfThePicks()
+{
+    QFETCH(int, picks);
+    QFETCH(int, view);
+    Fixture f;
+    frmStats& screen = f.open(picks);
+
+    QCOMPARE(screen.lblStatTitle->text(),
+             QStringLiteral("Displaying Stats for %1 Numbers Played").arg(view));
+    QCOMPARE(screen.shownView(), view);
+    QCOMPARE(f.caption(Games + 0), QString::number(view));
+    QCOMPARE(f.caption(GamesTotal), QString::number(view + 1));
+    QCOMPARE(f.caption(NetTotal), QString::number(8 - 2 * view));
+    QCOMPARE(screen.cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(screen.size(), QSize(Units::px(8400), Units::px(5820)));
+}
+
+void TestFrmStats::cellsSitInTheirColumns_data()
+{
+    QTest::addColumn<int>("base");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<QList<int>>("summary");  // at the Won, Lost, TOT rows; -1 none
+    QTest::newRow("hits") << Hits << 132 << 420 << 1008 << QList<int>{RowWon, RowLost, RowTotal};
+    QTest::newRow("games") << Games << 552 << 1116 << 1008 << QList<int>{89, 90, 91};
+    QTest::newRow("share of games") << GamesShare << 1668 << 828 << 1008 << QList<int>{92, 93, -1};
+    QTest::newRow("bet") << Bet << 2496 << 1116 << 1008 << QList<int>{94, 95, 96};
+    QTest::newRow("won") << Won << 3624 << 1116 << 1008 << QList<int>{97, 98, 99};
+    QTest::newRow("share of wins") << WinsShare << 4752 << 804 << 1008 << QList<int>{100, 101, -1};
+    QTest::newRow("net") << Net << 5568 << 1116 << 1008 << QList<int>{102, 103, 104};
+    QTest::newRow("dollars") << Dollars << 6708 << 1608 << 996 << QList<int>{105, 106, 107};
+}
+
+void TestFrmStats::cellsSitInTheirColumns()
+{
+    QFETCH(int, base);
+    QFETCH(int, x);
+    QFETCH(int, width);
+    QFETCH(int, top);
+    QFETCH(QList<int>, summary);
+    Fixture f;
+    frmStats& screen = f.open(10);
+
+    for (int r = 0; r < HitRows; ++r)
+        QCOMPARE(screen.slblnumber[base + r]->geometry(),
+                 Units::rect(x, top + 288 * r, width, 288));
+    const int summaryTop[] = {4236, 4524, 4812};
+    for (int i = 0; i < 3; ++i) {
+        if (summary[i] >= 0)
+            QCOMPARE(screen.slblnumber[summary[i]]->geometry(),
+                     Units::rect(x, summaryTop[i], width, 288));
+    }
+    for (int missing : {55, 108, 109, 110})
+        QCOMPARE(screen.slblnumber[missing], nullptr);
+}
+
+void TestFrmStats::viewButtons()
+{
+    Fixture f;
+    frmStats& screen = f.open(10);
+
+    QTest::mouseClick(screen.Command9, Qt::LeftButton);
+    QCOMPARE(screen.lblStatTitle->text(),
+             QStringLiteral("Displaying Stats for All Numbers Played"));
+    QCOMPARE(f.caption(Games + 0), QStringLiteral("54"));  // 2 + 3 + ... + 10
+    QCOMPARE(f.caption(Won + 1), QStringLiteral("90"));
+    QStringList first;
+    for (QLabel* cell : screen.slblnumber)
+        first << (cell ? cell->text() : QString());
+
+    QTest::mouseClick(screen.cmd[3], Qt::LeftButton);
+    QCOMPARE(screen.lblStatTitle->text(), QStringLiteral("Displaying Stats for 3 Numbers Played"));
+    QCOMPARE(f.caption(Games + 0), QStringLiteral("3"));
+
+    QTest::mouseClick(screen.Command9, Qt::LeftButton);
+    QTest::mouseClick(screen.Command9, Qt::LeftButton);
+    QStringList again;
+    for (QLabel* cell : screen.slblnumber)
+        again << (cell ? cell->text() : QString());
+    QCOMPARE(again, first);
+}
+
+void TestFrmStats::unreachableRowsAreBlack()
+{
+    Fixture f;
+    frmStats& screen = f.open(2);
+    const QColor grey(192, 192, 192);
+
+    QCOMPARE(background(screen.slblnumber[Games + 2]), grey);
+    QCOMPARE(background(screen.slblnumber[Games + 3]), QColor(Qt::black));
+    QCOMPARE(background(screen.slblnumber[Dollars + 10]), QColor(Qt::black));
+    QCOMPARE(background(screen.slblnumber[GamesShareWon]), grey);
+    QCOMPARE(background(screen.slblnumber[WinsShareWon]), QColor(Qt::black));
+    QCOMPARE(screen.slblnumber[Hits + 10]->text(), QStringLiteral("10"));
+
+    QTest::mouseClick(screen.cmd[10], Qt::LeftButton);
+    QCOMPARE(background(screen.slblnumber[Games + 3]), grey);
+    QTest::mouseClick(screen.Command9, Qt::LeftButton);
+    QCOMPARE(background(screen.slblnumber[Dollars + 10]), grey);
+    QCOMPARE(background(screen.slblnumber[GamesShareWon]), QColor(Qt::black));
+}
+
+void TestFrmStats::clearStats_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No") << false;
+    QTest::newRow("Yes") << true;
+}
+
+void TestFrmStats::clearStats()
+{
+    QFETCH(bool, yes);
+    Fixture f;
+    frmStats& screen = f.open(4);
+    f.program.state.PlayerRecord(1, 5) = 7;  // column 1 is cleared too
+    const PlayerRecordTable before = f.program.state.PlayerRecord;
+    QTest::mouseClick(screen.Command9, Qt::LeftButton);
+    f.program.messages.answerYes = yes;
+
+    QTest::mouseClick(screen.Command6, Qt::LeftButton);
+
+    QCOMPARE(f.program.messages.shown.size(), 1);
+    QCOMPARE(f.program.messages.shown[0].title,
+             QStringLiteral("You Are About To Clear Your Stats!"));
+    QCOMPARE(f.program.messages.shown[0].text,
+             QStringLiteral("Are You Sure You Want To Clear Your Statistics?"));
+    QVERIFY(f.program.messages.shown[0].question);
+
+    // Either way the view is again the one the picks call for.
+    QCOMPARE(screen.shownView(), 4);
+    QCOMPARE(screen.lblStatTitle->text(), QStringLiteral("Displaying Stats for 4 Numbers Played"));
+
+    const PlayerRecordTable& record = f.program.state.PlayerRecord;
+    if (!yes) {
+        QCOMPARE(record, before);
+        QCOMPARE(f.caption(Games + 0), QStringLiteral("4"));
+    } else {
+        for (int c = 1; c <= 10; ++c) {
+            for (int r = 0; r < 33; ++r)
+                QCOMPARE(record(c, r), 0);
+            QCOMPARE(record(c, 33), before(c, 33));
+        }
+        QCOMPARE(f.caption(Games + 0), QStringLiteral("0"));
+        QCOMPARE(f.caption(GamesTotal), QStringLiteral("0"));
+        QCOMPARE(f.caption(GamesShare + 1), QStringLiteral("0.00%"));
+        QCOMPARE(f.caption(DollarsTotal), QStringLiteral("$0.00"));
+    }
+    QVERIFY(QDir(f.program.folder()).isEmpty());  // nothing written here
+}
+
+void TestFrmStats::clearStatsAnsweredAfterTheScreenIsGone()
+{
+    Fixture f;
+    frmStats& screen = f.open(4);
+    f.program.messages.holdOpen = true;
+    QTest::mouseClick(screen.Command6, Qt::LeftButton);
+    QVERIFY(screen.close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(f.screen.isNull());
+
+    f.program.messages.closeLast(true);  // must not touch the screen that is gone
+    QCOMPARE(f.program.state.PlayerRecord(4, 0), 4);
+}
+
+void TestFrmStats::doneAndWindowCloseEndTheScreen_data()
+{
+    QTest::addColumn<bool>("byDone");
+    QTest::newRow("Done") << true;
+    QTest::newRow("window closed") << false;
+}
+
+void TestFrmStats::doneAndWindowCloseEndTheScreen()
+{
+    QFETCH(bool, byDone);
+    Fixture f;
+    frmStats& screen = f.open(6);
+    QSignalSpy done(&screen, &frmStats::done);
+
+    if (byDone)
+        QTest::mouseClick(screen.cmdDone, Qt::LeftButton);
+    else
+        QVERIFY(screen.close());
+
+    QCOMPARE(done.size(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(f.screen.isNull());
+}
+
+void TestFrmStats::helpPicture()
+{
+    Fixture f;
+    frmStats& screen = f.open(10);
+    QCOMPARE(screen.Image1->pictureId(), QStringLiteral("HELP"));
+
+    QTest::mousePress(screen.Image1, Qt::LeftButton);
+    QCOMPARE(screen.Image1->pictureId(), QStringLiteral("HELP2"));
+    QTest::mouseRelease(screen.Image1, Qt::LeftButton);
+    QCOMPARE(screen.Image1->pictureId(), QStringLiteral("HELP"));
+
+    const auto viewers = screen.findChildren<frmhelp*>();
+    QCOMPARE(viewers.size(), 1);
+    QVERIFY(viewers[0]->isModal());
+    viewers[0]->close();
+}
+
+QTEST_MAIN(TestFrmStats)
+#include "test_frmstats.moc"
