@@ -1,18 +1,188 @@
 #include "frmCashMachine.h"
 
+#include "LoanMessage.h"
+#include "TellerLook.h"
+#include "frmBankBal.h"
+#include "app/ProgramState.h"
 #include "app/frmStart.h"
+#include "game/frmCard.h"
+#include "platform/Controls.h"
+#include "platform/MessageBoxes.h"
+#include "platform/RoundedShape.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString MainOne = QStringLiteral("<---- Get Some Cash");
+const QString MainTwo = QStringLiteral("<---- Check Account Balance");
+const QString MainDone = QStringLiteral("<---- I Am Done For Now");
+const QString CashOne = QStringLiteral("<---- $20");
+const QString CashTwo = QStringLiteral("<---- $50");
+const QString CashThree = QStringLiteral("<---- $100");
+const QString CashDone = QStringLiteral("<---- Cancel");
+
+// The menu is read from the label beside the key, as shown.
+bool reads(const QLabel* label, const QString& text)
+{
+    return label->text().trimmed() == text;
+}
+
+} // namespace
 
 frmCashMachine::frmCashMachine(ProgramState& state, frmStart& start)
-    : QDialog(&start)
+    : QDialog(&start, Qt::Dialog | Qt::FramelessWindowHint)
     , m_state(state)
     , m_start(start)
 {
+    TellerLook::shapeScreen(this);
+    shpscreen = TellerLook::screenShape(this, 480);
+
+    lblTitle = TellerLook::title(this, QStringLiteral("Welcome to The Bank of Quorvan's Vantaro!"),
+                                 816, 216, 2244, 936);
+    lblSelect = TellerLook::label(this, QStringLiteral("Please Select Transaction"), 708, 1272,
+                                  2448, 240, TellerLook::Green, Qt::AlignHCenter, 9, true);
+
+    cmdone = TellerLook::key(this, 1692);
+    lblone = TellerLook::label(this, QString(), 540, 1704, 2760, 264, TellerLook::Green,
+                               Qt::AlignLeft);
+    cmdtwo = TellerLook::key(this, 2352);
+    lbltwo = TellerLook::label(this, QString(), 540, 2364, 2760, 264, TellerLook::Green,
+                               Qt::AlignLeft);
+    cmdthree = TellerLook::key(this, 3000);
+    lblthree = TellerLook::label(this, QString(), 540, 3012, 2760, 264, TellerLook::Green,
+                                 Qt::AlignLeft);
+    cmdDone = TellerLook::key(this, 3612);
+    lbldone = TellerLook::label(this, QString(), 540, 3624, 2760, 264, TellerLook::Green,
+                                Qt::AlignLeft);
+    shpscreen->lower();
+
+    connect(cmdone, &QPushButton::clicked, this, &frmCashMachine::cmdoneClicked);
+    connect(cmdtwo, &QPushButton::clicked, this, &frmCashMachine::cmdtwoClicked);
+    connect(cmdthree, &QPushButton::clicked, this, &frmCashMachine::cmdthreeClicked);
+    connect(cmdDone, &QPushButton::clicked, this, &frmCashMachine::cmdDoneClicked);
+
+    showMain();
 }
 
 frmCashMachine* frmCashMachine::open(ProgramState& state, frmStart& start)
 {
     auto* screen = new frmCashMachine(state, start);
     screen->setAttribute(Qt::WA_DeleteOnClose);
-    screen->QDialog::open();
+    start.showModal(screen);
     return screen;
+}
+
+void frmCashMachine::showEvent(QShowEvent* event)
+{
+    if (!m_centred) {
+        m_centred = true;
+        move(m_start.frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    QDialog::showEvent(event);
+}
+
+void frmCashMachine::showMain()
+{
+    Controls::setCaption(lblone, MainOne);
+    Controls::setCaption(lbltwo, MainTwo);
+    Controls::setCaption(lblthree, QString());
+    Controls::setCaption(lbldone, MainDone);
+}
+
+void frmCashMachine::showCash()
+{
+    Controls::setCaption(lblone, CashOne);
+    Controls::setCaption(lbltwo, CashTwo);
+    Controls::setCaption(lblthree, CashThree);
+    Controls::setCaption(lbldone, CashDone);
+}
+
+void frmCashMachine::cmdoneClicked()
+{
+    if (m_busy)
+        return;
+    // After $20 the loan ends in Main, where this key then finds "Get Some Cash" and opens the
+    // Cash menu again: $20 can be taken time after time.
+    auto getSomeCash = [this] {
+        if (reads(lblone, MainOne))
+            showCash();
+    };
+    if (reads(lblone, CashOne))
+        ShowMeTheMoney(80, getSomeCash);
+    else
+        getSomeCash();
+}
+
+void frmCashMachine::cmdtwoClicked()
+{
+    if (m_busy)
+        return;
+    if (reads(lbltwo, MainTwo))
+        frmBankBal::open(m_state, this);
+    else if (reads(lbltwo, CashTwo))
+        ShowMeTheMoney(200);
+}
+
+void frmCashMachine::cmdthreeClicked()
+{
+    if (m_busy)
+        return;
+    if (reads(lblthree, CashThree))
+        ShowMeTheMoney(400);
+}
+
+void frmCashMachine::cmdDoneClicked()
+{
+    if (m_busy)
+        return;
+    if (reads(lbldone, MainDone))
+        reject();
+    else if (reads(lbldone, CashDone))
+        showMain();
+}
+
+void frmCashMachine::reject()
+{
+    if (m_busy)
+        return;
+    QDialog::reject();
+}
+
+void frmCashMachine::ShowMeTheMoney(int amount, std::function<void()> then)
+{
+    PlayerRecordTable& record = m_state.PlayerRecord;
+    const qint64 credits = record.credits();
+    const qint64 loans = record.loans();
+
+    record(PlayerRecordTable::CreditsColumn, PlayerRecordTable::StatsRow) = credits + amount;
+
+    m_start.Timer2->stop();
+    m_start.Timer3->start();
+    m_start.Frame4->setEnabled(true);
+
+    m_start.showCashOnHand();
+
+    m_start.gameScreen()->showCredits(credits + amount);
+
+    m_busy = true;
+    m_state.messages.inform(
+        this, LoanMessage::title(),
+        LoanMessage::text(amount, loans, m_state.LoanBeginText, m_state.LoanAddText,
+                          m_state.LoanNewText),
+        [this, &state = m_state, guard = QPointer<frmCashMachine>(this), loans, amount,
+         then = std::move(then)] {
+            state.PlayerRecord(PlayerRecordTable::LoansColumn, PlayerRecordTable::StatsRow) =
+                loans + amount;
+            if (!guard)
+                return;
+            m_busy = false;
+            showMain();
+            if (then)
+                then();
+        });
 }

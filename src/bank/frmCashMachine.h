@@ -2,10 +2,15 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class frmStart;
 class ProgramState;
+class QLabel;
+class QPushButton;
+class RoundedShape;
 
-// The make-believe bank teller.
+// The make-believe bank teller. Its two menus, Main and Cash, are the texts beside its four keys.
 class frmCashMachine : public QDialog
 {
     Q_OBJECT
@@ -15,7 +20,40 @@ public:
     // Opens the teller modal over the start screen; it deletes itself when closed.
     static frmCashMachine* open(ProgramState& state, frmStart& start);
 
+    RoundedShape* shpscreen;
+    QLabel* lblTitle;
+    QLabel* lblSelect;
+    QPushButton* cmdone;
+    QLabel* lblone;
+    QPushButton* cmdtwo;
+    QLabel* lbltwo;
+    QPushButton* cmdthree;
+    QLabel* lblthree;
+    QPushButton* cmdDone;
+    QLabel* lbldone;
+
+    void showMain();
+    void showCash();
+
+    void cmdoneClicked();
+    void cmdtwoClicked();
+    void cmdthreeClicked();
+    void cmdDoneClicked();
+
+    // One loan of amount credits. It ends in Main once the approval box is closed; then runs
+    // after that.
+    void ShowMeTheMoney(int amount, std::function<void()> then = {});
+
+    // The keys, Escape and the window's close; not while the approval box is up, since the loan
+    // is booked when it closes.
+    void reject() override;
+
+protected:
+    void showEvent(class QShowEvent* event) override;
+
 private:
     ProgramState& m_state;
     frmStart& m_start;
+    bool m_busy = false;
+    bool m_centred = false;
 };

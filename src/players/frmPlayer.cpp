@@ -1,18 +1,273 @@
 #include "frmPlayer.h"
 
+#include "PlayerNames.h"
+#include "PlayerSelection.h"
+#include "Roster.h"
+#include "app/ProgramState.h"
 #include "app/frmStart.h"
+#include "platform/Controls.h"
+#include "platform/KeyFilters.h"
+#include "platform/MessageBoxes.h"
+#include "platform/RoundedShape.h"
+#include "platform/ScreenFont.h"
+#include "platform/Units.h"
+#include "resources/Cursors.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString CreateCaption = QStringLiteral("&Create New Player");
+const QString AddCaption = QStringLiteral("&Add New Player");
+
+const QColor Grey(128, 128, 128);
+const QColor LightGrey(192, 192, 192);
+const QColor Yellow(255, 255, 0);
+const QColor Blue(0, 0, 255);
+
+constexpr int CashCredits = 80;  // $20: enough to choose a game
+
+} // namespace
 
 frmPlayer::frmPlayer(ProgramState& state, frmStart& start)
-    : QDialog(&start)
+    : QDialog(&start, Qt::Dialog | Qt::FramelessWindowHint)
     , m_state(state)
     , m_start(start)
 {
+    Controls::shapeForm(this, 3300, 3912, Qt::black);
+    setCursor(Cursors::hand());
+
+    Shape1 = new RoundedShape(this, Grey, LightGrey, 3);
+    Shape1->setGeometry(Units::rect(96, 132, 3024, 3636));
+
+    cmdSelectNewPlayer = Controls::button(this, QStringLiteral("&Select A Player"), 330, 324, 2568,
+                                          396, 10.8, true);
+
+    Controls::TextLook hint;
+    hint.points = 7.8;
+    hint.italic = true;
+    hint.color = Yellow;
+    Label2 = Controls::label(this, QStringLiteral("Double Click On Player To Select"), 384, 744,
+                             2580, 228, hint);
+    Label2->hide();
+
+    List1 = new QListWidget(this);
+    List1->setFont(ScreenFont::font(10.2));
+    List1->setGeometry(Units::rect(336, 960, 2568, 912));
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    List1->viewport()->installEventFilter(this);
+    List1->hide();
+
+    Controls::TextLook orLook;
+    orLook.points = 10.2;
+    orLook.bold = true;
+    orLook.color = Blue;
+    Label1 = Controls::label(this, QStringLiteral("Or"), 0, 0, 0, 0, orLook);
+    Label1->move(Units::px(1488) - Label1->width() / 2, Units::px(1392) - Label1->height() / 2);
+
+    cmdCreatePlayer = Controls::button(this, CreateCaption, 330, 1956, 2568, 396, 10.8, true);
+
+    txtNewPlayer = new QLineEdit(this);
+    txtNewPlayer->setFont(ScreenFont::font(10.2));
+    txtNewPlayer->setGeometry(Units::rect(330, 2460, 2568, 408));
+    txtNewPlayer->hide();
+    KeyFilters::EnterToNext(txtNewPlayer, cmdCreatePlayer);
+
+    cmdExit = Controls::button(this, QStringLiteral("&Exit"), 444, 3216, 2340, 396, 10.8, true);
+
+    // The labels lie on the form itself, beneath the list and the buttons.
+    Label2->stackUnder(List1);
+    Label1->stackUnder(List1);
+    Shape1->lower();
+
+    connect(cmdSelectNewPlayer, &QPushButton::clicked, this, &frmPlayer::selectNewPlayerClicked);
+    connect(cmdCreatePlayer, &QPushButton::clicked, this, &frmPlayer::createPlayerClicked);
+    connect(cmdExit, &QPushButton::clicked, this, &frmPlayer::reject);
+
+    LoadRoster();
 }
 
 frmPlayer* frmPlayer::open(ProgramState& state, frmStart& start)
 {
     auto* screen = new frmPlayer(state, start);
     screen->setAttribute(Qt::WA_DeleteOnClose);
-    screen->QDialog::open();
+    start.showModal(screen);
     return screen;
+}
+
+void frmPlayer::showEvent(QShowEvent* event)
+{
+    if (!m_centred) {
+        m_centred = true;
+        const QRect over = m_start.frameGeometry();
+        move(over.center() - QPoint(width() / 2, height() / 2));
+    }
+    QDialog::showEvent(event);
+}
+
+void frmPlayer::inform(const QString& title, const QString& text, std::function<void()> then)
+{
+    m_busy = true;
+    m_state.messages.inform(this, title, text,
+                            [this, guard = QPointer<frmPlayer>(this), then = std::move(then)] {
+                                if (!guard)
+                                    return;
+                                m_busy = false;
+                                if (then)
+                                    then();
+                            });
+}
+
+void frmPlayer::LoadRoster()
+{
+    const Roster::ReadResult roster = Roster::LoadRoster();
+    List1->addItems(roster.names);
+    if (roster.read)
+        return;
+    // Said once the screen is up, over it.
+    const QString text = QStringLiteral("The players list %1 could not be read:\r%2")
+                             .arg(QDir::toNativeSeparators(Roster::path()), roster.reason);
+    m_busy = true;
+    QTimer::singleShot(0, this, [this, text] {
+        inform(QStringLiteral("The Players List Could Not Be Read"), text);
+    });
+}
+
+void frmPlayer::reject()
+{
+    if (m_busy)
+        return;
+    QDialog::reject();
+}
+
+void frmPlayer::selectNewPlayerClicked()
+{
+    List1->show();
+    Label2->show();
+    txtNewPlayer->hide();
+}
+
+void frmPlayer::createPlayerClicked()
+{
+    if (m_busy)
+        return;
+    List1->hide();
+    Label2->hide();
+    cmdSelectNewPlayer->hide();
+    txtNewPlayer->show();
+    cmdCreatePlayer->setText(AddCaption);
+    txtNewPlayer->setFocus(Qt::OtherFocusReason);
+
+    // The first click only opens the text box; a click with a name typed in adds it.
+    if (cmdCreatePlayer->text() == AddCaption && !txtNewPlayer->text().isEmpty())
+        addPlayer(txtNewPlayer->text());
+}
+
+void frmPlayer::addPlayer(const QString& typed)
+{
+    const QString name = typed.trimmed();
+    const PlayerNames::Verdict verdict = PlayerNames::judge(name);
+    if (verdict != PlayerNames::Verdict::Accepted) {
+        // The name stays in the box to be mended.
+        inform(PlayerNames::refusalTitle(), PlayerNames::refusalText(verdict),
+               [this] { txtNewPlayer->setFocus(Qt::OtherFocusReason); });
+        return;
+    }
+
+    const Roster::AppendResult added = Roster::append(name);
+    if (!added.saved) {
+        inform(QStringLiteral("The Player Was Not Added"),
+               QStringLiteral("%1 could not be added to the players list %2:\r%3")
+                   .arg(name, QDir::toNativeSeparators(added.file), added.reason),
+               [this] { txtNewPlayer->setFocus(Qt::OtherFocusReason); });
+        return;
+    }
+
+    inform(QStringLiteral("New Player Added to List"),
+           name + QStringLiteral(" has been added to the players list.") + QStringLiteral("\r")
+               + QStringLiteral("You must now select a player to use for the game."),
+           [this] { rosterRefilled(); });
+}
+
+void frmPlayer::rosterRefilled()
+{
+    txtNewPlayer->clear();
+    List1->clear();
+    LoadRoster();
+    cmdCreatePlayer->setText(CreateCaption);
+    cmdSelectNewPlayer->show();
+    txtNewPlayer->hide();
+    cmdSelectNewPlayer->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmPlayer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == List1->viewport() && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        selectPlayer();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmPlayer::selectPlayer()
+{
+    if (m_busy)
+        return;
+    const QList<QListWidgetItem*> selected = List1->selectedItems();
+    const QString name = selected.isEmpty() ? QString() : selected.first()->text();
+    if (name.isEmpty())
+        return;
+
+    const PlayerNames::Verdict verdict = PlayerNames::judge(name);
+    if (verdict != PlayerNames::Verdict::Accepted) {
+        inform(PlayerNames::refusalTitle(), PlayerNames::refusalText(verdict));
+        return;
+    }
+
+    // Kept to put back should the record turn out damaged and impossible to keep aside.
+    const QString previousPlayer = m_state.CurrentPlayer;
+    const PlayerRecordTable previousRecord = m_state.PlayerRecord;
+
+    m_state.CurrentPlayer = name;
+    m_start.showPlayerName(name);
+
+    m_busy = true;
+    PlayerSelection::LoadWithRecovery(
+        m_state, this,
+        [this, guard = QPointer<frmPlayer>(this), previousPlayer,
+         previousRecord](PlayerSelection::Outcome outcome) {
+            if (!guard)
+                return;
+            m_busy = false;
+            if (outcome == PlayerSelection::Outcome::Abandoned) {
+                m_state.CurrentPlayer = previousPlayer;
+                m_state.PlayerRecord = previousRecord;
+                m_start.showPlayerName(previousPlayer);
+                return;
+            }
+            finishSelection();
+        });
+}
+
+void frmPlayer::finishSelection()
+{
+    if (m_state.PlayerRecord.credits() < CashCredits) {
+        m_start.Timer2->start();
+    } else {
+        m_start.Timer3->start();
+        m_start.Frame4->setEnabled(true);
+    }
+    m_start.cmdCash->setEnabled(true);
+    m_start.showCashOnHand();
+    m_start.Timer1->stop();
+    accept();
 }

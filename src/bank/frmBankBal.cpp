@@ -1,0 +1,57 @@
+#include "frmBankBal.h"
+
+#include "BankBalance.h"
+#include "TellerLook.h"
+#include "app/ProgramState.h"
+#include "platform/RoundedShape.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+frmBankBal::frmBankBal(ProgramState& state, QWidget* teller)
+    : QDialog(teller, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_teller(teller)
+{
+    using namespace TellerLook;
+    shapeScreen(this);
+    shpscreen = screenShape(this, 468);
+
+    lblTitle = title(this, QStringLiteral("Your Current Bank Balance For Quorvan's Vantaro!"), 612,
+                     276, 2640, 936);
+
+    const BankBalance balance =
+        BankBalance::of(state.PlayerRecord.credits(), state.PlayerRecord.loans());
+    lblone = label(this, QStringLiteral("Current Cash on Hand"), 540, 1356, 2760, 264, Green,
+                   Qt::AlignHCenter);
+    lblCurrentCash = label(this, balance.cash, 540, 1680, 2760, 264, Blue, Qt::AlignHCenter);
+    lbltwo = label(this, QStringLiteral("Loans From Bank To Date"), 540, 2104, 2760, 264, Green,
+                   Qt::AlignHCenter);
+    lblLoans = label(this, balance.loans, 540, 2436, 2760, 264, Blue, Qt::AlignHCenter);
+    lblthree = label(this, QStringLiteral("Current Bank Balance"), 540, 2852, 2760, 264, Green,
+                     Qt::AlignHCenter);
+    lblCurrentBal = label(this, balance.balance, 540, 3180, 2760, 264, Blue, Qt::AlignHCenter);
+
+    cmdDone = key(this, 3612);
+    lbldone = label(this, QStringLiteral("<---- Exit"), 540, 3624, 2760, 264, Green,
+                    Qt::AlignLeft);
+    shpscreen->lower();
+
+    connect(cmdDone, &QPushButton::clicked, this, &frmBankBal::reject);
+}
+
+frmBankBal* frmBankBal::open(ProgramState& state, QWidget* teller)
+{
+    auto* screen = new frmBankBal(state, teller);
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->QDialog::open();
+    return screen;
+}
+
+void frmBankBal::showEvent(QShowEvent* event)
+{
+    if (!m_centred && m_teller) {
+        m_centred = true;
+        move(m_teller->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    QDialog::showEvent(event);
+}

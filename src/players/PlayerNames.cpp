@@ -1,0 +1,46 @@
+#include "PlayerNames.h"
+
+#include "RecordFile.h"
+
+namespace PlayerNames {
+
+namespace {
+
+constexpr qsizetype MaxFileNameBytes = 255;
+
+bool isRefused(QChar c)
+{
+    return c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('"')
+        || c.category() == QChar::Other_Control;
+}
+
+} // namespace
+
+Verdict judge(const QString& name)
+{
+    const QString stored = name.trimmed();
+    for (QChar c : stored) {
+        if (isRefused(c))
+            return Verdict::BadCharacter;
+    }
+    if (RecordFile::fileName(stored).toUtf8().size() > MaxFileNameBytes)
+        return Verdict::TooLong;
+    return Verdict::Accepted;
+}
+
+QString refusalTitle()
+{
+    return QStringLiteral("Player Name Not Accepted");
+}
+
+QString refusalText(Verdict verdict)
+{
+    if (verdict == Verdict::TooLong)
+        return QStringLiteral("That name is too long to be a player name.\r"
+                              "Please choose a shorter name.");
+    return QStringLiteral("That name cannot be used as a player name.\r"
+                          "A player name cannot contain %1.")
+        .arg(QLatin1String(RefusedCharacters));
+}
+
+} // namespace PlayerNames

@@ -1,0 +1,89 @@
+#include "PlayerSelection.h"
+
+#include "RecordFile.h"
+#include "app/ProgramState.h"
+#include "platform/MessageBoxes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace PlayerSelection {
+
+namespace {
+
+constexpr int MaxKeptCopies = 1000;
+constexpr qsizetype MaxFileNameBytes = 255;
+
+QString shown(const QString& file)
+{
+    return QDir::toNativeSeparators(file);
+}
+
+// The fresh record: all zeros, written for CurrentPlayer and read back once. Whatever the second
+// reading finds, the selection goes on from here; it is never retried.
+void replaceWithFresh(ProgramState& state, QWidget* owner, std::function<void(Outcome)> done)
+{
+    ClearRecord(state.PlayerRecord);
+    state.saveRecord(owner, [&state, done = std::move(done)] {
+        if (LoadRecord(state.PlayerRecord, state.CurrentPlayer).status != LoadStatus::Loaded)
+            ClearRecord(state.PlayerRecord);
+        done(Outcome::Ready);
+    });
+}
+
+} // namespace
+
+KeptAside keepAside(const QString& file)
+{
+    QFile record(file);
+    for (int n = 0; n <= MaxKeptCopies; ++n) {
+        const QString target = file + QStringLiteral(".damaged")
+            + (n == 0 ? QString() : QStringLiteral(".%1").arg(n));
+        if (QFileInfo(target).fileName().toUtf8().size() > MaxFileNameBytes)
+            return {false, {}, QStringLiteral("the name of the kept file would be too long")};
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+            continue;
+        if (record.rename(target))
+            return {true, target, {}};
+        return {false, {}, record.errorString()};
+    }
+    return {false, {}, QStringLiteral("too many damaged copies are kept already")};
+}
+
+void LoadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Outcome)> done)
+{
+    const LoadResult loaded = LoadRecord(state.PlayerRecord, state.CurrentPlayer);
+    if (loaded.status == LoadStatus::Loaded) {
+        done(Outcome::Ready);
+        return;
+    }
+    if (loaded.status == LoadStatus::Missing) {
+        replaceWithFresh(state, owner, std::move(done));
+        return;
+    }
+
+    const QString name = state.CurrentPlayer.trimmed();
+    const QString file = RecordFile::path(state.CurrentPlayer);
+    const KeptAside kept = keepAside(file);
+    if (!kept.kept) {
+        state.messages.inform(
+            owner, QStringLiteral("The Record Could Not Be Read"),
+            QStringLiteral("The record of %1 in %2 could not be read (%3), and it could not be "
+                           "kept aside (%4).\rThe file has been left as it is, and %1 has not "
+                           "been selected.")
+                .arg(name, shown(file), loaded.reason, kept.reason),
+            [done = std::move(done)] { done(Outcome::Abandoned); });
+        return;
+    }
+    state.messages.inform(
+        owner, QStringLiteral("A Damaged Record Was Kept"),
+        QStringLiteral("The record of %1 could not be read (%2).\rThe file has been kept as %3.\r"
+                       "%1 starts again with a new record.")
+            .arg(name, loaded.reason, shown(kept.file)),
+        [&state, owner, done = std::move(done)]() mutable {
+            replaceWithFresh(state, owner, std::move(done));
+        });
+}
+
+} // namespace PlayerSelection

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class ProgramState;
+class QWidget;
+
+// Loading the record of the player just selected, mending a record that is missing or damaged.
+namespace PlayerSelection {
+
+struct KeptAside
+{
+    bool kept;
+    QString file;    // where the damaged record now is
+    QString reason;  // the system's reason when it could not be moved
+};
+
+// Renames a damaged record file to "<file>.damaged", or "<file>.damaged.1", ".2", ... when that
+// is taken. An existing file is never replaced.
+KeptAside keepAside(const QString& file);
+
+enum class Outcome {
+    Ready,      // PlayerRecord holds the player's record, or the fresh all-zero one
+    Abandoned,  // a damaged record could not be kept aside; it was left untouched
+};
+
+// Loads CurrentPlayer's record into PlayerRecord. A missing record is the new player's: a fresh
+// all-zero record is written at once. A damaged one (unreadable, short, a value that is not a whole
+// number) is first kept aside and the player told, then replaced the same way. When the fresh
+// record cannot be written the player goes on once with it in memory, having been told. done runs
+// exactly once, after the boxes have been closed.
+void LoadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Outcome)> done);
+
+} // namespace PlayerSelection

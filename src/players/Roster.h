@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The roster player.dat in the program's folder: one player a line, each name in double quotes,
+// CR LF, in the order the names were added.
+namespace Roster {
+
+QString path();
+
+// The names in file order. A quoted name runs to its closing quote and loses the quotes; an
+// unquoted one runs to the next comma or line end, without its outer blanks.
+QStringList parse(const QByteArray& bytes);
+
+// The line an added name takes: the name without its outer blanks, quoted, CR LF.
+QByteArray line(const QString& name);
+
+struct ReadResult
+{
+    bool read;          // false: the file exists but could not be read
+    QStringList names;  // a missing file gives none
+    QString reason;
+};
+
+ReadResult LoadRoster();
+
+struct AppendResult
+{
+    bool saved;
+    QString file;
+    QString reason;  // the system's reason when the name could not be added
+};
+
+// Adds one name after every earlier line. Atomic: a failed write leaves the previous file whole.
+AppendResult append(const QString& name);
+
+} // namespace Roster

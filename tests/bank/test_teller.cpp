@@ -1,0 +1,239 @@
+#include "support/TestSeams.h"
+
+#include "app/Startup.h"
+#include "app/frmStart.h"
+#include "bank/frmBankBal.h"
+#include "bank/frmCashMachine.h"
+#include "game/frmCard.h"
+#include "platform/Controls.h"
+#include "platform/RoundedShape.h"
+#include "platform/Units.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QColor Green(0, 192, 0);
+const QColor Blue(0, 0, 255);
+
+QStringList menu(const frmCashMachine* teller)
+{
+    return {teller->lblone->text(), teller->lbltwo->text(), teller->lblthree->text(),
+            teller->lbldone->text()};
+}
+
+const QStringList Main = {"<---- Get Some Cash", "<---- Check Account Balance", "",
+                          "<---- I Am Done For Now"};
+const QStringList Cash = {"<---- $20", "<---- $50", "<---- $100", "<---- Cancel"};
+
+} // namespace
+
+class TestTeller : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestProgram> program;
+    std::unique_ptr<frmStart> start;
+    QPointer<frmCashMachine> teller;
+
+    ProgramState& state() { return program->state; }
+
+    void click(QPushButton* key) { QTest::mouseClick(key, Qt::LeftButton); }
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<TestProgram>();
+        start = StartUp(state());
+        state().CurrentPlayer = "Ann";
+        start->showPlayerName("Ann");
+        start->cmdCash->setEnabled(true);
+        teller = frmCashMachine::open(state(), *start);
+        QVERIFY(QTest::qWaitForWindowExposed(teller));
+    }
+    void cleanup()
+    {
+        delete teller;
+        start.reset();
+        program.reset();
+    }
+
+    void layout()
+    {
+        QVERIFY(teller->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(teller->size(), Units::rect(0, 0, 3492, 4284).size());
+        QCOMPARE(teller->palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(teller->cursor().shape(), Qt::BitmapCursor);
+        QVERIFY((teller->frameGeometry().center() - start->frameGeometry().center()).manhattanLength() <= 2);
+        QCOMPARE(teller->lblTitle->text(), QString("Welcome to The Bank of Quorvan's Vantaro!"));
+        QCOMPARE(Controls::textColor(teller->lblTitle), Blue);
+        QVERIFY(teller->lblTitle->wordWrap());
+        QCOMPARE(teller->lblSelect->text(), QString("Please Select Transaction"));
+        QVERIFY(teller->lblSelect->font().bold());
+
+        const QList<std::pair<QWidget*, QRect>> places = {
+            {teller->shpscreen, Units::rect(480, 156, 2904, 3996)},
+            {teller->lblTitle, Units::rect(816, 216, 2244, 936)},
+            {teller->lblSelect, Units::rect(708, 1272, 2448, 240)},
+            {teller->cmdone, Units::rect(84, 1692, 312, 288)},
+            {teller->lblone, Units::rect(540, 1704, 2760, 264)},
+            {teller->cmdtwo, Units::rect(84, 2352, 312, 288)},
+            {teller->lbltwo, Units::rect(540, 2364, 2760, 264)},
+            {teller->cmdthree, Units::rect(84, 3000, 312, 288)},
+            {teller->lblthree, Units::rect(540, 3012, 2760, 264)},
+            {teller->cmdDone, Units::rect(84, 3612, 312, 288)},
+            {teller->lbldone, Units::rect(540, 3624, 2760, 264)},
+        };
+        for (const auto& [widget, place] : places)
+            QCOMPARE(widget->geometry(), place);
+        for (QPushButton* key : {teller->cmdone, teller->cmdtwo, teller->cmdthree, teller->cmdDone})
+            QVERIFY(key->text().isEmpty());
+        for (QLabel* label : {teller->lblSelect, teller->lblone, teller->lbldone})
+            QCOMPARE(Controls::textColor(label), Green);
+        QCOMPARE(menu(teller), Main);
+    }
+
+    void menus()
+    {
+        click(teller->cmdthree);  // beside the empty line: nothing
+        QCOMPARE(menu(teller), Main);
+        click(teller->cmdone);
+        QCOMPARE(menu(teller), Cash);
+        click(teller->cmdDone);
+        QCOMPARE(menu(teller), Main);
+        QVERIFY(teller->isVisible());
+        QVERIFY(program->messages.shown.isEmpty());
+        QCOMPARE(state().PlayerRecord, PlayerRecordTable());
+    }
+
+    void loans_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<qint64>("credits");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("$20 stays in Cash")
+            << 1 << qint64(80)
+            << QString(" Your Loan Has Been Approved For $20.00\r\r  Begining Loan Balance : $0.00\r\r"
+                       " Additional Loan Amount : $20.00\r         New Loan Balance : $20.00")
+            << Cash;
+        QTest::newRow("$50 back to Main")
+            << 2 << qint64(200)
+            << QString(" Your Loan Has Been Approved For $50.00\r\r  Begining Loan Balance : $0.00\r\r"
+                       " Additional Loan Amount : $50.00\r         New Loan Balance : $50.00")
+            << Main;
+        QTest::newRow("$100 back to Main")
+            << 3 << qint64(400)
+            << QString(" Your Loan Has Been Approved For $100.00\r\r  Begining Loan Balance : $0.00\r\r"
+                       " Additional Loan Amount : $100.00\r         New Loan Balance : $100.00")
+            << Main;
+    }
+    void loans()
+    {
+        QFETCH(int, key);
+        QFETCH(qint64, credits);
+        QFETCH(QString, text);
+        QFETCH(QStringList, after);
+        start->Timer2->start();
+        QVERIFY(!start->hasGameScreen());
+
+        click(teller->cmdone);
+        click(key == 1 ? teller->cmdone : key == 2 ? teller->cmdtwo : teller->cmdthree);
+
+        QCOMPARE(state().PlayerRecord.credits(), credits);
+        QCOMPARE(state().PlayerRecord.loans(), credits);
+        QVERIFY(!start->Timer2->isActive());
+        QVERIFY(start->Timer3->isActive());
+        QVERIFY(start->Frame4->isEnabled());
+        QCOMPARE(start->lblCashonHand->text(), QString("$%1.00").arg(credits / 4));
+        QVERIFY(start->hasGameScreen());
+        QVERIFY(!start->gameScreen()->isVisible());
+        QCOMPARE(start->gameScreen()->credits->text(), QString("%1").arg(credits, 7, 10, QChar('0')));
+        QCOMPARE(program->messages.shown.size(), 1);
+        QCOMPARE(program->messages.shown[0].title, QString(" Good News From The Bank"));
+        QCOMPARE(program->messages.shown[0].text, text);
+        QCOMPARE(menu(teller), after);
+        QVERIFY(teller->isVisible());
+    }
+
+    // The loan total and the menu change only once the approval box is closed; the teller does
+    // not go while the box is up.
+    void approvalBoxComesBeforeTheLoanTotal()
+    {
+        state().PlayerRecord(1, 33) = 12;
+        state().PlayerRecord(4, 33) = 280;
+        program->messages.holdOpen = true;
+        click(teller->cmdone);
+        click(teller->cmdtwo);
+        QCOMPARE(program->messages.shown.size(), 1);
+        QVERIFY(program->messages.shown[0].text.contains("Begining Loan Balance : $70.00\r\r"));
+        QVERIFY(program->messages.shown[0].text.endsWith("New Loan Balance : $120.00"));
+        QCOMPARE(state().PlayerRecord.credits(), 212);
+        QCOMPARE(start->gameScreen()->credits->text(), QString("0000212"));
+        QCOMPARE(state().PlayerRecord.loans(), 280);
+        QCOMPARE(menu(teller), Cash);
+        teller->close();
+        QVERIFY(teller && teller->isVisible());
+
+        program->messages.closeLast();
+        QCOMPARE(state().PlayerRecord.loans(), 480);
+        QCOMPARE(menu(teller), Main);
+    }
+
+    void balanceScreen()
+    {
+        click(teller->cmdone);
+        click(teller->cmdtwo);   // $50
+        click(teller->cmdone);
+        click(teller->cmdthree); // $100
+        QCOMPARE(menu(teller), Main);
+        click(teller->cmdtwo);   // Check Account Balance
+
+        QPointer<frmBankBal> balance = teller->findChild<frmBankBal*>();
+        QVERIFY(balance);
+        QVERIFY(QTest::qWaitForWindowExposed(balance));
+        QVERIFY(balance->isModal());
+        QVERIFY(balance->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(balance->size(), teller->size());
+        QVERIFY((balance->frameGeometry().center() - teller->frameGeometry().center()).manhattanLength() <= 2);
+        QCOMPARE(balance->lblTitle->text(), QString("Your Current Bank Balance For Quorvan's Vantaro!"));
+        QCOMPARE(balance->lblone->text(), QString("Current Cash on Hand"));
+        QCOMPARE(balance->lbltwo->text(), QString("Loans From Bank To Date"));
+        QCOMPARE(balance->lblthree->text(), QString("Current Bank Balance"));
+        QCOMPARE(balance->lbldone->text(), QString("<---- Exit"));
+        QCOMPARE(balance->lblCurrentCash->text(), QString("$150.00"));
+        QCOMPARE(balance->lblLoans->text(), QString("($150.00)"));
+        QCOMPARE(balance->lblCurrentBal->text(), QString("$0.00"));
+        QCOMPARE(Controls::textColor(balance->lblCurrentCash), Blue);
+        QCOMPARE(Controls::textColor(balance->lblone), Green);
+        QCOMPARE(balance->shpscreen->geometry(), Units::rect(468, 156, 2904, 3996));
+        QCOMPARE(balance->lblCurrentBal->geometry(), Units::rect(540, 3180, 2760, 264));
+        QCOMPARE(balance->cmdDone->geometry(), Units::rect(84, 3612, 312, 288));
+
+        // Computed once: a change while it is up does not show.
+        state().PlayerRecord(1, 33) = 0;
+        QCOMPARE(balance->lblCurrentCash->text(), QString("$150.00"));
+
+        QTest::mouseClick(balance->cmdDone, Qt::LeftButton);
+        QVERIFY(!balance || !balance->isVisible());
+        QVERIFY(teller->isVisible());
+        QCOMPARE(menu(teller), Main);
+    }
+
+    void doneClosesTheTeller()
+    {
+        start->Timer1->start();
+        click(teller->cmdDone);
+        QVERIFY(!teller || !teller->isVisible());
+        QCOMPARE(state().PlayerRecord, PlayerRecordTable());
+        QVERIFY(!start->hasGameScreen());
+    }
+};
+
+QTEST_MAIN(TestTeller)
+#include "test_teller.moc"

@@ -1,0 +1,355 @@
+#include "support/TestSeams.h"
+
+#include "app/Startup.h"
+#include "app/frmStart.h"
+#include "platform/Controls.h"
+#include "platform/ProgramFolder.h"
+#include "platform/RoundedShape.h"
+#include "platform/Units.h"
+#include "players/RecordFile.h"
+#include "players/frmPlayer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList entries(const QListWidget* list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names.append(list->item(i)->text());
+    return names;
+}
+
+} // namespace
+
+class TestPlayerScreen : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestProgram> program;
+    std::unique_ptr<frmStart> start;
+    QPointer<frmPlayer> screen;
+
+    ProgramState& state() { return program->state; }
+
+    void openScreen()
+    {
+        screen = frmPlayer::open(state(), *start);
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+    }
+
+    void saveRecordOf(const QString& name, qint64 credits)
+    {
+        PlayerRecordTable record;
+        record(1, 33) = credits;
+        write(RecordFile::path(name), RecordFile::format(record));
+    }
+
+    // A double click on the entry in that row, or on the list's empty part below the entries.
+    void doubleClick(int row)
+    {
+        QListWidget* list = screen->List1;
+        QCoreApplication::processEvents();
+        const QPoint at = row >= 0 ? list->visualItemRect(list->item(row)).center()
+                                   : QPoint(10, list->viewport()->height() - 4);
+        // As the window system delivers it: a click, then the second press as a double click.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    void addByKeyboard(const QString& typed)
+    {
+        QTest::mouseClick(screen->cmdCreatePlayer, Qt::LeftButton);
+        QTest::keyClicks(screen->txtNewPlayer, typed);
+        QTest::keyClick(screen->txtNewPlayer, Qt::Key_Return);
+        QTest::keyClick(screen->focusWidget(), Qt::Key_Return);
+    }
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<TestProgram>();
+        start = StartUp(state());
+    }
+    void cleanup()
+    {
+        delete screen;
+        start.reset();
+        program.reset();
+    }
+
+    void layout()
+    {
+        write(program->file("player.dat"), "\"Ann\"\r\n\"Bob\"\r\n");
+        openScreen();
+        QVERIFY(screen->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(screen->size(), Units::rect(0, 0, 3300, 3912).size());
+        QCOMPARE(screen->palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(screen->cursor().shape(), Qt::BitmapCursor);
+        QVERIFY((screen->frameGeometry().center() - start->frameGeometry().center()).manhattanLength() <= 2);
+
+        const QList<std::pair<QWidget*, QRect>> places = {
+            {screen->Shape1, Units::rect(96, 132, 3024, 3636)},
+            {screen->cmdSelectNewPlayer, Units::rect(330, 324, 2568, 396)},
+            {screen->Label2, Units::rect(384, 744, 2580, 228)},
+            {screen->List1, Units::rect(336, 960, 2568, 912)},
+            {screen->cmdCreatePlayer, Units::rect(330, 1956, 2568, 396)},
+            {screen->txtNewPlayer, Units::rect(330, 2460, 2568, 408)},
+            {screen->cmdExit, Units::rect(444, 3216, 2340, 396)},
+        };
+        for (const auto& [widget, place] : places)
+            QCOMPARE(widget->geometry(), place);
+        const QRect orPlace = screen->Label1->geometry();
+        QCOMPARE(orPlace.left() + orPlace.width() / 2, Units::px(1488));
+        QCOMPARE(orPlace.top() + orPlace.height() / 2, Units::px(1392));
+
+        QCOMPARE(screen->cmdSelectNewPlayer->text(), QString("&Select A Player"));
+        QCOMPARE(screen->cmdCreatePlayer->text(), QString("&Create New Player"));
+        QCOMPARE(screen->cmdExit->text(), QString("&Exit"));
+        QCOMPARE(screen->Label2->text(), QString("Double Click On Player To Select"));
+        QCOMPARE(Controls::textColor(screen->Label2), QColor(255, 255, 0));
+        QVERIFY(screen->Label2->font().italic());
+        QCOMPARE(screen->Label1->text(), QString("Or"));
+        QCOMPARE(Controls::textColor(screen->Label1), QColor(0, 0, 255));
+        QVERIFY(screen->Label1->font().bold());
+        QVERIFY(screen->cmdExit->font().bold());
+
+        QVERIFY(screen->cmdSelectNewPlayer->isVisible() && screen->Label1->isVisible()
+                && screen->cmdCreatePlayer->isVisible() && screen->cmdExit->isVisible());
+        QVERIFY(!screen->Label2->isVisible() && !screen->List1->isVisible()
+                && !screen->txtNewPlayer->isVisible());
+        QCOMPARE(entries(screen->List1), (QStringList{"Ann", "Bob"}));
+
+        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
+        QVERIFY(screen->List1->isVisible() && screen->Label2->isVisible());
+        QVERIFY(!screen->txtNewPlayer->isVisible());
+    }
+
+    void addingAPlayer()
+    {
+        write(program->file("player.dat"), "\"Zed\"\r\n");
+        openScreen();
+        QTest::mouseClick(screen->cmdCreatePlayer, Qt::LeftButton);
+        QCOMPARE(screen->cmdCreatePlayer->text(), QString("&Add New Player"));
+        QVERIFY(screen->txtNewPlayer->isVisible());
+        QVERIFY(!screen->cmdSelectNewPlayer->isVisible() && !screen->List1->isVisible());
+        QCOMPARE(screen->focusWidget(), screen->txtNewPlayer);
+        QVERIFY(program->messages.shown.isEmpty());
+
+        // Enter only moves on to the button; a second Enter presses it.
+        QTest::keyClicks(screen->txtNewPlayer, "  Ann Lee  ");
+        QTest::keyClick(screen->txtNewPlayer, Qt::Key_Return);
+        QCOMPARE(screen->focusWidget(), screen->cmdCreatePlayer);
+        QCOMPARE(screen->txtNewPlayer->text(), QString("  Ann Lee  "));
+        QCOMPARE(read(program->file("player.dat")), QByteArray("\"Zed\"\r\n"));
+        QTest::keyClick(screen->focusWidget(), Qt::Key_Return);
+
+        QCOMPARE(read(program->file("player.dat")), QByteArray("\"Zed\"\r\n\"Ann Lee\"\r\n"));
+        QCOMPARE(program->messages.shown.size(), 1);
+        QCOMPARE(program->messages.shown[0].title, QString("New Player Added to List"));
+        QCOMPARE(program->messages.shown[0].text,
+                 QString("Ann Lee has been added to the players list.\r"
+                         "You must now select a player to use for the game."));
+        QCOMPARE(entries(screen->List1), (QStringList{"Zed", "Ann Lee"}));
+        QCOMPARE(screen->cmdCreatePlayer->text(), QString("&Create New Player"));
+        QVERIFY(screen->cmdSelectNewPlayer->isVisible());
+        QVERIFY(!screen->txtNewPlayer->isVisible() && !screen->List1->isVisible());
+        QVERIFY(screen->txtNewPlayer->text().isEmpty());
+        QCOMPARE(screen->focusWidget(), screen->cmdSelectNewPlayer);
+        QVERIFY(state().CurrentPlayer.isEmpty());
+    }
+
+    // A name of blanks only is an empty entry, and an empty entry selects nothing.
+    void blanksOnlyName()
+    {
+        openScreen();
+        addByKeyboard("   ");
+        QCOMPARE(program->messages.shown.size(), 1);
+        QVERIFY(program->messages.shown[0].text.startsWith(" has been added to the players list.\r"));
+        QCOMPARE(entries(screen->List1), QStringList{""});
+
+        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
+        doubleClick(0);
+        QVERIFY(screen->isVisible());
+        QVERIFY(state().CurrentPlayer.isEmpty());
+        QVERIFY(!QFile::exists(program->file("CLASSIC.KSF")));
+    }
+
+    void refusedNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("slash") << "../../etc/Ann";
+        QTest::newRow("backslash") << "C:\\Ann";
+        QTest::newRow("double quote") << "Ann \"Ace\" Lee";
+        QTest::newRow("too long") << QString(245, 'a');
+    }
+    void refusedNames()
+    {
+        QFETCH(QString, typed);
+        openScreen();
+        addByKeyboard(typed);
+        QCOMPARE(program->messages.shown.size(), 1);
+        QCOMPARE(program->messages.shown[0].title, QString("Player Name Not Accepted"));
+        QVERIFY(!QFile::exists(program->file("player.dat")));
+        // The box stays open with the name, to be mended.
+        QVERIFY(screen->txtNewPlayer->isVisible());
+        QCOMPARE(screen->txtNewPlayer->text(), typed);
+        QCOMPARE(screen->focusWidget(), screen->txtNewPlayer);
+    }
+
+    void selecting_data()
+    {
+        QTest::addColumn<qint64>("credits");  // -1: no record file yet
+        QTest::addColumn<bool>("gameOffered");
+        QTest::addColumn<QString>("cash");
+        QTest::newRow("new player") << qint64(-1) << false << "$0.00";
+        QTest::newRow("79 credits") << qint64(79) << false << "$19.75";
+        QTest::newRow("80 credits") << qint64(80) << true << "$20.00";
+    }
+    void selecting()
+    {
+        QFETCH(qint64, credits);
+        QFETCH(bool, gameOffered);
+        QFETCH(QString, cash);
+        write(program->file("player.dat"), "\"Zed\"\r\n\" Ann \"\r\n");
+        if (credits >= 0)
+            saveRecordOf("Ann", credits);
+        openScreen();
+        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
+        doubleClick(1);
+
+        QCOMPARE(state().CurrentPlayer, QString(" Ann "));
+        QCOMPARE(start->lblWhoisit->text(), QString(" Ann "));
+        QCOMPARE(state().PlayerRecord.credits(), qMax<qint64>(credits, 0));
+        QCOMPARE(start->Timer2->isActive(), !gameOffered);
+        QCOMPARE(start->Timer3->isActive(), gameOffered);
+        QCOMPARE(start->Frame4->isEnabled(), gameOffered);
+        QVERIFY(start->cmdCash->isEnabled());
+        QCOMPARE(start->lblCashonHand->text(), cash);
+        QVERIFY(!start->Timer1->isActive());
+        QVERIFY(!screen || !screen->isVisible());
+        QVERIFY(program->messages.shown.isEmpty());
+        if (credits < 0) {
+            QCOMPARE(read(program->file("AnnCLASSIC.KSF")), RecordFile::format(PlayerRecordTable()));
+        }
+    }
+
+    void emptySelectionChangesNothing()
+    {
+        write(program->file("player.dat"), "\"Ann\"\r\n\"\"\r\n");
+        state().CurrentPlayer = "Bob";
+        openScreen();
+        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
+        doubleClick(-1);  // nothing selected yet
+        doubleClick(1);   // the empty entry
+        QVERIFY(screen->isVisible());
+        QCOMPARE(state().CurrentPlayer, QString("Bob"));
+        QVERIFY(start->Timer1->isActive());
+        QVERIFY(!start->cmdCash->isEnabled());
+        QCOMPARE(QDir(program->folder()).entryList(QDir::Files), QStringList{"player.dat"});
+    }
+
+    // A name that reached the roster by hand is refused at selection; nothing is written anywhere.
+    void refusedAtSelection()
+    {
+        QDir folder(program->folder());
+        QVERIFY(folder.mkdir("inside"));
+        ProgramFolder::setPath(folder.filePath("inside"));
+        write(folder.filePath("inside/player.dat"), "\"../Ann\"\r\n");
+        openScreen();
+        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
+        doubleClick(0);
+        QCOMPARE(program->messages.shown.size(), 1);
+        QCOMPARE(program->messages.shown[0].title, QString("Player Name Not Accepted"));
+        QVERIFY(screen->isVisible());
+        QVERIFY(state().CurrentPlayer.isEmpty());
+        QVERIFY(start->lblWhoisit->text().isEmpty());
+        QCOMPARE(folder.entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(folder.filePath("inside")).entryList(QDir::Files), QStringList{"player.dat"});
+    }
+
+    // The previous player stays when a damaged record can be neither read nor kept aside.
+    void abandonedSelectionKeepsThePreviousPlayer()
+    {
+        const QString longName(244, 'a');
+        write(program->file("player.dat"), "\"" + longName.toUtf8() + "\"\r\n");
+        write(RecordFile::path(longName), "1 2 3");
+        state().CurrentPlayer = "Bob";
+        start->showPlayerName("Bob");
+        state().PlayerRecord(1, 33) = 123;
+        const PlayerRecordTable bobs = state().PlayerRecord;
+        openScreen();
+        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
+        doubleClick(0);
+        QCOMPARE(program->messages.shown.size(), 1);
+        QCOMPARE(program->messages.shown[0].title, QString("The Record Could Not Be Read"));
+        QVERIFY(screen->isVisible());
+        QCOMPARE(state().CurrentPlayer, QString("Bob"));
+        QCOMPARE(start->lblWhoisit->text(), QString("Bob"));
+        QCOMPARE(state().PlayerRecord, bobs);
+        QCOMPARE(read(RecordFile::path(longName)), QByteArray("1 2 3"));
+    }
+
+    void waysOutChangeNothing_data()
+    {
+        QTest::addColumn<bool>("byWindow");
+        QTest::newRow("Exit") << false;
+        QTest::newRow("window closed") << true;
+    }
+    void waysOutChangeNothing()
+    {
+        QFETCH(bool, byWindow);
+        write(program->file("player.dat"), "\"Ann\"\r\n");
+        openScreen();
+        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
+        screen->List1->setCurrentRow(0);
+        if (byWindow)
+            screen->close();
+        else
+            QTest::mouseClick(screen->cmdExit, Qt::LeftButton);
+        QVERIFY(!screen || !screen->isVisible());
+        QVERIFY(state().CurrentPlayer.isEmpty());
+        QVERIFY(start->Timer1->isActive());
+        QCOMPARE(QDir(program->folder()).entryList(QDir::Files), QStringList{"player.dat"});
+    }
+
+    // What follows the box must still run: the screen does not go while it is up.
+    void staysWhileItsBoxIsUp()
+    {
+        openScreen();
+        program->messages.holdOpen = true;
+        addByKeyboard("Ann");
+        screen->close();
+        QVERIFY(screen && screen->isVisible());
+        program->messages.closeLast();
+        QCOMPARE(entries(screen->List1), QStringList{"Ann"});
+        screen->close();
+        QVERIFY(!screen || !screen->isVisible());
+    }
+};
+
+QTEST_MAIN(TestPlayerScreen)
+#include "test_player_screen.moc"
