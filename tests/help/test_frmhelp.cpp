@@ -1,0 +1,249 @@
+#include "help/frmhelp.h"
+
+#include "TestSeams.h"
+
+#include "platform/Units.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <memory>
+
+namespace {
+
+const char* const TopicFiles[] = {"set1.rtf",   "setpl.rtf",  "setmo.rtf",  "setsp.rtf",
+                                  "setbet.rtf", "setnum.rtf", "setst.rtf",  "setnc.rtf",
+                                  "setec.rtf",  "setauto.rtf", "setgo.rtf", "seta.rtf"};
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString shown(const frmhelp* viewer)
+{
+    return viewer->rtb->document()->toPlainText();
+}
+
+void deleteClosed()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class frmhelpTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensModalOverItsOwnerOnTheOpeningTopic();
+    void formLooksAsDesigned();
+    void topicButtons_data();
+    void topicButtons();
+    void exitClosesAndReopeningStartsAfresh();
+    void windowCloseActsAsExit();
+    void missingOrUnreadableTopic_data();
+    void missingOrUnreadableTopic();
+
+private:
+    std::unique_ptr<TestProgram> m_program;
+    std::unique_ptr<QWidget> m_owner;
+};
+
+void frmhelpTest::init()
+{
+    m_program = std::make_unique<TestProgram>();
+    for (const char* name : TopicFiles) {
+        writeFile(m_program->file(QString::fromLatin1(name)),
+                  QByteArray("{\\rtf1\\ansi {\\b Topic} ") + name + "\\par}");
+    }
+    m_owner = std::make_unique<QWidget>();
+    m_owner->setGeometry(200, 150, 640, 480);
+    m_owner->show();
+}
+
+void frmhelpTest::cleanup()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<frmhelp*>(w))
+            delete w;
+    }
+    m_owner.reset();
+    m_program.reset();
+}
+
+void frmhelpTest::opensModalOverItsOwnerOnTheOpeningTopic()
+{
+    // Whichever screen opens it, the viewer is the same; only its owner differs.
+    QWidget other;
+    other.setGeometry(500, 300, 300, 200);
+    other.show();
+    for (QWidget* owner : {m_owner.get(), &other}) {
+        QPointer<frmhelp> viewer = frmhelp::open(owner);
+        QVERIFY(viewer->isVisible());
+        QCOMPARE(viewer->parentWidget(), owner);
+        QVERIFY(viewer->isModal());
+        QCOMPARE(QApplication::activeModalWidget(), viewer.data());
+        QVERIFY(viewer->testAttribute(Qt::WA_DeleteOnClose));
+        QCOMPARE(viewer->geometry().center(), owner->geometry().center());
+        QCOMPARE(viewer->topic(), QStringLiteral("set1.rtf"));
+        QCOMPARE(shown(viewer), QStringLiteral("Topic set1.rtf"));
+        viewer->cmdExit->click();
+        deleteClosed();
+        QVERIFY(viewer.isNull());
+    }
+
+    // A screen may also build the viewer itself and open it its own way.
+    frmhelp built(&other);
+    QCOMPARE(built.geometry().center(), other.geometry().center());
+    QCOMPARE(built.topic(), QStringLiteral("set1.rtf"));
+}
+
+void frmhelpTest::formLooksAsDesigned()
+{
+    frmhelp* viewer = frmhelp::open(m_owner.get());
+    QCOMPARE(viewer->size(), QSize(Units::px(7572), Units::px(4848)));
+    QCOMPARE(viewer->palette().color(QPalette::Window), QColor(Qt::black));
+    QVERIFY(viewer->windowTitle().isEmpty());
+    QVERIFY(!(viewer->windowFlags() & Qt::WindowTitleHint));
+    QVERIFY(!(viewer->windowFlags() & Qt::WindowSystemMenuHint));
+    QCOMPARE(viewer->cursor().shape(), Qt::BitmapCursor);
+
+    QCOMPARE(viewer->rtb, viewer->findChild<QTextEdit*>(QStringLiteral("rtb")));
+    QCOMPARE(viewer->rtb->geometry(), Units::rect(96, 48, 7380, 3876));
+    QVERIFY(viewer->rtb->isReadOnly());
+    QCOMPARE(viewer->rtb->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(viewer->rtb->palette().color(QPalette::Base), QColor(Qt::white));
+
+    QCOMPARE(viewer->cmdExit->text(), QStringLiteral("&Exit"));
+    QCOMPARE(viewer->cmdExit->geometry(), Units::rect(6432, 4236, 1020, 384));
+    QCOMPARE(viewer->cmdExit->font().pixelSize(), Units::fontPixels(10.2));
+    QCOMPARE(viewer->cmdExit->font().family(), QStringLiteral("Comic Sans MS"));
+}
+
+void frmhelpTest::topicButtons_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+
+    QTest::newRow("Players") << "cmdPlayers" << "&Players" << "setpl.rtf" << 144 << 4008;
+    QTest::newRow("Money") << "cmdMoney" << "&Money" << "setmo.rtf" << 1164 << 4008;
+    QTest::newRow("Speed") << "cmdSpeed" << "&Speed" << "setsp.rtf" << 2184 << 4008;
+    QTest::newRow("Bet") << "cmdBet" << "&Bet" << "setbet.rtf" << 3204 << 4008;
+    QTest::newRow("Games") << "cmdNumbers" << "The &Games" << "setnum.rtf" << 4224 << 4008;
+    QTest::newRow("Stats") << "cmdStats" << "S&tats" << "setst.rtf" << 5244 << 4008;
+    QTest::newRow("New Card") << "cmdNewCard" << "New &Card" << "setnc.rtf" << 144 << 4392;
+    QTest::newRow("Edit Card") << "cmdEdit" << "E&dit Card" << "setec.rtf" << 1164 << 4392;
+    QTest::newRow("Auto Play") << "cmdAutoPlay" << "&Auto Play" << "setauto.rtf" << 2184 << 4392;
+    QTest::newRow("Overview") << "cmdOV" << "&Overview" << "setgo.rtf" << 3204 << 4392;
+    QTest::newRow("About") << "cmdAbout" << "Ab&out" << "seta.rtf" << 4224 << 4392;
+}
+
+void frmhelpTest::topicButtons()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, file);
+    QFETCH(int, left);
+    QFETCH(int, top);
+
+    frmhelp* viewer = frmhelp::open(m_owner.get());
+    auto* button = viewer->findChild<QPushButton*>(name);
+    QVERIFY(button);
+    QCOMPARE(button->text(), caption);
+    QCOMPARE(button->geometry(), Units::rect(left, top, 1020, 384));
+    QCOMPARE(button->font().pixelSize(), Units::fontPixels(9));
+    QCOMPARE(button->font().family(), QStringLiteral("Comic Sans MS"));
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(viewer->topic(), file);
+    QCOMPARE(shown(viewer), "Topic " + file);  // replaced, not added to
+    QVERIFY(viewer->isVisible());
+}
+
+void frmhelpTest::exitClosesAndReopeningStartsAfresh()
+{
+    QPointer<frmhelp> viewer = frmhelp::open(m_owner.get());
+    QTest::mouseClick(viewer->cmdBet, Qt::LeftButton);
+    QCOMPARE(viewer->topic(), QStringLiteral("setbet.rtf"));
+    QTest::mouseClick(viewer->cmdExit, Qt::LeftButton);
+    QVERIFY(!viewer || !viewer->isVisible());
+    deleteClosed();
+    QVERIFY(viewer.isNull());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    QPointer<frmhelp> again = frmhelp::open(m_owner.get());
+    QCOMPARE(again->topic(), QStringLiteral("set1.rtf"));
+    QCOMPARE(shown(again), QStringLiteral("Topic set1.rtf"));
+}
+
+void frmhelpTest::windowCloseActsAsExit()
+{
+    QPointer<frmhelp> viewer = frmhelp::open(m_owner.get());
+    QVERIFY(viewer->close());
+    deleteClosed();
+    QVERIFY(viewer.isNull());
+}
+
+void frmhelpTest::missingOrUnreadableTopic_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("opening topic missing")
+        << "set1.rtf" << "" << false << QByteArray() << "The help topic set1.rtf is missing.";
+    QTest::newRow("topic missing") << "setpl.rtf" << "cmdPlayers" << false << QByteArray()
+                                   << "The help topic setpl.rtf is missing.";
+    QTest::newRow("empty file") << "setmo.rtf" << "cmdMoney" << true << QByteArray()
+                                << "The help topic setmo.rtf cannot be read.";
+    QTest::newRow("binary file")
+        << "setsp.rtf" << "cmdSpeed" << true << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+        << "The help topic setsp.rtf cannot be read.";
+    QTest::newRow("plain text") << "seta.rtf" << "cmdAbout" << true << QByteArray("About us")
+                                << "The help topic seta.rtf cannot be read.";
+}
+
+void frmhelpTest::missingOrUnreadableTopic()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, button);
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, line);
+
+    QVERIFY(QFile::remove(m_program->file(file)));
+    if (exists)
+        writeFile(m_program->file(file), content);
+
+    frmhelp* viewer = frmhelp::open(m_owner.get());
+    if (!button.isEmpty())
+        QTest::mouseClick(viewer->findChild<QPushButton*>(button), Qt::LeftButton);
+    QCOMPARE(viewer->topic(), file);
+    QCOMPARE(viewer->rtb->document()->blockCount(), 1);
+    QCOMPARE(shown(viewer), line);
+
+    // The viewer goes on working: another topic still loads.
+    QTest::mouseClick(viewer->cmdStats, Qt::LeftButton);
+    QCOMPARE(shown(viewer), QStringLiteral("Topic setst.rtf"));
+}
+
+QTEST_MAIN(frmhelpTest)
+#include "test_frmhelp.moc"

@@ -1,0 +1,157 @@
+#include "help/HelpTopic.h"
+
+#include "TestSeams.h"
+
+#include "game/PayTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <memory>
+
+// The twelve topics as they ship, read the way the viewer reads them.
+class HelpTopicsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void readsAsAHelpPage_data();
+    void readsAsAHelpPage();
+    void gamesTopicHoldsBothPayTablesInFull_data();
+    void gamesTopicHoldsBothPayTablesInFull();
+
+private:
+    QTextDocument* load(const QString& file);
+
+    std::unique_ptr<TestProgram> m_program;
+    QTextDocument m_document;
+};
+
+void HelpTopicsTest::init()
+{
+    m_program = std::make_unique<TestProgram>();
+    const QDir topics(QStringLiteral(VANTARO_HELP_TOPICS));
+    for (const QString& file : topics.entryList({QStringLiteral("*.rtf")}, QDir::Files))
+        QVERIFY(QFile::copy(topics.filePath(file), m_program->file(file)));
+}
+
+void HelpTopicsTest::cleanup()
+{
+    m_program.reset();
+}
+
+QTextDocument* HelpTopicsTest::load(const QString& file)
+{
+    if (!HelpTopic::load(file, m_document))
+        return nullptr;
+    return &m_document;
+}
+
+void HelpTopicsTest::readsAsAHelpPage_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("mentions");
+
+    QTest::newRow("opening") << "set1.rtf" << "Welcome to Vantaro"
+                             << QStringList{"Select a Player", "$0.25", "Classic Keno"};
+    QTest::newRow("players") << "setpl.rtf" << "Players"
+                             << QStringList{"Create New Player", "Double-click", "EXIT"};
+    QTest::newRow("money") << "setmo.rtf" << "Money and the ATM"
+                           << QStringList{"$20", "$50", "$100", "$0.25", "Check Account Balance"};
+    QTest::newRow("speed") << "setsp.rtf" << "Speed"
+                           << QStringList{"Slowest", "Slower", "Medium", "Faster", "Fastest"};
+    QTest::newRow("bet") << "setbet.rtf" << "Bet" << QStringList{"1 to 8 coins", "4000 credits"};
+    QTest::newRow("games") << "setnum.rtf" << "The Games"
+                           << QStringList{"Classic Keno", "Keno Wild", "20th ball is wild"};
+    QTest::newRow("statistics") << "setst.rtf" << "Statistics"
+                                << QStringList{"Clear Stats", "Percent of Wins", "TOT"};
+    QTest::newRow("new card") << "setnc.rtf" << "New Card" << QStringList{"NEW", "ten"};
+    QTest::newRow("edit card") << "setec.rtf" << "Edit Card" << QStringList{"EDIT", "HIT"};
+    QTest::newRow("auto play") << "setauto.rtf" << "Auto Play"
+                               << QStringList{"F10", "Maximum Number of Plays"};
+    QTest::newRow("overview") << "setgo.rtf" << "Overview"
+                              << QStringList{"PLAY", "Winner Paid", "Quit Game"};
+    QTest::newRow("about") << "seta.rtf" << "About Vantaro"
+                           << QStringList{"Version 1.1", "Quorvan"};
+}
+
+void HelpTopicsTest::readsAsAHelpPage()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    QFETCH(QStringList, mentions);
+
+    const QTextDocument* page = load(file);
+    QVERIFY2(page, qPrintable(file + " does not read as RTF"));
+    const QString text = page->toPlainText();
+
+    // A centred bold title, then more than one paragraph of text.
+    const QTextBlock first = page->firstBlock();
+    QCOMPARE(first.text(), title);
+    QCOMPARE(first.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(first.begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
+    QVERIFY(page->blockCount() > 3);
+
+    // Nothing of the markup shows.
+    static const QRegularExpression markup(QStringLiteral(R"([\\{}]|\?\?|\bpnt|\bfs\d)"));
+    QVERIFY2(!markup.match(text).hasMatch(), qPrintable(markup.match(text).captured()));
+    for (QChar c : text)
+        QVERIFY2(c == u'\n' || c == u'\t' || c.unicode() >= 0x20, qPrintable(file));
+
+    for (const QString& mention : mentions)
+        QVERIFY2(text.contains(mention), qPrintable(mention));
+}
+
+void HelpTopicsTest::gamesTopicHoldsBothPayTablesInFull_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<bool>("classic");
+
+    QTest::newRow("Classic") << "Classic Keno pays" << true;
+    QTest::newRow("Wild") << "Keno Wild pays" << false;
+}
+
+void HelpTopicsTest::gamesTopicHoldsBothPayTablesInFull()
+{
+    QFETCH(QString, heading);
+    QFETCH(bool, classic);
+    const auto variant = classic ? PayTable::Variant::Classic : PayTable::Variant::Wild;
+
+    const QTextDocument* page = load(QStringLiteral("setnum.rtf"));
+    QVERIFY(page);
+    QTextBlock block = page->firstBlock();
+    while (block.isValid() && block.text() != heading)
+        block = block.next();
+    QVERIFY(block.isValid());
+    while (block.isValid() && !block.text().startsWith(QStringLiteral("Spots\t")))
+        block = block.next();
+    QVERIFY(block.isValid());
+
+    // One row per number of spots: the spots, then the pay per coin for 2..10 hits.
+    for (int spots = 2; spots <= 10; ++spots) {
+        block = block.next();
+        QVERIFY(block.isValid());
+        const QStringList cells = block.text().split(u'\t');
+        QCOMPARE(cells.size(), 10);
+        QCOMPARE(cells.at(0), QString::number(spots));
+        for (int hits = 2; hits <= 10; ++hits) {
+            QString expected;
+            if (hits <= spots) {
+                const qint64 pay = PayTable::win(variant, spots, hits, 1);
+                expected = pay > 0 ? QString::number(pay) : QStringLiteral("\u2013");
+            }
+            QCOMPARE(cells.at(hits - 1), expected);
+        }
+    }
+}
+
+QTEST_MAIN(HelpTopicsTest)
+#include "test_help_topics.moc"
