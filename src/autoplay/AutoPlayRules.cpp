@@ -1,0 +1,95 @@
+#include "AutoPlayRules.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace AutoPlayRules {
+
+namespace {
+
+// Brings 0 <= n <= total down together until total * factor fits a count; the ratio barely moves.
+void fitForProduct(qint64& n, qint64& total, qint64 factor)
+{
+    while (total > std::numeric_limits<qint64>::max() / factor) {
+        n /= 2;
+        total /= 2;
+    }
+}
+
+} // namespace
+
+qint64 maximumPlays(qint64 credits, qint64 bet)
+{
+    if (credits <= 0 || bet < 1)
+        return 0;
+    return credits / bet;
+}
+
+std::optional<qint64> typedPlays(const QString& text)
+{
+    int i = 0;
+    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
+    qint64 value = 0;
+    constexpr qint64 Largest = std::numeric_limits<qint64>::max();
+    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
+        const int digit = text[i].unicode() - '0';
+        if (value > (Largest - digit) / 10)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+bool accepts(const std::optional<qint64>& plays, qint64 maximum)
+{
+    return plays && *plays > 0 && *plays <= maximum;
+}
+
+QString refusalText(const QString& maximumText)
+{
+    return QStringLiteral("Plays Can Not Exceed ") + maximumText.trimmed() + QLatin1Char('\r')
+           + QStringLiteral("Please Try Again!");
+}
+
+QString refusalTitle() { return QStringLiteral("Number Of Plays Error."); }
+
+QString progressText(qint64 n, qint64 total)
+{
+    return QString::number(n) + QStringLiteral(" of ") + QString::number(total)
+           + QStringLiteral(" - F10 to Stop");
+}
+
+QString resultText(qint64 creditsBefore, qint64 creditsAfter)
+{
+    if (creditsAfter < creditsBefore)
+        return QStringLiteral(" You lost ") + QString::number(creditsBefore - creditsAfter)
+               + QStringLiteral(" credits.");
+    return QStringLiteral(" You won ") + QString::number(creditsAfter - creditsBefore)
+           + QStringLiteral(" credits.");
+}
+
+int progressPercent(qint64 n, qint64 total)
+{
+    if (total <= 0)
+        return 0;
+    n = std::clamp<qint64>(n, 0, total);
+    fitForProduct(n, total, 200);
+    qint64 whole = n * 100 / total;
+    const qint64 twiceRest = n * 100 % total * 2;
+    if (twiceRest > total || (twiceRest == total && whole % 2 != 0))
+        ++whole;
+    return int(whole);
+}
+
+int barPixels(qint64 n, qint64 total, int boxWidth)
+{
+    if (total <= 0 || n <= 0 || boxWidth <= 0)
+        return 0;
+    if (n >= total)
+        return boxWidth;
+    fitForProduct(n, total, 2 * qint64(boxWidth) + 1);
+    return int((n * boxWidth * 2 + total) / (total * 2));
+}
+
+} // namespace AutoPlayRules

@@ -1,0 +1,496 @@
+#include "autoplay/frmAuto.h"
+
+#include "support/TestSeams.h"
+
+#include "autoplay/LinedRule.h"
+#include "game/frmCard.h"
+#include "help/frmhelp.h"
+#include "platform/PictureBox.h"
+#include "platform/ProgressBox.h"
+#include "platform/Units.h"
+#include "resources/Cursors.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// The balls of one game on a card of the picks 1..4: none, two or all four of them hit.
+QList<int> game(int hits)
+{
+    QList<int> balls;
+    for (int n = 1; n <= hits; ++n)
+        balls.append(n);
+    for (int n = 21; balls.size() < 20; ++n)
+        balls.append(n);
+    return balls;
+}
+
+const QString Result = QStringLiteral(" Result of Auto Play");
+
+// A Classic card with the picks 1..4 at the given credits and bet, and the dialog opened over it.
+struct Fixture
+{
+    Fixture(qint64 creditsShown, int bet)
+        : card(program.state)
+    {
+        program.state.AutoResultTitle = Result;
+        card.setTitle(QStringLiteral("Classic Keno"));
+        card.showCredits(creditsShown);
+        card.setBet(bet);
+        for (int n = 1; n <= 4; ++n)
+            card.tileClicked(n);
+        dialog = frmAuto::open(program.state, card);
+    }
+    ~Fixture() { delete dialog; }
+
+    void script(std::initializer_list<int> hitsPerGame)
+    {
+        for (int hits : hitsPerGame)
+            program.random.scriptBalls(game(hits));
+    }
+
+    // Types the number of plays and presses "Auto Play".
+    void start(const QString& plays)
+    {
+        dialog->txtnumbplays->setText(plays);
+        QTest::mouseClick(dialog->cmdDoit, Qt::LeftButton);
+    }
+
+    // Runs the series to its end: a timer tick, and a tick of the count-up while one runs.
+    void runSeries()
+    {
+        for (int i = 0; i < 10000 && dialog && dialog->Timer1->isActive(); ++i) {
+            dialog->Timer1Tick();
+            if (card.Timer3->isActive())
+                card.countUpTick();
+        }
+    }
+
+    void countUp()
+    {
+        while (card.Timer3->isActive())
+            card.countUpTick();
+    }
+
+    bool unloaded()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return dialog.isNull();
+    }
+
+    QString lastMessage() const
+    {
+        return program.messages.shown.isEmpty() ? QString() : program.messages.shown.last().text;
+    }
+
+    TestProgram program;
+    frmCard card;
+    QPointer<frmAuto> dialog;
+};
+
+// The width of the bar on the game screen's progress box, along its top row.
+int barWidth(const ProgressBox& box)
+{
+    int x = 0;
+    while (x < box.canvas().width() && box.canvas().pixelColor(x, 0) == QColor(63, 0, 255))
+        ++x;
+    return x;
+}
+
+} // namespace
+
+class TestFrmAuto : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layout();
+    void loadShowsCreditsAndMaximum_data();
+    void loadShowsCreditsAndMaximum();
+    void typingInTheBox();
+    void refusals_data();
+    void refusals();
+    void cancelUnloads_data();
+    void cancelUnloads();
+    void helpPicture();
+    void oneGameWithoutAWin();
+    void paysBackWhatItCosts();
+    void winWaitsForItsCountUp();
+    void progressOfTwentyFive();
+    void f10DuringTheThirdOfTen();
+    void seriesThatCannotGoOn_data();
+    void seriesThatCannotGoOn();
+};
+
+void TestFrmAuto::layout()
+{
+    Fixture f(400, 8);
+    frmAuto& d = *f.dialog;
+    QCOMPARE(d.size(), QSize(Units::px(4872), Units::px(2580)));
+    QCOMPARE(d.palette().color(QPalette::Window), QColor(0, 0, 192));
+    QVERIFY(!(d.windowFlags() & Qt::WindowTitleHint));
+    QVERIFY(!(d.windowFlags() & Qt::WindowSystemMenuHint));
+    QCOMPARE(d.cursor().shape(), Cursors::hand().shape());
+    QCOMPARE(d.parentWidget(), &f.card);
+    QVERIFY(d.isModal() || d.windowModality() != Qt::NonModal);
+    // Centred on the game screen, within the width of a window frame.
+    QVERIFY((d.frameGeometry().center() - f.card.frameGeometry().center()).manhattanLength() <= 8);
+
+    struct Place
+    {
+        QWidget* control;
+        int left, top, width, height;  // twips; a size of 0 is sized to the text
+    };
+    const Place places[] = {
+        {d.lbltop, 1728, 0, 0, 0},         {d.Label1, 1764, 36, 0, 0},
+        {d.Shape1, 288, 468, 4368, 48},    {d.Label2, 1320, 564, 0, 0},
+        {d.lblcredits, 3324, 564, 0, 0},   {d.Label3, 156, 996, 0, 0},
+        {d.lblmaxplay, 3324, 984, 0, 0},   {d.Label4, 300, 1560, 0, 0},
+        {d.txtnumbplays, 3216, 1524, 1512, 420}, {d.Image1, 180, 2136, 864, 360},
+        {d.cmdDoit, 2196, 2136, 1212, 360}, {d.cmdExit, 3516, 2136, 1212, 360},
+    };
+    for (const Place& p : places) {
+        QCOMPARE(p.control->pos(), QPoint(Units::px(p.left), Units::px(p.top)));
+        if (p.width > 0)
+            QCOMPARE(p.control->size(), QSize(Units::px(p.width), Units::px(p.height)));
+    }
+
+    QCOMPARE(d.lbltop->text(), QStringLiteral("Auto Play"));
+    QCOMPARE(d.Label1->text(), QStringLiteral("Auto Play"));
+    QCOMPARE(d.lbltop->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    QCOMPARE(d.Label1->palette().color(QPalette::WindowText), QColor(64, 64, 64));
+    // The shadow lies behind the title.
+    QVERIFY(d.children().indexOf(d.Label1) < d.children().indexOf(d.lbltop));
+    QCOMPARE(d.Shape1->lineColor(), QColor(255, 255, 0));
+    QCOMPARE(d.Label2->text(), QStringLiteral("Current Credits :"));
+    QCOMPARE(d.Label3->text(), QStringLiteral("Maximum Number of Plays :"));
+    QCOMPARE(d.Label4->text(), QStringLiteral("Desired Number of Plays :"));
+    for (QLabel* label : {d.Label2, d.lblcredits, d.Label3, d.lblmaxplay, d.Label4}) {
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    }
+    QVERIFY(d.txtnumbplays->alignment() & Qt::AlignRight);
+    QVERIFY(d.txtnumbplays->font().bold());
+    QCOMPARE(d.cmdDoit->text(), QStringLiteral("Auto &Play"));
+    QCOMPARE(d.cmdExit->text(), QStringLiteral("&Cancel"));
+    QVERIFY(d.cmdDoit->font().bold());
+    QVERIFY(d.cmdExit->font().bold());
+    QCOMPARE(d.Image1->pictureId(), QStringLiteral("HELP"));
+    QCOMPARE(d.Timer1->interval(), 100);
+    QVERIFY(!d.Timer1->isActive());
+}
+
+void TestFrmAuto::loadShowsCreditsAndMaximum_data()
+{
+    QTest::addColumn<qint64>("credits");
+    QTest::addColumn<int>("bet");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("maximum");
+    QTest::newRow("400 at 8") << qint64(400) << 8 << "0000400" << "50";
+    QTest::newRow("10 at 3") << qint64(10) << 3 << "0000010" << "3";
+    QTest::newRow("fewer than the bet") << qint64(5) << 8 << "0000005" << "0";
+    QTest::newRow("above 32767") << qint64(100000) << 2 << "0100000" << "50000";
+}
+
+void TestFrmAuto::loadShowsCreditsAndMaximum()
+{
+    QFETCH(qint64, credits);
+    QFETCH(int, bet);
+    QFETCH(QString, caption);
+    QFETCH(QString, maximum);
+    TestProgram program;
+    program.state.AutoPlayTotal = 7;
+    program.state.AutoPlayCount = 3;
+    frmCard card(program.state);
+    card.setTitle(QStringLiteral("Classic Keno"));
+    card.showCredits(credits);
+    card.setBet(bet);
+    QPointer<frmAuto> dialog = frmAuto::open(program.state, card);
+
+    QCOMPARE(program.state.AutoPlayTotal, qint64(0));
+    QCOMPARE(program.state.AutoPlayCount, qint64(0));
+    QCOMPARE(dialog->lblcredits->text(), caption);
+    QCOMPARE(dialog->begcr, credits);
+    QCOMPARE(dialog->lblmaxplay->text(), maximum);
+    QCOMPARE(dialog->txtnumbplays->text(), maximum);
+    QCOMPARE(dialog->txtnumbplays->selectedText(), maximum);
+    QVERIFY(dialog->isVisible());
+    delete dialog;
+}
+
+void TestFrmAuto::typingInTheBox()
+{
+    Fixture f(400, 8);
+    QLineEdit* box = f.dialog->txtnumbplays;
+    QTest::keyClicks(box, QStringLiteral("x"));
+    QCOMPARE(box->text(), QStringLiteral("50"));
+    QTest::keyClicks(box, QStringLiteral("12"));
+    QCOMPARE(box->text(), QStringLiteral("12"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->text(), QStringLiteral("1"));
+    // Enter only moves on to "Auto Play".
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(!f.dialog->Timer1->isActive());
+    QVERIFY(f.dialog->isVisible());
+    QVERIFY(f.program.messages.shown.isEmpty());
+}
+
+void TestFrmAuto::refusals_data()
+{
+    QTest::addColumn<qint64>("credits");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("maximum");
+    QTest::newRow("0") << qint64(400) << "0" << "50";
+    QTest::newRow("above the maximum") << qint64(400) << "51" << "50";
+    QTest::newRow("empty") << qint64(400) << "" << "50";
+    QTest::newRow("too large for a count") << qint64(400) << "99999999999999999999" << "50";
+    QTest::newRow("maximum of 0") << qint64(7) << "1" << "0";
+}
+
+void TestFrmAuto::refusals()
+{
+    QFETCH(qint64, credits);
+    QFETCH(QString, typed);
+    QFETCH(QString, maximum);
+    Fixture f(credits, 8);
+    f.start(typed);
+
+    QCOMPARE(f.program.messages.shown.size(), 1);
+    QCOMPARE(f.program.messages.shown[0].title, QStringLiteral("Number Of Plays Error."));
+    QCOMPARE(f.program.messages.shown[0].text, "Plays Can Not Exceed " + maximum + "\rPlease Try Again!");
+    QCOMPARE(f.dialog->txtnumbplays->text(), maximum);
+    QCOMPARE(f.dialog->txtnumbplays->selectedText(), maximum);
+    QVERIFY(f.dialog->isVisible());
+    QVERIFY(!f.dialog->Timer1->isActive());
+    QVERIFY(!f.dialog->keyPreview());
+    QCOMPARE(f.program.state.AutoPlayCount, qint64(0));
+    QCOMPARE(f.card.creditsValue(), credits);
+}
+
+void TestFrmAuto::cancelUnloads_data()
+{
+    QTest::addColumn<bool>("byWindowClose");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("window close") << true;
+}
+
+void TestFrmAuto::cancelUnloads()
+{
+    QFETCH(bool, byWindowClose);
+    Fixture f(400, 8);
+    if (byWindowClose)
+        f.dialog->close();
+    else
+        QTest::mouseClick(f.dialog->cmdExit, Qt::LeftButton);
+    QVERIFY(f.unloaded());
+    QVERIFY(f.program.messages.shown.isEmpty());
+    QCOMPARE(f.program.state.AutoPlayTotal, qint64(0));
+    QCOMPARE(f.card.creditsValue(), qint64(400));
+    QVERIFY(f.card.isOffered(frmCard::PLAY));
+    QVERIFY(f.card.picProg->isHidden());
+}
+
+void TestFrmAuto::helpPicture()
+{
+    Fixture f(400, 8);
+    QTest::mousePress(f.dialog->Image1, Qt::LeftButton);
+    QCOMPARE(f.dialog->Image1->pictureId(), QStringLiteral("HELP2"));
+    QTest::mouseRelease(f.dialog->Image1, Qt::LeftButton);
+    QCOMPARE(f.dialog->Image1->pictureId(), QStringLiteral("HELP"));
+    auto* help = f.dialog->findChild<frmhelp*>();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QVERIFY(help->windowModality() != Qt::NonModal);
+}
+
+void TestFrmAuto::oneGameWithoutAWin()
+{
+    Fixture f(400, 8);
+    f.script({0});
+    f.start(QStringLiteral("1"));
+
+    // The series runs: the dialog hidden but alive, the game screen's keys previewed.
+    QVERIFY(f.dialog);
+    QVERIFY(!f.dialog->isVisible());
+    QVERIFY(f.dialog->Timer1->isActive());
+    QVERIFY(f.dialog->keyPreview());
+    QCOMPARE(f.program.state.AutoPlayTotal, qint64(1));
+    QVERIFY(f.program.messages.shown.isEmpty());
+
+    // One tick plays the game and, with Exit offered after it, finishes at once.
+    QSignalSpy games(&f.card, &frmCard::gameSettled);
+    f.dialog->Timer1Tick();
+    QCOMPARE(games.size(), 1);
+    QCOMPARE(f.card.creditsValue(), qint64(392));
+    QCOMPARE(f.program.messages.shown.size(), 1);
+    QCOMPARE(f.program.messages.shown[0].title, Result);
+    QCOMPARE(f.program.messages.shown[0].text, QStringLiteral(" You lost 8 credits."));
+    QCOMPARE(f.program.state.AutoPlayTotal, qint64(0));
+    QCOMPARE(f.program.state.AutoPlayCount, qint64(0));
+    QVERIFY(f.card.picProg->isHidden());
+    QCOMPARE(f.dialog->endcr, qint64(392));
+    QVERIFY(f.unloaded());
+
+    // Keys reach the game screen again: Enter plays.
+    f.program.pacing.hold = true;
+    QTest::keyClick(&f.card, Qt::Key_Return);
+    QVERIFY(f.card.isDrawing());
+    f.program.pacing.runAll();
+}
+
+void TestFrmAuto::paysBackWhatItCosts()
+{
+    // Bet 1: the first game pays 2 for two hits, the second nothing.
+    Fixture f(400, 1);
+    f.script({2, 0});
+    f.start(QStringLiteral("2"));
+    f.runSeries();
+    QCOMPARE(f.card.creditsValue(), qint64(400));
+    QCOMPARE(f.lastMessage(), QStringLiteral(" You won 0 credits."));
+    QVERIFY(f.unloaded());
+}
+
+void TestFrmAuto::winWaitsForItsCountUp()
+{
+    Fixture f(400, 1);
+    f.script({0, 4, 0});
+    f.start(QStringLiteral("3"));
+    f.dialog->Timer1Tick();
+    f.dialog->Timer1Tick();
+    // The second game won 75: its count-up runs, PLAY stays hidden, and the ticks wait.
+    QCOMPARE(f.program.state.AutoPlayCount, qint64(2));
+    QVERIFY(f.card.Timer3->isActive());
+    const size_t ballsLeft = f.program.random.values.size();
+    for (int i = 0; i < 5; ++i) {
+        f.dialog->Timer1Tick();
+        f.card.countUpTick();
+    }
+    QCOMPARE(f.program.state.AutoPlayCount, qint64(2));
+    QCOMPARE(f.program.random.values.size(), ballsLeft);
+    QVERIFY(!f.card.isDrawing());
+    QVERIFY(!f.card.picProg->isHidden());
+    QVERIFY(f.program.messages.shown.isEmpty());
+
+    f.countUp();
+    QCOMPARE(f.card.creditsValue(), qint64(400 - 2 + 75));
+    f.dialog->Timer1Tick();
+    QCOMPARE(f.card.creditsValue(), qint64(400 - 3 + 75));
+    QCOMPARE(f.lastMessage(), QStringLiteral(" You won 72 credits."));
+}
+
+void TestFrmAuto::progressOfTwentyFive()
+{
+    Fixture f(400, 8);
+    f.script({0, 0});
+    f.start(QStringLiteral("25"));
+    f.dialog->Timer1Tick();
+    const ProgressBox& box = *f.card.picProg;
+    QVERIFY(!box.isHidden());
+    QVERIFY(box.isEnabled());
+    QCOMPARE(f.dialog->AutoPlayText, QStringLiteral("1 of 25 - F10 to Stop"));
+    QCOMPARE(barWidth(box), 23);
+    f.dialog->Timer1Tick();
+    QCOMPARE(f.dialog->AutoPlayText, QStringLiteral("2 of 25 - F10 to Stop"));
+    QCOMPARE(barWidth(box), 46);
+    QVERIFY(f.program.messages.shown.isEmpty());
+}
+
+void TestFrmAuto::f10DuringTheThirdOfTen()
+{
+    Fixture f(400, 1);
+    f.script({0, 0, 2});
+    f.program.pacing.hold = true;
+    f.start(QStringLiteral("10"));
+    QSignalSpy games(&f.card, &frmCard::gameSettled);
+
+    for (int g = 1; g <= 2; ++g) {
+        f.dialog->Timer1Tick();
+        QVERIFY(f.card.isDrawing());
+        f.dialog->Timer1Tick();  // mid-draw: nothing
+        f.program.pacing.runAll();
+    }
+    QCOMPARE(games.size(), 2);
+    // Between games, other keys are dropped: Enter does not play.
+    QVERIFY(f.card.isOffered(frmCard::PLAY));
+    QTest::keyClick(&f.card, Qt::Key_Return);
+    QVERIFY(!f.card.isDrawing());
+
+    f.dialog->Timer1Tick();
+    QCOMPARE(f.program.state.AutoPlayCount, qint64(3));
+    QTest::keyClick(&f.card, Qt::Key_F10);
+    QCOMPARE(f.program.state.AutoPlayCount, qint64(10));
+    QVERIFY(!f.dialog->keyPreview());
+    // The third game ends as usual, with the count-up of its win.
+    QVERIFY(f.card.isDrawing());
+    f.program.pacing.runAll();
+    QVERIFY(f.card.Timer3->isActive());
+    f.dialog->Timer1Tick();
+    QVERIFY(f.program.messages.shown.isEmpty());
+    f.countUp();
+    f.dialog->Timer1Tick();
+
+    QCOMPARE(games.size(), 3);
+    QVERIFY(!f.card.isDrawing());
+    QCOMPARE(f.program.messages.shown.size(), 1);
+    QCOMPARE(f.lastMessage(), QStringLiteral(" You lost 1 credits."));
+    QVERIFY(f.unloaded());
+}
+
+void TestFrmAuto::seriesThatCannotGoOn_data()
+{
+    QTest::addColumn<qint64>("credits");
+    QTest::addColumn<int>("bet");
+    QTest::addColumn<int>("raisedBet");
+    QTest::addColumn<QList<int>>("hits");
+    QTest::addColumn<int>("games");
+    QTest::addColumn<QString>("result");
+    // 10 credits at bet 3 offer 3 games; the bet raised to 5 uses them up in two.
+    QTest::newRow("out of credits before the last") << qint64(10) << 3 << 5 << QList<int>{0, 0, 0} << 2
+                                                    << " You lost 10 credits.";
+    // Raised to 8: the bet is lowered to the 2 credits left, and these run out in the second game.
+    QTest::newRow("bet lowered, then out") << qint64(10) << 3 << 8 << QList<int>{0, 0, 0} << 2
+                                           << " You lost 10 credits.";
+    // 3 credits at bet 1, raised to 3: at 0 credits after the bet the first game wins 6; the series
+    // waits for its count-up and goes on.
+    QTest::newRow("a win counted up from 0") << qint64(3) << 1 << 3 << QList<int>{2, 0, 0} << 3
+                                             << " You lost 3 credits.";
+    // A last game that leaves exactly 0 ends the series as usual.
+    QTest::newRow("last game leaves 0") << qint64(9) << 3 << 3 << QList<int>{0, 0, 0} << 3
+                                        << " You lost 9 credits.";
+}
+
+void TestFrmAuto::seriesThatCannotGoOn()
+{
+    QFETCH(qint64, credits);
+    QFETCH(int, bet);
+    QFETCH(int, raisedBet);
+    QFETCH(QList<int>, hits);
+    QFETCH(int, games);
+    QFETCH(QString, result);
+    Fixture f(credits, bet);
+    for (int h : hits)
+        f.program.random.scriptBalls(game(h));
+    f.start(QStringLiteral("3"));
+    // The bet arrows stay usable during a series.
+    while (f.card.betValue() < raisedBet)
+        f.card.betArrowClicked(0);
+    QSignalSpy played(&f.card, &frmCard::gameSettled);
+    f.runSeries();
+
+    QCOMPARE(played.size(), games);
+    QCOMPARE(f.program.messages.shown.size(), 1);
+    QCOMPARE(f.lastMessage(), result);
+    QCOMPARE(f.program.state.AutoPlayCount, qint64(0));
+    QVERIFY(f.card.picProg->isHidden());
+    QVERIFY(f.card.isOffered(frmCard::EXIT));
+    QVERIFY(f.unloaded());
+}
+
+QTEST_MAIN(TestFrmAuto)
+#include "test_frmauto.moc"
