@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Fuzz the readers of outside input (record file, roster, help topics) for a bounded time each.
+# Usage: scripts/fuzz.sh [seconds per target, default 60]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+
+packages=(clang libclang-rt-14-dev qt6-base-dev libsdl2-dev cmake make)
+missing=()
+for p in "${packages[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=(); [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+build="$root/build-fuzz"
+cmake -S "$root" -B "$build" -DVANTARO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$(nproc)" --target fuzz_record fuzz_roster fuzz_rtf
+
+# Seeds: the help topics, a whole record, a roster.
+mkdir -p "$build/corpus/rtf" "$build/corpus/record" "$build/corpus/roster"
+cp "$root"/src/help/topics/*.rtf "$build/corpus/rtf/"
+printf '0 0 0 0 0 0 0 0 0 0\r\n%.0s' $(seq 34) > "$build/corpus/record/fresh"
+printf '"Ann"\r\n"Bob Lee"\r\nCarl, Dee\r\n' > "$build/corpus/roster/three"
+
+export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+status=0
+for name in record roster rtf; do
+  mkdir -p "$build/crashes/$name"
+  log="$build/fuzz_$name.log"
+  echo "== fuzz_$name for ${seconds}s"
+  if "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+       -artifact_prefix="$build/crashes/$name/" "$build/corpus/$name" >"$log" 2>&1; then
+    grep -E '^#[0-9]+.*DONE' "$log" | tail -1 || tail -1 "$log"
+    echo "   no crash"
+  else
+    status=1
+    grep -E '^#[0-9]+' "$log" | tail -1 || true
+    echo "   CRASH: see $log and $build/crashes/$name/"
+    grep -E 'ERROR|SUMMARY' "$log" | head -5
+  fi
+done
+exit $status
