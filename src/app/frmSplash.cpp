@@ -1,10 +1,10 @@
 #include "frmSplash.h"
 
+#include "platform/Placement.h"
 #include "platform/Controls.h"
 #include "platform/Units.h"
 
 #include <QLabel>
-#include <QScreen>
 
 namespace {
 const QColor Blue(0, 0, 255);
@@ -42,6 +42,5 @@ frmSplash::frmSplash()
     Controls::label(frame, QStringLiteral("Good luck at the card!"), 4713, 3330, 2415, 255,
                     {7.8, Qt::black, false, false, right});
 
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    Placement::centreOnScreen(this);
 }

@@ -5,6 +5,7 @@
 #include "bank/frmCashMachine.h"
 #include "game/frmCard.h"
 #include "help/frmhelp.h"
+#include "platform/Placement.h"
 #include "platform/Controls.h"
 #include "platform/Money.h"
 #include "platform/PictureBox.h"
@@ -22,7 +23,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -126,8 +126,7 @@ void frmStart::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!property("vantaroPlaced").toBool()) {
         setProperty("vantaroPlaced", true);
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+        Placement::centreOnScreen(this);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/ProgramState.h"
 #include "game/frmCard.h"
 #include "help/frmhelp.h"
+#include "platform/Placement.h"
 #include "platform/Controls.h"
 #include "platform/KeyFilters.h"
 #include "platform/MessageBoxes.h"
@@ -104,9 +105,7 @@ void frmAuto::Form_Load()
 
 void frmAuto::centreOnOwner()
 {
-    QRect frame(QPoint(), size());
-    frame.moveCenter(m_card.geometry().center());
-    move(frame.topLeft());
+    Placement::centreOver(this, &m_card);
 }
 
 // ---- Starting a series --------------------------------------------------------------------------

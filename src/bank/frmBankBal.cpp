@@ -3,6 +3,7 @@
 #include "BankBalance.h"
 #include "TellerLook.h"
 #include "app/ProgramState.h"
+#include "platform/Placement.h"
 #include "platform/RoundedShape.h"
 
 #include <QLabel>
@@ -51,7 +52,7 @@ void frmBankBal::showEvent(QShowEvent* event)
 {
     if (!m_centred && m_teller) {
         m_centred = true;
-        move(m_teller->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+        Placement::centreOver(this, m_teller);
     }
     QDialog::showEvent(event);
 }

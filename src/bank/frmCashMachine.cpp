@@ -6,6 +6,7 @@
 #include "app/ProgramState.h"
 #include "app/frmStart.h"
 #include "game/frmCard.h"
+#include "platform/Placement.h"
 #include "platform/Controls.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RoundedShape.h"
@@ -81,7 +82,7 @@ void frmCashMachine::showEvent(QShowEvent* event)
 {
     if (!m_centred) {
         m_centred = true;
-        move(m_start.frameGeometry().center() - QPoint(width() / 2, height() / 2));
+        Placement::centreOver(this, &m_start);
     }
     QDialog::showEvent(event);
 }

@@ -10,6 +10,7 @@
 #include "app/ProgramState.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
+#include "platform/Placement.h"
 #include "platform/ProgressBox.h"
 #include "platform/RoundedShape.h"
 #include "platform/ScreenFont.h"
@@ -21,7 +22,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 
 #include <memory>
@@ -185,6 +185,7 @@ frmCard::frmCard(ProgramState& state)
     m_state.ClearNumberStates();
     for (int i = NEW; i <= PLAY; ++i)
         buttons[i]->hide();
+    Placement::centreOnScreen(this);
 }
 
 frmCard::~frmCard() = default;

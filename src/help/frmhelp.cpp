@@ -2,6 +2,7 @@
 
 #include "HelpTopic.h"
 
+#include "platform/Placement.h"
 #include "platform/Controls.h"
 #include "platform/Units.h"
 #include "resources/Cursors.h"
@@ -100,10 +101,6 @@ void frmhelp::loadTopic(const QString& fileName)
 
 void frmhelp::centreOnOwner()
 {
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!owner)
-        return;
-    QRect client(QPoint(), size());
-    client.moveCenter(owner->geometry().center());
-    setGeometry(client);  // the client area, whatever border the window system adds
+    if (parentWidget())
+        Placement::centreOver(this, parentWidget());
 }

@@ -5,6 +5,7 @@
 #include "Roster.h"
 #include "app/ProgramState.h"
 #include "app/frmStart.h"
+#include "platform/Placement.h"
 #include "platform/Controls.h"
 #include "platform/KeyFilters.h"
 #include "platform/MessageBoxes.h"
@@ -108,8 +109,7 @@ void frmPlayer::showEvent(QShowEvent* event)
 {
     if (!m_centred) {
         m_centred = true;
-        const QRect over = m_start.frameGeometry();
-        move(over.center() - QPoint(width() / 2, height() / 2));
+        Placement::centreOver(this, &m_start);
     }
     QDialog::showEvent(event);
 }

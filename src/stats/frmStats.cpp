@@ -2,6 +2,7 @@
 
 #include "app/ProgramState.h"
 #include "help/frmhelp.h"
+#include "platform/Placement.h"
 #include "platform/Controls.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PictureBox.h"
@@ -10,12 +11,10 @@
 #include "resources/Cursors.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
 using namespace StatsCells;
 
@@ -185,10 +184,7 @@ frmStats::frmStats(ProgramState& state)
     Image1->setPicture(QStringLiteral("HELP"));
     How_Many();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    Placement::centreOnScreen(this);
 }
 
 void frmStats::How_Many()

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "help/frmhelp.h"
 
 #include "TestSeams.h"
@@ -21,12 +22,6 @@ const char* const TopicFiles[] = {"set1.rtf",   "setpl.rtf",  "setmo.rtf",  "set
                                   "setbet.rtf", "setnum.rtf", "setst.rtf",  "setnc.rtf",
                                   "setec.rtf",  "setauto.rtf", "setgo.rtf", "seta.rtf"};
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QString shown(const frmhelp* viewer)
 {

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "support/TestSeams.h"
 
 #include "app/Startup.h"
@@ -22,18 +23,7 @@
 
 namespace {
 
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
-QByteArray read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList entries(const QListWidget* list)
 {
@@ -65,7 +55,7 @@ class TestPlayerScreen : public QObject
     {
         PlayerRecordTable record;
         record(1, 33) = credits;
-        write(RecordFile::path(name), RecordFile::format(record));
+        writeFile(RecordFile::path(name), RecordFile::format(record));
     }
 
     // A double click on the entry in that row, or on the list's empty part below the entries.
@@ -103,7 +93,7 @@ private slots:
 
     void layout()
     {
-        write(program->file("player.dat"), "\"Ann\"\r\n\"Bob\"\r\n");
+        writeFile(program->file("player.dat"), "\"Ann\"\r\n\"Bob\"\r\n");
         openScreen();
         QVERIFY(screen->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(screen->size(), Units::rect(0, 0, 3300, 3912).size());
@@ -150,7 +140,7 @@ private slots:
 
     void addingAPlayer()
     {
-        write(program->file("player.dat"), "\"Zed\"\r\n");
+        writeFile(program->file("player.dat"), "\"Zed\"\r\n");
         openScreen();
         QTest::mouseClick(screen->cmdCreatePlayer, Qt::LeftButton);
         QCOMPARE(screen->cmdCreatePlayer->text(), QString("&Add New Player"));
@@ -164,10 +154,10 @@ private slots:
         QTest::keyClick(screen->txtNewPlayer, Qt::Key_Return);
         QCOMPARE(screen->focusWidget(), screen->cmdCreatePlayer);
         QCOMPARE(screen->txtNewPlayer->text(), QString("  Ann Lee  "));
-        QCOMPARE(read(program->file("player.dat")), QByteArray("\"Zed\"\r\n"));
+        QCOMPARE(readFile(program->file("player.dat")), QByteArray("\"Zed\"\r\n"));
         QTest::keyClick(screen->focusWidget(), Qt::Key_Return);
 
-        QCOMPARE(read(program->file("player.dat")), QByteArray("\"Zed\"\r\n\"Ann Lee\"\r\n"));
+        QCOMPARE(readFile(program->file("player.dat")), QByteArray("\"Zed\"\r\n\"Ann Lee\"\r\n"));
         QCOMPARE(program->messages.shown.size(), 1);
         QCOMPARE(program->messages.shown[0].title, QString("New Player Added to List"));
         QCOMPARE(program->messages.shown[0].text,
@@ -234,7 +224,7 @@ private slots:
         QFETCH(qint64, credits);
         QFETCH(bool, gameOffered);
         QFETCH(QString, cash);
-        write(program->file("player.dat"), "\"Zed\"\r\n\" Ann \"\r\n");
+        writeFile(program->file("player.dat"), "\"Zed\"\r\n\" Ann \"\r\n");
         if (credits >= 0)
             saveRecordOf("Ann", credits);
         openScreen();
@@ -253,13 +243,13 @@ private slots:
         QVERIFY(!screen || !screen->isVisible());
         QVERIFY(program->messages.shown.isEmpty());
         if (credits < 0) {
-            QCOMPARE(read(program->file("AnnCLASSIC.KSF")), RecordFile::format(PlayerRecordTable()));
+            QCOMPARE(readFile(program->file("AnnCLASSIC.KSF")), RecordFile::format(PlayerRecordTable()));
         }
     }
 
     void emptySelectionChangesNothing()
     {
-        write(program->file("player.dat"), "\"Ann\"\r\n\"\"\r\n");
+        writeFile(program->file("player.dat"), "\"Ann\"\r\n\"\"\r\n");
         state().CurrentPlayer = "Bob";
         openScreen();
         QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
@@ -278,7 +268,7 @@ private slots:
         QDir folder(program->folder());
         QVERIFY(folder.mkdir("inside"));
         ProgramFolder::setPath(folder.filePath("inside"));
-        write(folder.filePath("inside/player.dat"), "\"../Ann\"\r\n");
+        writeFile(folder.filePath("inside/player.dat"), "\"../Ann\"\r\n");
         openScreen();
         QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
         doubleClick(0);
@@ -295,8 +285,8 @@ private slots:
     void abandonedSelectionKeepsThePreviousPlayer()
     {
         const QString longName(244, 'a');
-        write(program->file("player.dat"), "\"" + longName.toUtf8() + "\"\r\n");
-        write(RecordFile::path(longName), "1 2 3");
+        writeFile(program->file("player.dat"), "\"" + longName.toUtf8() + "\"\r\n");
+        writeFile(RecordFile::path(longName), "1 2 3");
         state().CurrentPlayer = "Bob";
         start->showPlayerName("Bob");
         state().PlayerRecord(1, 33) = 123;
@@ -310,7 +300,7 @@ private slots:
         QCOMPARE(state().CurrentPlayer, QString("Bob"));
         QCOMPARE(start->lblWhoisit->text(), QString("Bob"));
         QCOMPARE(state().PlayerRecord, bobs);
-        QCOMPARE(read(RecordFile::path(longName)), QByteArray("1 2 3"));
+        QCOMPARE(readFile(RecordFile::path(longName)), QByteArray("1 2 3"));
     }
 
     void waysOutChangeNothing_data()
@@ -322,7 +312,7 @@ private slots:
     void waysOutChangeNothing()
     {
         QFETCH(bool, byWindow);
-        write(program->file("player.dat"), "\"Ann\"\r\n");
+        writeFile(program->file("player.dat"), "\"Ann\"\r\n");
         openScreen();
         QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
         screen->List1->setCurrentRow(0);

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "support/TestSeams.h"
 
 #include "platform/ProgramFolder.h"
@@ -13,18 +14,7 @@ Q_DECLARE_METATYPE(PlayerSelection::Outcome)
 
 namespace {
 
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
-QByteArray read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray values(int count, const QByteArray& value = "7")
 {
@@ -68,16 +58,16 @@ private slots:
     {
         TestProgram program;
         const QString file = program.file("AnnCLASSIC.KSF");
-        write(file, "third");
-        write(file + ".damaged", "first");
-        write(file + ".damaged.1", "second");
+        writeFile(file, "third");
+        writeFile(file + ".damaged", "first");
+        writeFile(file + ".damaged.1", "second");
 
         const PlayerSelection::KeptAside kept = PlayerSelection::keepAside(file);
         QVERIFY(kept.kept);
         QCOMPARE(kept.file, file + ".damaged.2");
-        QCOMPARE(read(file + ".damaged"), QByteArray("first"));
-        QCOMPARE(read(file + ".damaged.1"), QByteArray("second"));
-        QCOMPARE(read(file + ".damaged.2"), QByteArray("third"));
+        QCOMPARE(readFile(file + ".damaged"), QByteArray("first"));
+        QCOMPARE(readFile(file + ".damaged.1"), QByteArray("second"));
+        QCOMPARE(readFile(file + ".damaged.2"), QByteArray("third"));
         QVERIFY(!QFile::exists(file));
     }
 
@@ -88,7 +78,7 @@ private slots:
         PlayerRecordTable saved;
         saved(1, 33) = 412;
         saved(4, 33) = 400;
-        write(program.file("AnnCLASSIC.KSF"), RecordFile::format(saved));
+        writeFile(program.file("AnnCLASSIC.KSF"), RecordFile::format(saved));
 
         Run run;
         load(program, run);
@@ -118,15 +108,15 @@ private slots:
         program.state.PlayerRecord = withLeftovers();
         const QString file = program.file("AnnCLASSIC.KSF");
         if (!bytes.isNull())
-            write(file, bytes);
+            writeFile(file, bytes);
 
         Run run;
         load(program, run);
         QCOMPARE(run.finished, 1);
         QCOMPARE(run.outcome, Outcome::Ready);
         QCOMPARE(program.state.PlayerRecord, PlayerRecordTable());
-        QCOMPARE(read(file), RecordFile::format(PlayerRecordTable()));
-        QCOMPARE(read(file).count("\r\n"), 34);
+        QCOMPARE(readFile(file), RecordFile::format(PlayerRecordTable()));
+        QCOMPARE(readFile(file).count("\r\n"), 34);
 
         if (!damaged) {
             QVERIFY(program.messages.shown.isEmpty());
@@ -134,7 +124,7 @@ private slots:
             return;
         }
         // The damaged record is kept with its bytes intact, and the player is told where.
-        QCOMPARE(read(file + ".damaged"), bytes);
+        QCOMPARE(readFile(file + ".damaged"), bytes);
         QCOMPARE(program.messages.shown.size(), 1);
         QCOMPARE(program.messages.shown[0].title, QString("A Damaged Record Was Kept"));
         QVERIFY(program.messages.shown[0].text.contains(QDir::toNativeSeparators(file + ".damaged")));
@@ -146,7 +136,7 @@ private slots:
         TestProgram program;
         program.state.CurrentPlayer = "Ann";
         const QString file = program.file("AnnCLASSIC.KSF");
-        write(file, values(12));
+        writeFile(file, values(12));
         program.messages.holdOpen = true;
 
         Run run;
@@ -154,7 +144,7 @@ private slots:
         QCOMPARE(run.finished, 0);
         QVERIFY(!QFile::exists(file));
         program.messages.closeLast();
-        QCOMPARE(read(file), RecordFile::format(PlayerRecordTable()));
+        QCOMPARE(readFile(file), RecordFile::format(PlayerRecordTable()));
     }
 
     void failedSaveGoesOnOnceWithTheFreshRecord_data()
@@ -171,7 +161,7 @@ private slots:
         program.state.PlayerRecord = withLeftovers();
         if (damaged) {
             // The damaged file is kept aside; then the folder is gone by the time of the save.
-            write(program.file("AnnCLASSIC.KSF"), values(20));
+            writeFile(program.file("AnnCLASSIC.KSF"), values(20));
             program.messages.holdOpen = true;
         } else {
             ProgramFolder::setPath(program.file("gone"));
@@ -190,7 +180,7 @@ private slots:
         QCOMPARE(program.state.PlayerRecord, PlayerRecordTable());
         QCOMPARE(program.messages.shown.last().title, QString("The Record Was Not Saved"));
         if (damaged)
-            QCOMPARE(read(program.file("AnnCLASSIC.KSF.damaged")), values(20));
+            QCOMPARE(readFile(program.file("AnnCLASSIC.KSF.damaged")), values(20));
     }
 
     void damagedRecordThatCannotBeKeptIsLeftAlone()
@@ -199,13 +189,13 @@ private slots:
         // The longest name whose record fits a file name leaves no room for ".damaged".
         program.state.CurrentPlayer = QString(244, 'a');
         const QString file = RecordFile::path(program.state.CurrentPlayer);
-        write(file, values(30));
+        writeFile(file, values(30));
 
         Run run;
         load(program, run);
         QCOMPARE(run.finished, 1);
         QCOMPARE(run.outcome, Outcome::Abandoned);
-        QCOMPARE(read(file), values(30));
+        QCOMPARE(readFile(file), values(30));
         QCOMPARE(QDir(program.folder()).entryList(QDir::Files).size(), 1);
         QCOMPARE(program.messages.shown.size(), 1);
         QCOMPARE(program.messages.shown[0].title, QString("The Record Could Not Be Read"));

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "support/TestSeams.h"
 
 #include "players/RecordFile.h"
@@ -9,12 +10,6 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // The values 1..count, each followed by the separator.
 QByteArray values(int count, const QByteArray& separator = " ")

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "support/TestSeams.h"
 
 #include "players/Roster.h"
@@ -11,17 +12,6 @@ class TestRoster : public QObject
     Q_OBJECT
 
 private:
-    static void write(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    static QByteArray read(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
 private slots:
     void parse_data()
@@ -72,14 +62,14 @@ private slots:
         const QString path = program.file("player.dat");
 
         QVERIFY(Roster::append("  Ann Lee  ").saved);
-        QCOMPARE(read(path), QByteArray("\"Ann Lee\"\r\n"));
+        QCOMPARE(readFile(path), QByteArray("\"Ann Lee\"\r\n"));
 
         // A hand-written last line without its line end is kept and closed.
-        write(path, read(path) + "Bob, Cid");
+        writeFile(path, readFile(path) + "Bob, Cid");
         QVERIFY(Roster::append("Dee").saved);
         QVERIFY(Roster::append("   ").saved);
         QVERIFY(Roster::append("Dee").saved);
-        QCOMPARE(read(path), QByteArray("\"Ann Lee\"\r\nBob, Cid\r\n\"Dee\"\r\n\"\"\r\n\"Dee\"\r\n"));
+        QCOMPARE(readFile(path), QByteArray("\"Ann Lee\"\r\nBob, Cid\r\n\"Dee\"\r\n\"\"\r\n\"Dee\"\r\n"));
         QCOMPARE(Roster::LoadRoster().names,
                  (QStringList{"Ann Lee", "Bob", "Cid", "Dee", "", "Dee"}));
         QCOMPARE(QDir(program.folder()).entryList(QDir::Files), QStringList{"player.dat"});
