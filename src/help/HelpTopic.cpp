@@ -27,7 +27,7 @@ bool showNotice(const QString& line, QTextDocument& document)
 
 bool load(const QString& fileName, QTextDocument& document)
 {
-    QFile file(ProgramFolder::file(fileName));
+    QFile file(ProgramFolder::topicFile(fileName));
     if (!file.exists())
         return showNotice(QStringLiteral("The help topic %1 is missing.").arg(fileName), document);
 

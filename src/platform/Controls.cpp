@@ -19,7 +19,6 @@ QLabel* label(QWidget* parent, const QString& text, int left, int top, int width
     l->setFont(ScreenFont::font(look.points, look.bold, look.italic));
     l->setAlignment(look.alignment);
     l->setWordWrap(look.wordWrap);
-    l->setAttribute(Qt::WA_TranslucentBackground);
     l->setAutoFillBackground(false);
     l->setTextFormat(Qt::PlainText);
     // Labels take no clicks; a click falls through to the control beneath.

@@ -2,32 +2,65 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
+
 QString& chosenFolder()
 {
     static QString folder;
     return folder;
 }
+
+// The installed topics, relative to the executable: <prefix>/bin/../share/vantaro.
+#ifdef VANTARO_TOPICS_FROM_BIN
+constexpr const char* InstalledTopics = VANTARO_TOPICS_FROM_BIN;
+#else
+constexpr const char* InstalledTopics = "../share/vantaro";
+#endif
+
 } // namespace
 
 namespace ProgramFolder {
 
-QString path()
+QString playerFolderFor(const QString& exeFolder, bool exeFolderWritable, const QString& dataFolder)
 {
-    if (chosenFolder().isEmpty())
-        return QCoreApplication::applicationDirPath();
-    return chosenFolder();
+    return exeFolderWritable ? exeFolder : dataFolder;
 }
 
-void setPath(const QString& folder)
+QString path()
 {
-    chosenFolder() = folder;
+    if (!chosenFolder().isEmpty())
+        return chosenFolder();
+    static const QString folder = [] {
+        const QString exe = QCoreApplication::applicationDirPath();
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        const QString chosen = playerFolderFor(exe, QFileInfo(exe).isWritable(), data);
+        QDir().mkpath(chosen);
+        return chosen;
+    }();
+    return folder;
 }
 
 QString file(const QString& name)
 {
     return QDir(path()).filePath(name);
+}
+
+QString topicFile(const QString& name)
+{
+    if (!chosenFolder().isEmpty())
+        return QDir(chosenFolder()).filePath(name);
+    const QDir exe(QCoreApplication::applicationDirPath());
+    if (exe.exists(name))
+        return exe.filePath(name);
+    return QDir::cleanPath(exe.filePath(QLatin1String(InstalledTopics) + QLatin1Char('/') + name));
+}
+
+void setPath(const QString& folder)
+{
+    chosenFolder() = folder;
 }
 
 } // namespace ProgramFolder

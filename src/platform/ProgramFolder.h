@@ -2,14 +2,25 @@
 
 #include <QString>
 
-// The folder that holds the roster, the record files and the help topics: the executable's folder,
-// unless a test points the program elsewhere.
+// The program's folder: the executable's folder, which holds the roster, the record files and the
+// help topics. Installed where the user cannot write (under /usr, say), the player files go to the
+// user's data folder instead and the help topics are read from the installed share folder. A test
+// points the program at a folder of its own.
 namespace ProgramFolder {
 
+// Where the roster and the record files are kept.
 QString path();
+// The file of that name among the player files.
+QString file(const QString& name);
+
+// A help topic of that name.
+QString topicFile(const QString& name);
+
+// For tests: every file, player files and topics alike, in this folder; empty to undo.
 void setPath(const QString& folder);
 
-// The file of that name in the program's folder.
-QString file(const QString& name);
+// Where player files go for a program in exeFolder: there when it is writable, else the data
+// folder given.
+QString playerFolderFor(const QString& exeFolder, bool exeFolderWritable, const QString& dataFolder);
 
 } // namespace ProgramFolder
