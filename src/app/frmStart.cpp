@@ -100,15 +100,15 @@ frmStart::frmStart(ProgramState& state)
     Controls::setCaption(lblCashonHand, Money::format(0));
     Timer1->start();
 
-    connect(Image1, &PictureBox::mouseDown, this, [this] { Image1->setPicture(QStringLiteral("HELP2")); });
-    connect(Image1, &PictureBox::mouseUp, this, [this] { Image1->setPicture(QStringLiteral("HELP")); });
+    Image1->setPressedLook(QStringLiteral("HELP"), QStringLiteral("HELP2"));
+    Image1->setAccessibleName(QStringLiteral("Help"));
     connect(Image1, &PictureBox::clicked, this, [this] { showModal(new frmhelp(this)); });
     const std::array<std::pair<QString, QString>, 2> plaques = {
         std::pair{QStringLiteral("CLASSIC"), QStringLiteral("CLASSICBOT")},
         std::pair{QStringLiteral("WILD"), QStringLiteral("WILDBOT")}};
     for (int i = 0; i < 2; ++i) {
-        connect(Image2[i], &PictureBox::mouseDown, this, [this, i, plaques] { Image2[i]->setPicture(plaques[i].second); });
-        connect(Image2[i], &PictureBox::mouseUp, this, [this, i, plaques] { Image2[i]->setPicture(plaques[i].first); });
+        Image2[i]->setPressedLook(plaques[i].first, plaques[i].second);
+        Image2[i]->setAccessibleName(i == 0 ? QStringLiteral("Classic Keno") : QStringLiteral("Keno Wild"));
         connect(Image2[i], &PictureBox::clicked, this, [this, i] { startGame(i); });
     }
     connect(cmdExit, &QPushButton::clicked, this, &frmStart::quit);

@@ -64,8 +64,8 @@ frmAuto::frmAuto(ProgramState& state, frmCard& card)
     KeyFilters::DigitsOnly(txtnumbplays, cmdDoit);
     connect(cmdDoit, &QPushButton::clicked, this, &frmAuto::startSeries);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    connect(Image1, &PictureBox::mouseDown, this, [this] { Image1->setPicture(QStringLiteral("HELP2")); });
-    connect(Image1, &PictureBox::mouseUp, this, [this] { Image1->setPicture(QStringLiteral("HELP")); });
+    Image1->setPressedLook(QStringLiteral("HELP"), QStringLiteral("HELP2"));
+    Image1->setAccessibleName(QStringLiteral("Help"));
     connect(Image1, &PictureBox::clicked, this, [this] { frmhelp::open(this); });
 
     Timer1 = new QTimer(this);

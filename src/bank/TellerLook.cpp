@@ -53,4 +53,11 @@ QPushButton* key(QWidget* parent, int top)
     return b;
 }
 
+void nameKey(QPushButton* key, const QLabel* line)
+{
+    QString name = line->text();
+    name.remove(QStringLiteral("<----"));
+    key->setAccessibleName(name.trimmed());
+}
+
 } // namespace TellerLook

@@ -36,6 +36,7 @@ frmBankBal::frmBankBal(ProgramState& state, QWidget* teller)
     lbldone = label(this, QStringLiteral("<---- Exit"), 540, 3624, 2760, 264, Green,
                     Qt::AlignLeft);
     shpscreen->lower();
+    TellerLook::nameKey(cmdDone, lbldone);
 
     connect(cmdDone, &QPushButton::clicked, this, &frmBankBal::reject);
 }

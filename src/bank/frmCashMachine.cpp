@@ -93,6 +93,7 @@ void frmCashMachine::showMain()
     Controls::setCaption(lbltwo, MainTwo);
     Controls::setCaption(lblthree, QString());
     Controls::setCaption(lbldone, MainDone);
+    nameKeys();
 }
 
 void frmCashMachine::showCash()
@@ -101,6 +102,16 @@ void frmCashMachine::showCash()
     Controls::setCaption(lbltwo, CashTwo);
     Controls::setCaption(lblthree, CashThree);
     Controls::setCaption(lbldone, CashDone);
+    nameKeys();
+}
+
+void frmCashMachine::nameKeys()
+{
+    // The keys have no captions: a screen reader names each by the line beside it.
+    const std::array<std::pair<QPushButton*, QLabel*>, 4> keys = {
+        std::pair{cmdone, lblone}, {cmdtwo, lbltwo}, {cmdthree, lblthree}, {cmdDone, lbldone}};
+    for (const auto& [key, line] : keys)
+        TellerLook::nameKey(key, line);
 }
 
 void frmCashMachine::cmdoneClicked()

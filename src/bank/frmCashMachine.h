@@ -34,6 +34,7 @@ public:
 
     void showMain();
     void showCash();
+    void nameKeys();
 
     void cmdoneClicked();
     void cmdtwoClicked();

@@ -130,8 +130,7 @@ frmCard::frmCard(ProgramState& state)
     for (int i = 0; i < 6; ++i) {
         buttons[i] = new PictureBox(this, true);
         buttons[i]->setGeometry(Units::rect(ButtonLefts[i], 5196, 1068, 456));
-        connect(buttons[i], &PictureBox::mouseDown, this, [this, i] { buttons[i]->setPicture(pressed(i)); });
-        connect(buttons[i], &PictureBox::mouseUp, this, [this, i] { buttons[i]->setPicture(raised(i)); });
+        buttons[i]->setPressedLook(raised(i), pressed(i));
         connect(buttons[i], &PictureBox::clicked, this, [this, i] { buttonClicked(i); });
     }
     picProg = new ProgressBox(this, QColor(192, 255, 255), QColor(0, 0, 0xC0));
@@ -141,16 +140,13 @@ frmCard::frmCard(ProgramState& state)
 
     for (int i = 0; i < 2; ++i) {
         const QString up = i == 0 ? QStringLiteral("UP") : QStringLiteral("DOWN");
-        connect(Image2[i], &PictureBox::mouseDown, this, [this, i, up] { Image2[i]->setPicture(up + QLatin1Char('2')); });
-        connect(Image2[i], &PictureBox::mouseUp, this, [this, i, up] { Image2[i]->setPicture(up); });
+        Image2[i]->setPressedLook(up, up + QLatin1Char('2'));
         connect(Image2[i], &PictureBox::clicked, this, [this, i] { betArrowClicked(i); });
-        connect(speed[i], &PictureBox::mouseDown, this, [this, i, up] { speed[i]->setPicture(up + QLatin1Char('2')); });
-        connect(speed[i], &PictureBox::mouseUp, this, [this, i, up] { speed[i]->setPicture(up); });
+        speed[i]->setPressedLook(up, up + QLatin1Char('2'));
     }
     for (int i = 0; i < 3; ++i)
         connect(speed[i], &PictureBox::clicked, this, [this, i] { speedArrowClicked(i); });
-    connect(Image3, &PictureBox::mouseDown, this, [this] { Image3->setPicture(QStringLiteral("HELP2")); });
-    connect(Image3, &PictureBox::mouseUp, this, [this] { Image3->setPicture(QStringLiteral("HELP")); });
+    Image3->setPressedLook(QStringLiteral("HELP"), QStringLiteral("HELP2"));
     connect(Image3, &PictureBox::clicked, this, [this] {
         if (openHelp)
             openHelp(*this);
@@ -176,19 +172,34 @@ frmCard::frmCard(ProgramState& state)
     Image2[1]->setPicture(QStringLiteral("DOWN"));
     for (int i = 0; i < 6; ++i)
         buttons[i]->setPicture(raised(i));
-    for (int n = 1; n <= 80; ++n)
-        Image1[n]->setPicture(Pictures::number(n));
     for (int i = 0; i < 7; ++i)
         showRow(i, false);
     m_state.PickCount = 0;
     m_state.random.seedFromClock();
     m_state.ClearNumberStates();
+    for (int n = 1; n <= 80; ++n)
+        showTile(n, Pictures::number(n));
     for (int i = NEW; i <= PLAY; ++i)
         buttons[i]->hide();
+    nameControls();
     Placement::centreOnScreen(this);
 }
 
 frmCard::~frmCard() = default;
+
+void frmCard::nameControls()
+{
+    static const std::array<const char*, 6> buttonNames = {"Exit", "Statistics", "New card", "Edit card",
+                                                           "Auto play", "Play"};
+    for (int i = 0; i < 6; ++i)
+        buttons[i]->setAccessibleName(QString::fromLatin1(buttonNames[i]));
+    Image2[0]->setAccessibleName(QStringLiteral("Raise the bet"));
+    Image2[1]->setAccessibleName(QStringLiteral("Lower the bet"));
+    speed[0]->setAccessibleName(QStringLiteral("Faster"));
+    speed[1]->setAccessibleName(QStringLiteral("Slower"));
+    speed[2]->setAccessibleName(QStringLiteral("Speed level"));
+    Image3->setAccessibleName(QStringLiteral("Help"));
+}
 
 // ---- Captions read back as numbers --------------------------------------------------------------
 
@@ -219,9 +230,9 @@ void frmCard::NewCard()
 {
     Timer2->stop();
     for (int n = 1; n <= 80; ++n) {
-        Image1[n]->setPicture(Pictures::number(n));
-        Image1[n]->setEnabled(true);
         m_state.NumberStates[n] = ProgramState::NotPicked;
+        showTile(n, Pictures::number(n));
+        Image1[n]->setEnabled(true);
     }
     m_state.PickCount = 0;
     hitsshowit->hide();
@@ -234,10 +245,10 @@ void frmCard::ResetDrawMarks()
         int& state = m_state.NumberStates[n];
         if (state == ProgramState::DrawnNotPicked) {
             state = ProgramState::NotPicked;
-            Image1[n]->setPicture(Pictures::number(n));
+            showTile(n, Pictures::number(n));
         } else if (state == ProgramState::Hit) {
             state = ProgramState::Picked;
-            Image1[n]->setPicture(Pictures::number(200));
+            showTile(n, Pictures::number(200));
         }
     }
 }
@@ -297,6 +308,22 @@ void frmCard::showRow(int i, bool shown)
 
 bool frmCard::isOffered(Button button) const { return !buttons[button]->isHidden(); }
 
+void frmCard::showTile(int n, const QString& picture)
+{
+    Image1[n]->setPicture(picture);
+    // What a screen reader says of the tile follows its state.
+    QString name = QStringLiteral("Number %1").arg(n);
+    if (picture.startsWith(QLatin1String("WILD")))
+        name += QStringLiteral(", wild ball");
+    else if (m_state.NumberStates[n] == ProgramState::Picked)
+        name += QStringLiteral(", picked");
+    else if (m_state.NumberStates[n] == ProgramState::Hit)
+        name += QStringLiteral(", hit");
+    else if (m_state.NumberStates[n] == ProgramState::DrawnNotPicked)
+        name += QStringLiteral(", drawn");
+    Image1[n]->setAccessibleName(name);
+}
+
 bool frmCard::isCardLocked() const { return !Image1[1]->isEnabled(); }
 
 void frmCard::setCardLocked(bool locked)
@@ -322,10 +349,10 @@ void frmCard::tileClicked(int n)
     if (state == ProgramState::Picked) {
         --m_state.PickCount;
         state = ProgramState::NotPicked;
-        Image1[n]->setPicture(Pictures::number(n));
+        showTile(n, Pictures::number(n));
     } else if (state == ProgramState::NotPicked && m_state.PickCount < 10) {
         state = ProgramState::Picked;
-        Image1[n]->setPicture(Pictures::number(200));
+        showTile(n, Pictures::number(200));
         ++m_state.PickCount;
     }
     const bool playable = m_state.PickCount >= 2;
@@ -468,7 +495,7 @@ void frmCard::drawStep()
     if (!ball.rejected) {
         if (ball.hit)
             Controls::setCaption(hitsshow, QString::number(m_state.HitCount));
-        Image1[ball.ball]->setPicture(ball.picture);
+        showTile(ball.ball, ball.picture);
         m_state.sounds.PlayResWave(ball.sound, QStringLiteral("CUSTOM"));
         Controls::setCaption(lblDrawing, QStringLiteral("Drawing Keno Ball Number  ") + QString::number(ball.index));
     }

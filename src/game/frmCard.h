@@ -114,6 +114,8 @@ protected:
 
 private:
     void showButtons(bool shown);
+    void showTile(int n, const QString& picture);
+    void nameControls();
     void showRow(int i, bool shown);
     void drawStep();
     void finishGame();

@@ -2,14 +2,62 @@
 
 #include "resources/Pictures.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+
+// To a screen reader a picture control is a button that can be pressed.
+class PictureBoxAccessible final : public QAccessibleWidget
+{
+public:
+    explicit PictureBoxAccessible(PictureBox* box)
+        : QAccessibleWidget(box, QAccessible::Button)
+    {
+        addControllingSignal(QStringLiteral("clicked()"));
+    }
+
+    QStringList actionNames() const override
+    {
+        return widget()->isEnabled() ? QStringList{pressAction()} : QStringList{};
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && widget()->isEnabled())
+            static_cast<PictureBox*>(widget())->click();
+    }
+};
+
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("PictureBox") && object && object->isWidgetType())
+        return new PictureBoxAccessible(static_cast<PictureBox*>(object));
+    return nullptr;
+}
+
+} // namespace
 
 PictureBox::PictureBox(QWidget* parent, bool stretch)
     : QWidget(parent)
     , m_stretch(stretch)
 {
     setAttribute(Qt::WA_NoSystemBackground);
+    static const bool accessible = (QAccessible::installFactory(accessibleFor), true);
+    Q_UNUSED(accessible);
+}
+
+void PictureBox::setPressedLook(const QString& raised, const QString& pressed)
+{
+    m_raised = raised;
+    m_pressed = pressed;
+}
+
+void PictureBox::click()
+{
+    if (isEnabled())
+        emit clicked();
 }
 
 void PictureBox::setPicture(const QString& pictureId)
@@ -39,15 +87,19 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    m_pressed = true;
+    m_down = true;
+    if (!m_pressed.isEmpty())
+        setPicture(m_pressed);
     emit mouseDown();
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !m_pressed)
+    if (event->button() != Qt::LeftButton || !m_down)
         return;
-    m_pressed = false;
+    m_down = false;
+    if (!m_raised.isEmpty())
+        setPicture(m_raised);
     emit mouseUp();
     // A click is a release over the control, as with a button.
     if (rect().contains(event->position().toPoint()))

@@ -14,6 +14,12 @@ public:
     void setPicture(const QString& pictureId);
     QString pictureId() const { return m_pictureId; }
 
+    // The pictures shown while the mouse button is down on the control and after its release.
+    void setPressedLook(const QString& raised, const QString& pressed);
+
+    // A click from the keyboard or a screen reader: as a click of the mouse.
+    void click();
+
 signals:
     void mouseDown();
     void mouseUp();
@@ -26,6 +32,8 @@ protected:
 
 private:
     QString m_pictureId;
+    QString m_raised;
+    QString m_pressed;
     bool m_stretch;
-    bool m_pressed = false;
+    bool m_down = false;
 };

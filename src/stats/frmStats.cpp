@@ -173,10 +173,8 @@ frmStats::frmStats(ProgramState& state)
 
     Image1 = new PictureBox(this);
     Image1->setGeometry(Units::rect(7512, 24, 864, 396));
-    connect(Image1, &PictureBox::mouseDown, this,
-            [this] { Image1->setPicture(QStringLiteral("HELP2")); });
-    connect(Image1, &PictureBox::mouseUp, this,
-            [this] { Image1->setPicture(QStringLiteral("HELP")); });
+    Image1->setPressedLook(QStringLiteral("HELP"), QStringLiteral("HELP2"));
+    Image1->setAccessibleName(QStringLiteral("Help"));
     connect(Image1, &PictureBox::clicked, this, [this] { frmhelp::open(this); });
 
     // Load: the cursor, the HELP picture, then the view the picks call for.

@@ -1,0 +1,98 @@
+#include "TestSeams.h"
+
+#include "app/Startup.h"
+#include "app/frmStart.h"
+#include "game/frmCard.h"
+#include "platform/PictureBox.h"
+#include "players/frmPlayer.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QString nameOf(QWidget* widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+template<typename Screen>
+Screen* openScreen()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* screen = qobject_cast<Screen*>(widget); screen && screen->isVisible())
+            return screen;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// A screen reader can follow a game, and the access keys work from the keyboard.
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+private slots:
+    void tilesSayTheirState()
+    {
+        TestProgram program;
+        frmCard card(program.state);
+        card.setTitle(QStringLiteral("Keno Wild"));
+        card.showCredits(100);
+        QCOMPARE(nameOf(card.Image1[17]), QStringLiteral("Number 17"));
+        card.tileClicked(17);
+        card.tileClicked(18);
+        QCOMPARE(nameOf(card.Image1[17]), QStringLiteral("Number 17, picked"));
+        QList<int> balls = {17, 41};
+        for (int b = 42; balls.size() < 19; ++b)
+            balls << b;
+        balls << 70;
+        program.random.scriptBalls(balls);
+        card.buttonClicked(frmCard::PLAY);
+        QCOMPARE(nameOf(card.Image1[17]), QStringLiteral("Number 17, hit"));
+        QCOMPARE(nameOf(card.Image1[41]), QStringLiteral("Number 41, drawn"));
+        QCOMPARE(nameOf(card.Image1[70]), QStringLiteral("Number 70, wild ball"));
+        card.buttonClicked(frmCard::NEW);
+        QCOMPARE(nameOf(card.Image1[17]), QStringLiteral("Number 17"));
+        QCOMPARE(nameOf(card.buttons[frmCard::PLAY]), QStringLiteral("Play"));
+        QCOMPARE(nameOf(card.Image2[0]), QStringLiteral("Raise the bet"));
+    }
+
+    void picturesArePressableButtons()
+    {
+        TestProgram program;
+        frmCard card(program.state);
+        card.setTitle(QStringLiteral("Classic Keno"));
+        QAccessibleInterface* tile = QAccessible::queryAccessibleInterface(card.Image1[5]);
+        QVERIFY(tile);
+        QCOMPARE(tile->role(), QAccessible::Button);
+        QAccessibleActionInterface* actions = tile->actionInterface();
+        QVERIFY(actions);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(program.state.NumberStates[5], ProgramState::Picked);
+        card.setCardLocked(true);
+        QVERIFY(tile->actionInterface()->actionNames().isEmpty());
+    }
+
+    void accessKeysWorkOnTheStartScreen()
+    {
+        TestProgram program;
+        std::unique_ptr<frmStart> start = StartUp(program.state);
+        start->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(start.get()));
+        QTest::keyClick(start.get(), Qt::Key_S, Qt::AltModifier);
+        // An access key presses its button as a click does, after the button's short press look.
+        QTRY_VERIFY(openScreen<frmPlayer>());
+        frmPlayer* players = openScreen<frmPlayer>();
+        QVERIFY(QTest::qWaitForWindowActive(players));
+        QTest::keyClick(players, Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(!openScreen<frmPlayer>());
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
