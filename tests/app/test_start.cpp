@@ -5,6 +5,7 @@
 #include "game/frmCard.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
+#include "platform/TerminationSignals.h"
 #include "players/RecordFile.h"
 
 #include <QGroupBox>
@@ -13,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <csignal>
 
 namespace {
 
@@ -173,6 +176,18 @@ private slots:
         PlayerRecordTable saved;
         QCOMPARE(LoadRecord(saved, QStringLiteral("Ann")).status, LoadStatus::Loaded);
         QCOMPARE(saved(1, 33), 80);
+    }
+
+    void aTerminationSignalSavesAsQuitDoes()
+    {
+        program->state.CurrentPlayer = QStringLiteral("Ann");
+        record()(1, 33) = 120;
+        TerminationSignals::install([this] { start->quit(); });
+        ::raise(SIGTERM);
+        QTRY_VERIFY(QFile::exists(program->file(QStringLiteral("AnnCLASSIC.KSF"))));
+        PlayerRecordTable saved;
+        QCOMPARE(LoadRecord(saved, QStringLiteral("Ann")).status, LoadStatus::Loaded);
+        QCOMPARE(saved(1, 33), 120);
     }
 
     void aFailedSaveIsSaid()
