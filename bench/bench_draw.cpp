@@ -1,13 +1,13 @@
-// The pace of a draw at each speed level against (balls + rejected attempts) x the pause, and the
-// processor time the game screen takes while the result blinks.
+// The pace of a draw against (balls + rejected attempts) x the pause of its speed level, on the real
+// timers. The levels to run are given as arguments (all five when none are).
+#include "BenchSeams.h"
+
 #include "app/ProgramState.h"
-#include "game/Pacing.h"
 #include "game/RandomSource.h"
 #include "game/frmCard.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ScreenFont.h"
-#include "platform/SoundOutput.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,56 +15,27 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cmath>
 #include <cstdio>
-#include <sys/resource.h>
-
-namespace {
-
-class Silence final : public SoundOutput
-{
-public:
-    void play(const QByteArray&) override {}
-};
-
-// The real timers, counting the pauses the draw asks for.
-class CountingPacing final : public Pacing
-{
-public:
-    void after(int milliseconds, QObject* context, std::function<void()> step) override
-    {
-        ++attempts;
-        asked += milliseconds;
-        real.after(milliseconds, context, std::move(step));
-    }
-    int attempts = 0;
-    qint64 asked = 0;
-
-private:
-    TimerPacing real;
-};
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-void runFor(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-} // namespace
+#include <vector>
 
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    std::vector<int> levels;
+    for (int i = 1; i < argc; ++i) {
+        const int level = QString::fromLocal8Bit(argv[i]).toInt();
+        if (level < 1 || level > 5) {
+            std::fprintf(stderr, "usage: bench_draw [level 1..5]...\n");
+            return 2;
+        }
+        levels.push_back(level);
+    }
+    if (levels.empty())
+        levels = {1, 2, 3, 4, 5};
+
     ScreenFont::installSubstitution();
     QTemporaryDir folder;
     ProgramFolder::setPath(folder.path());
@@ -81,12 +52,12 @@ int main(int argc, char* argv[])
     for (int n : {5, 17, 23, 38, 44, 59, 61, 72})
         card.tileClicked(n);
     card.show();
+    Bench::runFor(300);
 
     std::printf("%-6s %8s %10s %10s %8s  budget\n", "level", "attempts", "expected", "measured", "off");
     bool within = true;
-    for (int level = 1; level <= 5; ++level) {
+    for (int level : levels) {
         card.setSpeedLevel(level);
-        card.Timer3->stop();
         pacing.attempts = 0;
         pacing.asked = 0;
         QEventLoop loop;
@@ -99,18 +70,11 @@ int main(int argc, char* argv[])
         const double expected = pacing.asked / 1000.0;
         const double off = (measured - expected) / expected * 100.0;
         within = within && std::abs(off) <= 2.0;
-        std::printf("%-6d %8d %9.3fs %9.3fs %+7.2f%%  within 2%%\n", level, pacing.attempts, expected, measured, off);
-        // Let a count-up finish so the next game can start.
-        while (card.Timer3->isActive())
-            runFor(50);
+        std::printf("%-6d %8d %9.3fs %9.3fs %+7.2f%%  %s\n", level, pacing.attempts, expected, measured, off,
+                    std::abs(off) <= 2.0 ? "within 2%" : "OVER 2%");
+        std::fflush(stdout);
+        // The count-up of a win is no part of the draw; cut it short.
+        card.Timer3->stop();
     }
-
-    card.Timer2->start();
-    const double before = cpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    runFor(10000);
-    const double share = (cpuSeconds() - before) / (wall.nsecsElapsed() / 1e9) * 100.0;
-    std::printf("blinking result: %.2f%% of one core over 10 s (budget under 1%%)\n", share);
-    return within && share < 1.0 ? 0 : 1;
+    return within ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "Caption.h"
 #include "ScreenFont.h"
 #include "Units.h"
 
@@ -15,7 +16,7 @@ constexpr const char* AutoSizeProperty = "vantaroAutoSize";
 QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height,
               const TextLook& look)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new Caption(text, parent);
     l->setFont(ScreenFont::font(look.points, look.bold, look.italic));
     l->setAlignment(look.alignment);
     l->setWordWrap(look.wordWrap);

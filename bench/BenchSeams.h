@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/Pacing.h"
+#include "platform/SoundOutput.h"
+
+#include <QtGlobal>
+
+// What the benchmarks share: a silent sound output, two pacings and the process's own figures.
+
+class Silence final : public SoundOutput
+{
+public:
+    void play(const QByteArray&) override {}
+};
+
+// Runs each step of a draw as soon as the event loop comes round again, so the screens still
+// paint between the balls but no time is spent waiting.
+class InstantPacing final : public Pacing
+{
+public:
+    void after(int milliseconds, QObject* context, std::function<void()> step) override;
+};
+
+// The real timers, counting the pauses the draw asks for.
+class CountingPacing final : public Pacing
+{
+public:
+    void after(int milliseconds, QObject* context, std::function<void()> step) override;
+    int attempts = 0;
+    qint64 asked = 0;
+
+private:
+    TimerPacing m_real;
+};
+
+namespace Bench {
+
+// Processor time of the whole process (every thread), user and system, in seconds.
+double cpuSeconds();
+// VmRSS of this process in kB, from /proc/self/status.
+qint64 residentKb();
+// Runs the event loop for the given time.
+void runFor(int milliseconds);
+// Runs the event loop until done() holds; false when it has not within the time given.
+bool runUntil(const std::function<bool()>& done, int timeoutMilliseconds);
+
+} // namespace Bench
