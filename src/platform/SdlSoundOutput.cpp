@@ -1,7 +1,6 @@
 #include "SdlSoundOutput.h"
 
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
+#include "SdlLibrary.h"
 
 #include <QByteArray>
 
@@ -14,34 +13,34 @@ namespace {
 // The PCM of a WAV image, converted to the device's format; empty when it is no WAV SDL can read.
 // Converted in one piece by SDL_AudioCVT: SDL 2.26's SDL_AudioStream loses the last few hundred
 // frames of a sound put in one piece when it resamples.
-QByteArray convert(const QByteArray& wave, SDL_AudioFormat format, int channels, int rate)
+QByteArray convert(const SdlLibrary& sdl, const QByteArray& wave, SDL_AudioFormat format, int channels, int rate)
 {
     if (wave.isEmpty() || wave.size() > std::numeric_limits<int>::max())
         return {};
-    SDL_RWops* source = SDL_RWFromConstMem(wave.constData(), int(wave.size()));
+    SDL_RWops* source = sdl.RWFromConstMem(wave.constData(), int(wave.size()));
     if (!source)
         return {};
     SDL_AudioSpec spec{};
     Uint8* pcm = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(source, 1, &spec, &pcm, &length))
+    if (!sdl.LoadWAV_RW(source, 1, &spec, &pcm, &length))
         return {};
 
     QByteArray out;
     SDL_AudioCVT cvt{};
     // The game's sounds are a few hundred bytes; the bound keeps SDL's int arithmetic clear of overflow.
     if (length > 0 && length <= (1u << 20)
-        && SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format, Uint8(channels), rate) >= 0) {
+        && sdl.BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format, Uint8(channels), rate) >= 0) {
         out.resize(qsizetype(length) * std::max(1, cvt.len_mult));
         std::memcpy(out.data(), pcm, length);
         cvt.buf = reinterpret_cast<Uint8*>(out.data());
         cvt.len = int(length);
-        if (SDL_ConvertAudio(&cvt) == 0)
+        if (sdl.ConvertAudio(&cvt) == 0)
             out.resize(cvt.len_cvt);
         else
             out.clear();
     }
-    SDL_FreeWAV(pcm);
+    sdl.FreeWAV(pcm);
     return out;
 }
 
@@ -50,9 +49,9 @@ QByteArray convert(const QByteArray& wave, SDL_AudioFormat format, int channels,
 SdlSoundOutput::~SdlSoundOutput()
 {
     if (m_device != 0)
-        SDL_CloseAudioDevice(m_device);
+        m_sdl->CloseAudioDevice(m_device);
     if (m_subsystem)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_sdl->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlSoundOutput::ready()
@@ -61,7 +60,10 @@ bool SdlSoundOutput::ready()
         return m_state == Device::Open;
     // Tried once only: a machine without sound stays silent instead of failing at every ball.
     m_state = Device::Failed;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    m_sdl = SdlLibrary::load();
+    if (!m_sdl)
+        return false;
+    if (m_sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     m_subsystem = true;
 
@@ -73,7 +75,7 @@ bool SdlSoundOutput::ready()
     wanted.callback = nullptr;  // fed through the queue
     SDL_AudioSpec obtained{};
     const SDL_AudioDeviceID device =
-        SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
+        m_sdl->OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
     if (device == 0)
         return false;
     m_device = device;
@@ -88,13 +90,13 @@ void SdlSoundOutput::play(const QByteArray& wave)
 {
     if (!ready())
         return;
-    const QByteArray pcm = convert(wave, m_format, m_channels, m_rate);
+    const QByteArray pcm = convert(*m_sdl, wave, m_format, m_channels, m_rate);
     if (pcm.isEmpty())
         return;
     // Under the device lock, so no buffer of silence slips in between the old sound and the new.
-    SDL_LockAudioDevice(m_device);
-    SDL_ClearQueuedAudio(m_device);
-    SDL_QueueAudio(m_device, pcm.constData(), Uint32(pcm.size()));
-    SDL_UnlockAudioDevice(m_device);
-    SDL_PauseAudioDevice(m_device, 0);
+    m_sdl->LockAudioDevice(m_device);
+    m_sdl->ClearQueuedAudio(m_device);
+    m_sdl->QueueAudio(m_device, pcm.constData(), Uint32(pcm.size()));
+    m_sdl->UnlockAudioDevice(m_device);
+    m_sdl->PauseAudioDevice(m_device, 0);
 }

@@ -4,8 +4,8 @@
 
 #include <QtGlobal>
 
-// The game's sounds through SDL's audio queue. The audio subsystem and the device are opened on the
-// first sound; when either cannot be opened the game stays silent from then on, without a message.
+// The game's sounds through SDL's audio queue. SDL, its audio subsystem and the device are opened on
+// the first sound; when any cannot be opened the game stays silent from then on, without a message.
 class SdlSoundOutput final : public SoundOutput
 {
 public:
@@ -28,6 +28,7 @@ private:
     bool ready();
 
     enum class Device { Untried, Open, Failed };
+    const struct SdlLibrary* m_sdl = nullptr;
     Device m_state = Device::Untried;
     bool m_subsystem = false;
     quint32 m_device = 0;

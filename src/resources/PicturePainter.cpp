@@ -45,12 +45,22 @@ QFont fittedFont(const QString& text, QSizeF box, int maxPixels)
     QFont font(QString::fromLatin1(ScreenFont::Family));
     font.setBold(true);
     font.setStyleStrategy(QFont::PreferAntialias);
-    for (int pixels = maxPixels; pixels > 6; --pixels) {
+    // The largest size from 7 up to maxPixels whose ink fits; ink grows with the size, so halve.
+    auto fits = [&](int pixels) {
         font.setPixelSize(pixels);
         const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
-        if (ink.width() <= box.width() && ink.height() <= box.height())
-            break;
+        return ink.width() <= box.width() && ink.height() <= box.height();
+    };
+    int low = 7;
+    int high = maxPixels;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle - 1;
     }
+    font.setPixelSize(low);
     return font;
 }
 
