@@ -1,8 +1,10 @@
+#include "TestFiles.h"
 #include "TestSeams.h"
 
 #include "app/Startup.h"
 #include "app/frmStart.h"
 #include "game/frmCard.h"
+#include "help/frmhelp.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "platform/TerminationSignals.h"
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <csignal>
@@ -158,6 +161,26 @@ private slots:
         start->startGame(1);
         QCOMPARE(program->state.PickCount, 0);
         QCOMPARE(start->gameScreen()->Image1[1]->pictureId(), QStringLiteral("1"));
+    }
+
+    void helpOpensOverTheScreenClicked()
+    {
+        writeFile(program->file(QStringLiteral("set1.rtf")), "{\\rtf1\\ansi Welcome}");
+        QTest::mouseClick(start->Image1, Qt::LeftButton);
+        auto* overStart = start->findChild<frmhelp*>();
+        QVERIFY(overStart);
+        QVERIFY(overStart->isModal() || overStart->windowModality() != Qt::NonModal);
+        QVERIFY(overStart->rtb->toPlainText().contains(QStringLiteral("Welcome")));
+        overStart->cmdExit->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!start->findChild<frmhelp*>());
+
+        record()(1, 33) = 80;
+        start->startGame(0);
+        frmCard* card = start->gameScreen();
+        QTest::mouseClick(card->Image3, Qt::LeftButton);
+        QCOMPARE(card->Image3->pictureId(), QStringLiteral("HELP"));  // pressed, then raised again
+        QVERIFY(card->findChild<frmhelp*>());
     }
 
     void quitWritesTheRecordOfNoPlayer()
