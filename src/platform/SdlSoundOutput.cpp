@@ -20,17 +20,17 @@ QByteArray convert(const SdlLibrary& sdl, const QByteArray& wave, SDL_AudioForma
     SDL_RWops* source = sdl.RWFromConstMem(wave.constData(), int(wave.size()));
     if (!source)
         return {};
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec header{};
     Uint8* pcm = nullptr;
     Uint32 length = 0;
-    if (!sdl.LoadWAV_RW(source, 1, &spec, &pcm, &length))
+    if (!sdl.LoadWAV_RW(source, 1, &header, &pcm, &length))
         return {};
 
     QByteArray out;
     SDL_AudioCVT cvt{};
     // The game's sounds are a few hundred bytes; the bound keeps SDL's int arithmetic clear of overflow.
     if (length > 0 && length <= (1u << 20)
-        && sdl.BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format, Uint8(channels), rate) >= 0) {
+        && sdl.BuildAudioCVT(&cvt, header.format, header.channels, header.freq, format, Uint8(channels), rate) >= 0) {
         out.resize(qsizetype(length) * std::max(1, cvt.len_mult));
         std::memcpy(out.data(), pcm, length);
         cvt.buf = reinterpret_cast<Uint8*>(out.data());

@@ -19,14 +19,14 @@ namespace {
 // and dummy drivers do): the image converted by SDL to 16-bit mono at the requested rate.
 QByteArray devicePcm(const QByteArray& wave)
 {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec header{};
     Uint8* pcm = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1, &spec, &pcm,
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1, &header, &pcm,
                         &length))
         return {};
     SDL_AudioCVT cvt{};
-    SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1,
+    SDL_BuildAudioCVT(&cvt, header.format, header.channels, header.freq, AUDIO_S16SYS, 1,
                       SdlSoundOutput::RequestedRate);
     QByteArray out(qsizetype(length) * cvt.len_mult, Qt::Uninitialized);
     std::memcpy(out.data(), pcm, length);
