@@ -71,4 +71,8 @@ public:
     // Writes the record of CurrentPlayer. A failed save is said in a box naming the file and the
     // reason; the record stays in memory. then runs once the user has been told, or at once.
     bool saveRecord(QWidget* owner, std::function<void()> then = {});
+
+    // Saving on the way out of the program: when the save fails, the user is asked whether to end
+    // without it (quit) or to go on playing (stay).
+    void saveRecordBeforeQuitting(QWidget* owner, std::function<void()> quit, std::function<void()> stay);
 };

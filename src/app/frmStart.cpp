@@ -3,6 +3,7 @@
 #include "ProgramState.h"
 #include "autoplay/frmAuto.h"
 #include "bank/frmCashMachine.h"
+#include "game/Bet.h"
 #include "game/frmCard.h"
 #include "help/frmhelp.h"
 #include "platform/Placement.h"
@@ -219,8 +220,9 @@ void frmStart::startGame(int i)
     const qint64 bet = record(PlayerRecordTable::BetColumn, PlayerRecordTable::StatsRow);
     // A bet above 8 can only come from a damaged record: it is brought back to the largest bet.
     if (bet > 1)
-        card->setBet(int(qMin<qint64>(bet, 8)));
-    card->setBetArrows();
+        card->setBet(int(qMin<qint64>(bet, Bet::Highest)));
+    // The arrows follow the stored bet: a bet never set (0) offers both.
+    card->setBetArrows(Bet::arrowsFor(int(qBound(qint64(-1), bet, qint64(Bet::Highest)))));
     card->show();
 }
 
@@ -239,7 +241,7 @@ void frmStart::quit()
     if (m_quitting)
         return;
     m_quitting = true;
-    m_state.saveRecord(this, [] { QCoreApplication::exit(0); });
+    m_state.saveRecordBeforeQuitting(this, [] { QCoreApplication::exit(0); }, [this] { m_quitting = false; });
 }
 
 void frmStart::closeEvent(QCloseEvent* event)

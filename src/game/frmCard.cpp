@@ -74,8 +74,7 @@ struct frmCard::Drawing
 };
 
 frmCard::frmCard(ProgramState& state)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowMinimizeButtonHint)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_state(state)
 {
     Controls::shapeForm(this, 7116, 5748, QColor(192, 192, 192));
@@ -279,10 +278,13 @@ void frmCard::HidePlayControls()
 void frmCard::setBetArrows()
 {
     const QString bet = coinsPlayed->text();
-    const bool onlyUp = bet == QLatin1String("1");
-    const bool onlyDown = bet == QLatin1String("8");
-    Image2[0]->setVisible(!onlyDown);
-    Image2[1]->setVisible(!onlyUp);
+    setBetArrows({bet != QLatin1String("8"), bet != QLatin1String("1")});
+}
+
+void frmCard::setBetArrows(Bet::Arrows arrows)
+{
+    Image2[0]->setVisible(arrows.up);
+    Image2[1]->setVisible(arrows.down);
 }
 
 void frmCard::ShowSpeedName(int level) { Controls::setCaption(lblSpeed, Speed::name(level)); }

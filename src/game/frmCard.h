@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Bet.h"
 #include "PayRows.h"
 
 #include <QWidget>
@@ -75,6 +76,7 @@ public:
     void ShowSpeedName(int level);
     // The bet arrows as the bet calls for: "1" only up, "8" only down, otherwise both.
     void setBetArrows();
+    void setBetArrows(Bet::Arrows arrows);
 
     void ShowPayTable(int spots, int bet);
     const PayRows& payRows() const { return m_payRows; }

@@ -110,7 +110,7 @@ private slots:
         QTest::addColumn<QString>("coins");
         QTest::addColumn<bool>("upShown");
         QTest::addColumn<bool>("downShown");
-        QTest::newRow("never set") << "Classic Keno" << 0 << 0 << "3" << "Medium" << "1" << true << false;
+        QTest::newRow("never set") << "Classic Keno" << 0 << 0 << "3" << "Medium" << "1" << true << true;
         QTest::newRow("speed 3, bet 1") << "Keno Wild" << 3 << 1 << "3" << "Medium" << "1" << true << false;
         QTest::newRow("speed 5, bet 8") << "Keno Wild" << 5 << 8 << "5" << "Fastest" << "8" << false << true;
         QTest::newRow("speed 1, bet 4") << "Classic Keno" << 1 << 4 << "1" << "Slowest" << "4" << true << true;
@@ -213,13 +213,19 @@ private slots:
         QCOMPARE(saved(1, 33), 120);
     }
 
-    void aFailedSaveIsSaid()
+    // Quitting is never silently without the record: the user is asked, and may stay.
+    void aFailedSaveAsksBeforeQuitting()
     {
         program->state.CurrentPlayer = QStringLiteral("Ann");
         QDir(program->folder()).mkdir(QStringLiteral("AnnCLASSIC.KSF"));  // a folder in the way
+        program->messages.answerYes = false;
         start->quit();
         QCOMPARE(program->messages.shown.size(), 1);
+        QVERIFY(program->messages.shown[0].question);
         QVERIFY(program->messages.shown[0].text.contains(QStringLiteral("AnnCLASSIC.KSF")));
+        QVERIFY(program->messages.shown[0].text.endsWith(QStringLiteral("Quit without saving it?")));
+        start->quit();  // stayed: a second try asks again
+        QCOMPARE(program->messages.shown.size(), 2);
     }
 };
 

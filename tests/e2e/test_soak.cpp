@@ -35,7 +35,7 @@
 namespace {
 
 constexpr int Games = 2000;
-constexpr int Bet = 5;
+constexpr int SeriesBet = 5;
 constexpr qint64 StartCredits = 40000;  // more than the series can lose: every game is played
 constexpr qint64 AllowedGrowthKb = 8 * 1024;
 
@@ -122,14 +122,14 @@ void TestSoak::twoThousandGamesAtTheFastestLevel()
     record(PlayerRecordTable::CreditsColumn, PlayerRecordTable::StatsRow) = StartCredits;
     record(PlayerRecordTable::LoansColumn, PlayerRecordTable::StatsRow) = StartCredits;
     record(PlayerRecordTable::SpeedColumn, PlayerRecordTable::StatsRow) = 5;
-    record(PlayerRecordTable::BetColumn, PlayerRecordTable::StatsRow) = Bet;
+    record(PlayerRecordTable::BetColumn, PlayerRecordTable::StatsRow) = SeriesBet;
 
     start->startGame(1);
     QPointer<frmCard> card = start->gameScreen();
     QVERIFY(card->isVisible());
     QCOMPARE(card->lblTitle->text(), QStringLiteral("Keno Wild"));
     QCOMPARE(card->fast->text(), QStringLiteral("5"));
-    QCOMPARE(card->betValue(), Bet);
+    QCOMPARE(card->betValue(), SeriesBet);
     for (int n : Picks)
         QTest::mouseClick(card->Image1[n], Qt::LeftButton);
     QCOMPARE(state.PickCount, 10);
@@ -137,7 +137,7 @@ void TestSoak::twoThousandGamesAtTheFastestLevel()
     QTest::mouseClick(card->buttons[frmCard::AUTO], Qt::LeftButton);
     QPointer<frmAuto> dialog = card->findChild<frmAuto*>();
     QVERIFY(dialog);
-    QCOMPARE(dialog->lblmaxplay->text(), QString::number(StartCredits / Bet));
+    QCOMPARE(dialog->lblmaxplay->text(), QString::number(StartCredits / SeriesBet));
     dialog->txtnumbplays->selectAll();
     QTest::keyClicks(dialog->txtnumbplays, QString::number(Games));
     QTest::mouseClick(dialog->cmdDoit, Qt::LeftButton);
@@ -183,7 +183,7 @@ void TestSoak::twoThousandGamesAtTheFastestLevel()
         }
     }
     QCOMPARE(games, qint64(Games));
-    QCOMPARE(bets, qint64(Games) * Bet);
+    QCOMPARE(bets, qint64(Games) * SeriesBet);
     const qint64 endCredits = StartCredits - bets + wins;
     QCOMPARE(record.credits(), endCredits);
     QCOMPARE(card->creditsValue(), endCredits);
