@@ -8,7 +8,12 @@ namespace Units {
 
 constexpr int TwipsPerPixel = 12;
 
-constexpr int px(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
+// Rounded to the nearest pixel, halves away from zero, on either side of zero.
+constexpr int px(int twips)
+{
+    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
+                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
+}
 
 inline QRect rect(int leftTwips, int topTwips, int widthTwips, int heightTwips)
 {

@@ -14,7 +14,12 @@ void WavePlayer::PlayResWave(const QString& name, const QString& type)
 {
     QByteArray wave = Sounds::wave(name, type);
     if (wave.isEmpty()) {
-        m_messages.inform(nullptr, QString(), QStringLiteral("Please check the spelling of the ID or TYPE."));
+        // One box at a time: the draw goes on meanwhile and would pile up a box for every ball.
+        if (!m_boxOpen) {
+            m_boxOpen = true;
+            m_messages.inform(nullptr, QString(), QStringLiteral("Please check the spelling of the ID or TYPE."),
+                              [this] { m_boxOpen = false; });
+        }
         return;
     }
     m_soundBuffer = std::move(wave);

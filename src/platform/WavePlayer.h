@@ -22,4 +22,5 @@ private:
     SoundOutput& m_output;
     MessageBoxes& m_messages;
     QByteArray m_soundBuffer;
+    bool m_boxOpen = false;
 };

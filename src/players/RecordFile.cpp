@@ -41,6 +41,10 @@ bool isSeparator(char c)
     return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n';
 }
 
+// The largest value a record cell holds exactly as the double it was designed as; beyond it the
+// file is damaged, and the game's sums stay far from overflowing.
+constexpr qint64 LargestValue = qint64(1) << 53;
+
 } // namespace
 
 int parse(const QByteArray& bytes, PlayerRecordTable& record)
@@ -48,9 +52,21 @@ int parse(const QByteArray& bytes, PlayerRecordTable& record)
     const char* p = bytes.constData();
     const char* const end = p + bytes.size();
     int filled = 0;
+    bool afterComma = false;  // a comma has closed a field and no value has come since
     while (filled < PlayerRecordTable::Cells) {
-        while (p != end && isSeparator(*p))
+        while (p != end && isSeparator(*p)) {
+            if (*p == ',') {
+                // Two commas with nothing but blanks between: an empty field, read as 0.
+                if (afterComma)
+                    record.cell(filled++) = 0;
+                afterComma = true;
+                if (filled == PlayerRecordTable::Cells)
+                    return filled;
+            } else if (*p == '\r' || *p == '\n') {
+                afterComma = false;
+            }
             ++p;
+        }
         if (p == end)
             break;
         const char* tokenEnd = p;
@@ -59,9 +75,11 @@ int parse(const QByteArray& bytes, PlayerRecordTable& record)
         qint64 value = 0;
         const char* digits = (*p == '+') ? p + 1 : p;
         const auto [stop, error] = std::from_chars(digits, tokenEnd, value);
-        if (digits == tokenEnd || error != std::errc() || stop != tokenEnd)
+        if (digits == tokenEnd || error != std::errc() || stop != tokenEnd || value > LargestValue
+            || value < -LargestValue)
             break;  // a word, a fraction or a number too large: the record is damaged here
         record.cell(filled++) = value;
+        afterComma = false;
         p = tokenEnd;
     }
     return filled;

@@ -14,9 +14,10 @@ QString path(const QString& playerName);
 
 QByteArray format(const PlayerRecordTable& record);
 
-// Reads one stream of values separated by blanks, commas or line ends into the cells in file order.
-// Stops at the first value that is not a whole number or at the end; returns how many cells it
-// filled (340 means the record is whole). Cells not reached keep their values.
+// Reads one stream of values separated by blanks, commas or line ends into the cells in file order;
+// an empty field between two commas reads as 0. Stops at the first value that is not a whole number
+// of at most 2^53 or at the end; returns how many cells it filled (340 means the record is whole).
+// Cells not reached keep their values.
 int parse(const QByteArray& bytes, PlayerRecordTable& record);
 
 } // namespace RecordFile

@@ -11,6 +11,7 @@ class TestWavePlayer : public QObject
 private slots:
     void playsTheResource();
     void unknownResourceIsSaid();
+    void aMissingSoundShowsOneBoxAtATime();
 };
 
 void TestWavePlayer::playsTheResource()
@@ -38,6 +39,19 @@ void TestWavePlayer::unknownResourceIsSaid()
     QCOMPARE(p.messages.shown[0].text, QString("Please check the spelling of the ID or TYPE."));
     QVERIFY(!p.messages.shown[0].question);
     QVERIFY(p.sound.played.isEmpty());
+}
+
+// The draw goes on while the box is up; the next misses show no second box until it is closed.
+void TestWavePlayer::aMissingSoundShowsOneBoxAtATime()
+{
+    TestProgram p;
+    p.messages.holdOpen = true;
+    for (int ball = 0; ball < 20; ++ball)
+        p.state.sounds.PlayResWave("NOSUCH", "CUSTOM");
+    QCOMPARE(p.messages.shown.size(), 1);
+    p.messages.closeLast();
+    p.state.sounds.PlayResWave("NOSUCH", "CUSTOM");
+    QCOMPARE(p.messages.shown.size(), 2);
 }
 
 QTEST_MAIN(TestWavePlayer)

@@ -66,6 +66,9 @@ private slots:
         QTest::newRow("binary") << QByteArray("\x00\x01\xff\xfe 1 2", 8) << 0;
         QTest::newRow("empty") << QByteArray() << 0;
         QTest::newRow("negative and plus") << values(338) + "-4 +5" << 340;
+        QTest::newRow("an empty field between commas") << values(5, ",") + " ," + values(334, ",") << 340;
+        QTest::newRow("2^53 is the largest value") << values(5) + "9007199254740992 -9007199254740992 " + values(333) << 340;
+        QTest::newRow("beyond 2^53") << values(5) + "9007199254740993 " + values(334) << 5;
     }
     void readsOneStreamOfValues()
     {
@@ -76,6 +79,15 @@ private slots:
         QCOMPARE(RecordFile::parse(bytes, record), filled);
         if (filled > 0 && !QByteArray(QTest::currentDataTag()).startsWith("negative"))
             QCOMPARE(record.cell(0), 1);
+        if (QByteArray(QTest::currentDataTag()).startsWith("negative")) {
+            QCOMPARE(record.cell(338), -4);
+            QCOMPARE(record.cell(339), 5);
+        }
+        if (QByteArray(QTest::currentDataTag()).startsWith("an empty field")) {
+            QCOMPARE(record.cell(4), 5);
+            QCOMPARE(record.cell(5), 0);
+            QCOMPARE(record.cell(6), 1);
+        }
         if (filled < 340)
             QCOMPARE(record.cell(339), 77);  // cells not reached keep their values
     }
