@@ -181,15 +181,16 @@ void frmCashMachine::ShowMeTheMoney(int amount, std::function<void()> then)
 
     m_start.gameScreen()->showCredits(credits + amount);
 
+    // The loan is booked with its credits, before the box: a program ended while the box is up
+    // (a termination signal saves the record) must not keep the credits without the loan.
+    record(PlayerRecordTable::LoansColumn, PlayerRecordTable::StatsRow) = loans + amount;
+
     m_busy = true;
     m_state.messages.inform(
         this, LoanMessage::title(),
         LoanMessage::text(amount, loans, m_state.LoanBeginText, m_state.LoanAddText,
                           m_state.LoanNewText),
-        [this, &state = m_state, guard = QPointer<frmCashMachine>(this), loans, amount,
-         then = std::move(then)] {
-            state.PlayerRecord(PlayerRecordTable::LoansColumn, PlayerRecordTable::StatsRow) =
-                loans + amount;
+        [this, guard = QPointer<frmCashMachine>(this), then = std::move(then)] {
             if (!guard)
                 return;
             m_busy = false;

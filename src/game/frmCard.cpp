@@ -461,9 +461,10 @@ void frmCard::keyPressEvent(QKeyEvent* event)
 
 void frmCard::closeEvent(QCloseEvent* event)
 {
-    // A close from the window manager is EXIT, where EXIT is offered; a draw is finished first.
+    // A close from the window manager is EXIT, where EXIT can be pressed: not during a draw, and
+    // not while an auto play series covers the buttons (F10 ends the series first).
     event->ignore();
-    if (!isDrawing() && isOffered(EXIT))
+    if (!isDrawing() && isOffered(EXIT) && picProg->isHidden())
         exitScreen();
 }
 

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -62,6 +63,8 @@ void EnterToNext(QLineEdit* box, QWidget* target)
 void DigitsOnly(QLineEdit* box, QWidget* target)
 {
     new KeyFilter(box, target, Rule::DigitsOnly);
+    // A paste or a drop brings no keys to filter: the box takes only digits from them too.
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
 }
 
 } // namespace KeyFilters

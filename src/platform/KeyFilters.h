@@ -10,7 +10,7 @@ namespace KeyFilters {
 void EnterToNext(QLineEdit* box, QWidget* target);
 
 // Digits and Backspace pass; Enter moves the focus to target; any other typed key beeps and is
-// swallowed.
+// swallowed. Pasted or dropped text is taken only when it is all digits.
 void DigitsOnly(QLineEdit* box, QWidget* target);
 
 } // namespace KeyFilters

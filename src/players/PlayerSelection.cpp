@@ -67,15 +67,19 @@ void LoadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Ou
     const QString file = RecordFile::path(state.CurrentPlayer);
     const KeptAside kept = keepAside(file);
     if (!kept.kept) {
+        // Given up at once, before the box: a save while it is up (a termination signal) must
+        // find the previous player back, not this one with half a damaged record.
+        done(Outcome::Abandoned);
         state.messages.inform(
             owner, QStringLiteral("The Record Could Not Be Read"),
             QStringLiteral("The record of %1 in %2 could not be read (%3), and it could not be "
                            "kept aside (%4).\rThe file has been left as it is, and %1 has not "
                            "been selected.")
-                .arg(name, shown(file), loaded.reason, kept.reason),
-            [done = std::move(done)] { done(Outcome::Abandoned); });
+                .arg(name, shown(file), loaded.reason, kept.reason));
         return;
     }
+    // What the damaged file gave is dropped now, not when the box is closed.
+    ClearRecord(state.PlayerRecord);
     state.messages.inform(
         owner, QStringLiteral("A Damaged Record Was Kept"),
         QStringLiteral("The record of %1 could not be read (%2).\rThe file has been kept as %3.\r"

@@ -163,7 +163,9 @@ private slots:
 
     // The loan total and the menu change only once the approval box is closed; the teller does
     // not go while the box is up.
-    void approvalBoxComesBeforeTheLoanTotal()
+    // The box tells the loan against the total before it, while the record already holds both the
+    // credits and the loan: a program ended meanwhile keeps the two together.
+    void theLoanIsBookedWithItsCredits()
     {
         state().PlayerRecord(1, 33) = 12;
         state().PlayerRecord(4, 33) = 280;
@@ -175,7 +177,7 @@ private slots:
         QVERIFY(program->messages.shown[0].text.endsWith("New Loan Balance : $120.00"));
         QCOMPARE(state().PlayerRecord.credits(), 212);
         QCOMPARE(start->gameScreen()->credits->text(), QString("0000212"));
-        QCOMPARE(state().PlayerRecord.loans(), 280);
+        QCOMPARE(state().PlayerRecord.loans(), 480);
         QCOMPARE(menu(teller), Cash);
         teller->close();
         QVERIFY(teller && teller->isVisible());

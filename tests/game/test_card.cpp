@@ -356,6 +356,10 @@ private slots:
         QCOMPARE(exited.size(), 0);  // the draw goes on and is settled first
         program->pacing.runAll();
         QCOMPARE(state().PlayerRecord(2, 0), 1);
+        card->picProg->show();  // an auto play series covers the buttons
+        card->close();
+        QCOMPARE(exited.size(), 0);
+        card->picProg->hide();
         card->close();
         QCOMPARE(exited.size(), 1);
         QVERIFY(QFile::exists(program->file(QStringLiteral("CLASSIC.KSF"))));

@@ -88,6 +88,26 @@ private slots:
         QVERIFY(program.messages.shown.isEmpty());
     }
 
+    // While the damaged-record box is up nothing of the damaged file or of the player before is in
+    // the record: a save then (a termination signal) writes the fresh record only.
+    void whileTheBoxIsUpTheRecordIsAlreadyFresh()
+    {
+        TestProgram program;
+        program.state.CurrentPlayer = "Bob";
+        program.state.PlayerRecord = withLeftovers();
+        writeFile(program.file("BobCLASSIC.KSF"), "x 1 2 3");
+        program.messages.holdOpen = true;
+
+        Run run;
+        load(program, run);
+        QCOMPARE(run.finished, 0);
+        QCOMPARE(program.messages.shown.size(), 1);
+        QCOMPARE(program.state.PlayerRecord, PlayerRecordTable());
+        program.messages.closeLast();
+        QCOMPARE(run.finished, 1);
+        QCOMPARE(run.outcome, Outcome::Ready);
+    }
+
     void recovery_data()
     {
         QTest::addColumn<QByteArray>("bytes");  // null: no record file
