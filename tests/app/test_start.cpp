@@ -166,14 +166,17 @@ private slots:
     void helpOpensOverTheScreenClicked()
     {
         writeFile(program->file(QStringLiteral("set1.rtf")), "{\\rtf1\\ansi Welcome}");
+        start->showPlayerName(QStringLiteral("Ann"));  // with no credits
         QTest::mouseClick(start->Image1, Qt::LeftButton);
         auto* overStart = start->findChild<frmhelp*>();
         QVERIFY(overStart);
         QVERIFY(overStart->isModal() || overStart->windowModality() != Qt::NonModal);
         QVERIFY(overStart->rtb->toPlainText().contains(QStringLiteral("Welcome")));
+        QVERIFY(!start->Timer2->isActive());
         overStart->cmdExit->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!start->findChild<frmhelp*>());
+        QVERIFY(start->Timer2->isActive());  // the start screen is active again: its check ran
 
         record()(1, 33) = 80;
         start->startGame(0);

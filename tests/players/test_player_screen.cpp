@@ -91,6 +91,30 @@ private slots:
         program.reset();
     }
 
+    // Once a game can be chosen it stays so: a second player with less than $20 blinks the ATM hint
+    // but leaves the game choice enabled; closing the screen runs the start screen's activation.
+    void aPoorerSecondPlayerKeepsTheGameChoice()
+    {
+        writeFile(program->file("player.dat"), "\"Rich\"\r\n\"Poor\"\r\n");
+        saveRecordOf("Rich", 400);
+        saveRecordOf("Poor", 0);
+        openScreen();
+        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
+        doubleClick(0);
+        QTRY_VERIFY(!screen);
+        QVERIFY(start->Frame4->isEnabled());
+        QVERIFY(start->Timer3->isActive());
+
+        openScreen();
+        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
+        doubleClick(1);
+        QTRY_VERIFY(!screen);
+        QCOMPARE(start->lblWhoisit->text(), QStringLiteral("Poor"));
+        QVERIFY(start->Frame4->isEnabled());
+        QVERIFY(start->Timer2->isActive());
+        QCOMPARE(start->lblCashonHand->text(), QStringLiteral("$0.00"));
+    }
+
     void layout()
     {
         writeFile(program->file("player.dat"), "\"Ann\"\r\n\"Bob\"\r\n");
