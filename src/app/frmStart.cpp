@@ -125,8 +125,8 @@ frmStart::~frmStart()
 void frmStart::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!property("vantaroPlaced").toBool()) {
-        setProperty("vantaroPlaced", true);
+    if (!m_placed) {
+        m_placed = true;
         Placement::centreOnScreen(this);
     }
 }

@@ -73,4 +73,5 @@ private:
     ProgramState& m_state;
     frmCard* m_card = nullptr;
     bool m_quitting = false;
+    bool m_placed = false;  // centred on its first showing only
 };

@@ -30,7 +30,6 @@ public:
     Attempt attempt(float r);
 
     bool finished() const { return m_next > Balls; }
-    int nextIndex() const { return m_next; }
 
     // The mapping of a uniform number to a ball: integer part of r * 80 + 1.
     static int ballFor(float r);

@@ -20,9 +20,3 @@ qint64 PayRows::winFor(int hits) const
     }
     return 0;
 }
-
-void PayRows::hideAll()
-{
-    for (Row& row : m_rows)
-        row.visible = false;
-}

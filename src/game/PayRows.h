@@ -26,7 +26,6 @@ public:
     qint64 winFor(int hits) const;
 
     const Row& operator[](int i) const { return m_rows[i]; }
-    void hideAll();
 
 private:
     std::array<Row, Count> m_rows{};

@@ -63,16 +63,6 @@ QString creditsText(qint64 value)
 
 } // namespace
 
-// The draw under way: its balls, and the wait for the next attempt.
-struct frmCard::Drawing
-{
-    explicit Drawing(ProgramState& state, bool wild)
-        : balls(state.NumberStates, state.DrawnBalls, state.HitCount, state.PickCount, wild)
-    {
-    }
-    BallDraw balls;
-};
-
 frmCard::frmCard(ProgramState& state)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_state(state)
@@ -205,7 +195,6 @@ void frmCard::nameControls()
 qint64 frmCard::creditsValue() const { return leadingNumber(credits->text()); }
 int frmCard::betValue() const { return int(leadingNumber(coinsPlayed->text())); }
 int frmCard::speedLevel() const { return int(leadingNumber(fast->text())); }
-bool frmCard::isClassic() const { return PayTable::variantOf(lblTitle->text()) == PayTable::Variant::Classic; }
 bool frmCard::isWild() const { return lblTitle->text() == QLatin1String("Keno Wild"); }
 
 void frmCard::setTitle(const QString& variant)
@@ -488,13 +477,14 @@ void frmCard::Play()
         button->hide();
     Shape1->hide();
     HidePlayControls();
-    m_drawing = std::make_unique<Drawing>(m_state, isWild());
+    m_drawing = std::make_unique<BallDraw>(m_state.NumberStates, m_state.DrawnBalls, m_state.HitCount,
+                                           m_state.PickCount, isWild());
     drawStep();
 }
 
 void frmCard::drawStep()
 {
-    const BallDraw::Attempt ball = m_drawing->balls.attempt(m_state.random.next());
+    const BallDraw::Attempt ball = m_drawing->attempt(m_state.random.next());
     if (!ball.rejected) {
         if (ball.hit)
             Controls::setCaption(hitsshow, QString::number(m_state.HitCount));
@@ -505,7 +495,7 @@ void frmCard::drawStep()
     // PauseForSpeed: after every attempt, a rejected one too, at the level shown now.
     Speed::SpeedInterval(speedLevel(), m_state.PauseLength);
     const int pause = int(m_state.PauseLength * 1000.0 + 0.5);
-    if (m_drawing->balls.finished())
+    if (m_drawing->finished())
         m_state.pacing.after(pause, this, [this] { finishGame(); });
     else
         m_state.pacing.after(pause, this, [this] { drawStep(); });

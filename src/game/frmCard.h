@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BallDraw.h"
 #include "Bet.h"
 #include "PayRows.h"
 
@@ -60,7 +61,6 @@ public:
     qint64 creditsValue() const;
     int betValue() const;
     int speedLevel() const;
-    bool isClassic() const;
     bool isWild() const;
 
     void setTitle(const QString& variant);
@@ -125,7 +125,6 @@ private:
 
     ProgramState& m_state;
     PayRows m_payRows;
-    struct Drawing;
-    std::unique_ptr<Drawing> m_drawing;
+    std::unique_ptr<BallDraw> m_drawing;  // the draw under way
     bool m_exited = false;
 };
