@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
 
     WindowMessageBoxes messages;
     Silence sound;
-    ClockSeededRandom random;
+    SystemRandom random;
     CountingPacing pacing;
     ProgramState state(Seams{messages, sound, random, pacing});
 

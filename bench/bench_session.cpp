@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
 
     WindowMessageBoxes messages;
     Silence sound;
-    ClockSeededRandom random;
+    SystemRandom random;
     InstantPacing pacing;
     ProgramState state(Seams{messages, sound, random, pacing});
 

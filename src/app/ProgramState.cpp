@@ -10,6 +10,10 @@ ProgramState::ProgramState(const Seams& seams)
     , sounds(seams.sound, seams.messages)
 {
     ClearNumberStates();
+    QObject::connect(&recordWriter, &BackgroundWriter::written, &recordWriter,
+                     [this](quint64 number, const QString& file, bool saved, const QString& reason) {
+                         backgroundSaveEnded(number, file, saved, reason);
+                     });
 }
 
 void ProgramState::advanceBlink()
@@ -36,9 +40,20 @@ QString saveFailure(const SaveResult& result)
 
 } // namespace
 
+SaveResult ProgramState::saveNow()
+{
+    waitForSaves();
+    const SaveResult result = SaveRecord(PlayerRecord, CurrentPlayer);
+    // Whatever the saves before this one found, this one is the player's news now.
+    m_settledSaves = recordWriter.lastNumber();
+    if (result.saved)
+        m_saveFailureShown = false;
+    return result;
+}
+
 bool ProgramState::saveRecord(QWidget* owner, std::function<void()> then)
 {
-    const SaveResult result = SaveRecord(PlayerRecord, CurrentPlayer);
+    const SaveResult result = saveNow();
     if (result.saved) {
         if (then)
             then();
@@ -52,10 +67,58 @@ bool ProgramState::saveRecord(QWidget* owner, std::function<void()> then)
     return false;
 }
 
+void ProgramState::saveRecordSoon(QWidget* owner)
+{
+    if (CurrentPlayer.isEmpty())
+        return;
+    m_saveOwner = owner;
+    recordWriter.write(RecordFile::path(CurrentPlayer), RecordFile::format(PlayerRecord));
+}
+
+void ProgramState::waitForSaves()
+{
+    recordWriter.waitUntilWritten();
+}
+
+void ProgramState::backgroundSaveEnded(quint64 number, const QString& file, bool saved, const QString& reason)
+{
+    if (number <= m_settledSaves)
+        return;
+    m_settledSaves = number;
+    if (saved) {
+        m_saveFailureShown = false;
+        return;
+    }
+    if (m_saveFailureShown)
+        return;
+    m_saveFailureShown = true;
+    messages.inform(m_saveOwner, SaveFailedTitle,
+                    saveFailure(SaveResult{false, file, reason})
+                        + QStringLiteral("\r\rYour game goes on; it will be saved again after the "
+                                         "next game, and when you leave the game or quit."));
+}
+
+void ProgramState::saveRecordBeforeChangingPlayer(QWidget* owner, std::function<void()> go,
+                                                  std::function<void()> stay)
+{
+    if (CurrentPlayer.isEmpty()) {
+        go();
+        return;
+    }
+    const SaveResult result = saveNow();
+    if (result.saved) {
+        go();
+        return;
+    }
+    messages.ask(owner, SaveFailedTitle,
+                 saveFailure(result) + QStringLiteral("\r\rChoose another player without saving it?"),
+                 [go = std::move(go), stay = std::move(stay)](bool yes) { yes ? go() : stay(); });
+}
+
 void ProgramState::saveRecordBeforeQuitting(QWidget* owner, std::function<void()> quit,
                                             std::function<void()> stay)
 {
-    const SaveResult result = SaveRecord(PlayerRecord, CurrentPlayer);
+    const SaveResult result = saveNow();
     if (result.saved) {
         quit();
         return;

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "platform/BackgroundWriter.h"
 #include "platform/WavePlayer.h"
 #include "players/PlayerRecord.h"
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <array>
 #include <functional>
 
 class MessageBoxes;
+struct SaveResult;
 class Pacing;
 class QWidget;
 class RandomSource;
@@ -41,6 +45,7 @@ public:
     RandomSource& random;
     Pacing& pacing;
     WavePlayer sounds;
+    BackgroundWriter recordWriter;
 
     PlayerRecordTable PlayerRecord;
     QString CurrentPlayer;
@@ -72,7 +77,28 @@ public:
     // reason; the record stays in memory. then runs once the user has been told, or at once.
     bool saveRecord(QWidget* owner, std::function<void()> then = {});
 
+    // Saves the record of CurrentPlayer, as it is now, without waiting for the disk: after a game,
+    // a loan or cleared statistics, so that a kill loses at most the game being drawn. A failure is
+    // said once, over owner, until a save succeeds again. Nothing is saved before a player is chosen.
+    void saveRecordSoon(QWidget* owner);
+
+    // Waits until the record saves already asked for are on the disk.
+    void waitForSaves();
+
+    // Before another player replaces the current one: the current record is saved; when that
+    // fails, the user is asked whether to change players without it (go) or not (stay).
+    void saveRecordBeforeChangingPlayer(QWidget* owner, std::function<void()> go, std::function<void()> stay);
+
     // Saving on the way out of the program: when the save fails, the user is asked whether to end
     // without it (quit) or to go on playing (stay).
     void saveRecordBeforeQuitting(QWidget* owner, std::function<void()> quit, std::function<void()> stay);
+
+private:
+    // Every save that must be over before the next one, which the player waits for.
+    SaveResult saveNow();
+    void backgroundSaveEnded(quint64 number, const QString& file, bool saved, const QString& reason);
+
+    QPointer<QWidget> m_saveOwner;
+    quint64 m_settledSaves = 0;  // saves up to this number have been reported already
+    bool m_saveFailureShown = false;
 };

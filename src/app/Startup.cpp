@@ -3,6 +3,9 @@
 #include "ProgramState.h"
 #include "frmSplash.h"
 #include "frmStart.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ProgramFolder.h"
+#include "players/PlayerFiles.h"
 #include "players/RecordFile.h"
 
 #include <QCoreApplication>
@@ -15,8 +18,9 @@ void PrepareTexts(ProgramState& state)
     state.LoanNewText = QStringLiteral("         New Loan Balance : ");
 }
 
-std::unique_ptr<frmStart> StartUp(ProgramState& state)
+std::unique_ptr<frmStart> StartUp(ProgramState& state, const ProgramFolder::Choice& folder)
 {
+    const QStringList moved = SettlePlayerFolder(folder);
     ClearRecord(state.PlayerRecord);
     frmSplash splash;
     splash.show();
@@ -31,5 +35,17 @@ std::unique_ptr<frmStart> StartUp(ProgramState& state)
     splash.close();
     start->show();
     start->activationCheck();
+    if (!moved.isEmpty())
+        state.messages.inform(start.get(), PlayerFiles::movedTitle(),
+                              PlayerFiles::movedText(folder.exeFolder, folder.players));
     return start;
+}
+
+QStringList SettlePlayerFolder(const ProgramFolder::Choice& folder)
+{
+    QStringList moved;
+    if (folder.fellBack)
+        moved = PlayerFiles::bringAlong(folder.exeFolder, folder.players);
+    PlayerFiles::removeLeftovers(folder.players);
+    return moved;
 }

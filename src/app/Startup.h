@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/ProgramFolder.h"
+
+#include <QStringList>
+
 #include <memory>
 
 class frmStart;
@@ -8,7 +12,13 @@ class ProgramState;
 // Start-up in its order: the record cleared, the splash shown, the shared texts and the default
 // pause prepared, the card cleared, the start screen loaded, the splash closed, the start screen
 // shown.
-std::unique_ptr<frmStart> StartUp(ProgramState& state);
+// folder: where the players are kept, as chosen for this run.
+std::unique_ptr<frmStart> StartUp(ProgramState& state, const ProgramFolder::Choice& folder = ProgramFolder::choice());
+
+// Before the players are read: when the program's folder cannot be written, the players there
+// that the data folder lacks are copied along (their names returned, for the user to be told);
+// what a save cut short left in the players' folder is removed.
+QStringList SettlePlayerFolder(const ProgramFolder::Choice& folder);
 
 // The texts prepared once at start-up.
 void PrepareTexts(ProgramState& state);

@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
 
     WindowMessageBoxes messages;
     SdlSoundOutput sound;
-    ClockSeededRandom random;
+    SystemRandom random;
     TimerPacing pacing;
     ProgramState state(Seams{messages, sound, random, pacing});
 

@@ -184,6 +184,7 @@ void frmCashMachine::ShowMeTheMoney(int amount, std::function<void()> then)
     // The loan is booked with its credits, before the box: a program ended while the box is up
     // (a termination signal saves the record) must not keep the credits without the loan.
     record(PlayerRecordTable::LoansColumn, PlayerRecordTable::StatsRow) = loans + amount;
+    m_state.saveRecordSoon(this);
 
     m_busy = true;
     m_state.messages.inform(

@@ -1,15 +1,32 @@
 #include "RandomSource.h"
 
-#include <chrono>
+#include <cerrno>
+#include <sys/random.h>
 
-void ClockSeededRandom::seedFromClock()
+#include <QtGlobal>
+
+void SystemRandom::refill()
 {
-    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-    m_generator.seed(static_cast<std::uint32_t>(now ^ (now >> 32)));
+    std::size_t filled = 0;
+    while (filled < m_bytes.size()) {
+        const ssize_t got = ::getrandom(m_bytes.data() + filled, m_bytes.size() - filled, 0);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            // The kernel has had getrandom since 3.17; without it there is no fair draw to give.
+            qFatal("The system's random source cannot be read");
+        }
+        filled += std::size_t(got);
+    }
+    m_used = 0;
 }
 
-float ClockSeededRandom::next()
+float SystemRandom::next()
 {
-    // 24 random bits scaled by 2^-24: every value exact in a float and strictly below 1.
-    return float(m_generator() >> 8) * (1.0f / 16777216.0f);
+    if (m_used + 3 > m_bytes.size())
+        refill();
+    const std::uint32_t bits = std::uint32_t(m_bytes[m_used]) << 16 | std::uint32_t(m_bytes[m_used + 1]) << 8
+        | std::uint32_t(m_bytes[m_used + 2]);
+    m_used += 3;
+    return fromBits(bits);
 }

@@ -164,7 +164,6 @@ frmCard::frmCard(ProgramState& state)
     for (int i = 0; i < 7; ++i)
         showRow(i, false);
     m_state.PickCount = 0;
-    m_state.random.seedFromClock();
     m_state.ClearNumberStates();
     for (int n = 1; n <= 80; ++n)
         showTile(n, Pictures::number(n));
@@ -526,6 +525,8 @@ void frmCard::finishGame()
     if (next.allButtons)
         showButtons(true);
     m_state.PlayerRecord(PlayerRecordTable::CreditsColumn, PlayerRecordTable::StatsRow) = next.recordCredits;
+    // The game is on the disk before its win is counted up; the count-up does not wait for it.
+    m_state.saveRecordSoon(this);
     if (next.exitAndStats) {
         buttons[EXIT]->show();
         buttons[STATS]->show();

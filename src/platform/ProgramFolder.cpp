@@ -29,18 +29,24 @@ QString playerFolderFor(const QString& exeFolder, bool exeFolderWritable, const 
     return exeFolderWritable ? exeFolder : dataFolder;
 }
 
-QString path()
+Choice choice()
 {
     if (!chosenFolder().isEmpty())
-        return chosenFolder();
-    static const QString folder = [] {
+        return {chosenFolder(), chosenFolder(), false};
+    static const Choice made = [] {
         const QString exe = QCoreApplication::applicationDirPath();
         const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        const QString chosen = playerFolderFor(exe, QFileInfo(exe).isWritable(), data);
+        const bool writable = QFileInfo(exe).isWritable();
+        const QString chosen = playerFolderFor(exe, writable, data);
         QDir().mkpath(chosen);
-        return chosen;
+        return Choice{chosen, exe, chosen != exe};
     }();
-    return folder;
+    return made;
+}
+
+QString path()
+{
+    return choice().players;
 }
 
 QString file(const QString& name)

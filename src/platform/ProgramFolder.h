@@ -8,6 +8,16 @@
 // points the program at a folder of its own.
 namespace ProgramFolder {
 
+struct Choice
+{
+    QString players;    // where the roster and the record files are kept
+    QString exeFolder;  // the executable's folder
+    bool fellBack;      // players is the data folder because exeFolder cannot be written
+};
+
+// Made once, at the first need.
+Choice choice();
+
 // Where the roster and the record files are kept.
 QString path();
 // The file of that name among the player files.

@@ -1,12 +1,15 @@
 #include "PlayerNames.h"
 
 #include "RecordFile.h"
+#include "platform/SafeFile.h"
 
 namespace PlayerNames {
 
 namespace {
 
-constexpr qsizetype MaxFileNameBytes = 255;
+// A file name has at most 255 bytes, and the program derives longer ones from a record's name
+// (its save's temporary file, the kept copies of a damaged one).
+constexpr qsizetype MaxRecordFileNameBytes = 255 - SafeFile::LongestSuffixBytes;
 
 bool isRefused(QChar c)
 {
@@ -23,7 +26,7 @@ Verdict judge(const QString& name)
         if (isRefused(c))
             return Verdict::BadCharacter;
     }
-    if (RecordFile::fileName(stored).toUtf8().size() > MaxFileNameBytes)
+    if (RecordFile::fileName(stored).toUtf8().size() > MaxRecordFileNameBytes)
         return Verdict::TooLong;
     return Verdict::Accepted;
 }

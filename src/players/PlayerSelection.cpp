@@ -3,17 +3,13 @@
 #include "RecordFile.h"
 #include "app/ProgramState.h"
 #include "platform/MessageBoxes.h"
+#include "platform/SafeFile.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace PlayerSelection {
 
 namespace {
-
-constexpr int MaxKeptCopies = 1000;
-constexpr qsizetype MaxFileNameBytes = 255;
 
 QString shown(const QString& file)
 {
@@ -34,23 +30,6 @@ void replaceWithFresh(ProgramState& state, QWidget* owner, std::function<void(Ou
 
 } // namespace
 
-KeptAside keepAside(const QString& file)
-{
-    QFile record(file);
-    for (int n = 0; n <= MaxKeptCopies; ++n) {
-        const QString target = file + QStringLiteral(".damaged")
-            + (n == 0 ? QString() : QStringLiteral(".%1").arg(n));
-        if (QFileInfo(target).fileName().toUtf8().size() > MaxFileNameBytes)
-            return {false, {}, QStringLiteral("the name of the kept file would be too long")};
-        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
-            continue;
-        if (record.rename(target))
-            return {true, target, {}};
-        return {false, {}, record.errorString()};
-    }
-    return {false, {}, QStringLiteral("too many damaged copies are kept already")};
-}
-
 void LoadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Outcome)> done)
 {
     const LoadResult loaded = LoadRecord(state.PlayerRecord, state.CurrentPlayer);
@@ -65,7 +44,7 @@ void LoadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Ou
 
     const QString name = state.CurrentPlayer.trimmed();
     const QString file = RecordFile::path(state.CurrentPlayer);
-    const KeptAside kept = keepAside(file);
+    const SafeFile::KeptAside kept = SafeFile::keepAside(file);
     if (!kept.kept) {
         // Given up at once, before the box: a save while it is up (a termination signal) must
         // find the previous player back, not this one with half a damaged record.

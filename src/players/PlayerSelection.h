@@ -10,17 +10,6 @@ class QWidget;
 // Loading the record of the player just selected, mending a record that is missing or damaged.
 namespace PlayerSelection {
 
-struct KeptAside
-{
-    bool kept;
-    QString file;    // where the damaged record now is
-    QString reason;  // the system's reason when it could not be moved
-};
-
-// Renames a damaged record file to "<file>.damaged", or "<file>.damaged.1", ".2", ... when that
-// is taken. An existing file is never replaced.
-KeptAside keepAside(const QString& file);
-
 enum class Outcome {
     Ready,      // PlayerRecord holds the player's record, or the fresh all-zero one
     Abandoned,  // a damaged record could not be kept aside; it was left untouched

@@ -1,9 +1,7 @@
 #include "RecordFile.h"
 
 #include "platform/ProgramFolder.h"
-
-#include <QFile>
-#include <QSaveFile>
+#include "platform/SafeFile.h"
 
 #include <charconv>
 
@@ -12,6 +10,11 @@ namespace RecordFile {
 QString fileName(const QString& playerName)
 {
     return playerName.trimmed() + QStringLiteral("CLASSIC.KSF");
+}
+
+bool isRecordFileName(const QString& fileName)
+{
+    return fileName.endsWith(QStringLiteral("CLASSIC.KSF"));
 }
 
 QString path(const QString& playerName)
@@ -94,15 +97,12 @@ void ClearRecord(PlayerRecordTable& record)
 
 LoadResult LoadRecord(PlayerRecordTable& record, const QString& playerName)
 {
-    QFile file(RecordFile::path(playerName));
-    if (!file.exists())
+    const SafeFile::ReadResult file = SafeFile::read(RecordFile::path(playerName), RecordFile::MaxBytes);
+    if (file.status == SafeFile::ReadStatus::Missing)
         return {LoadStatus::Missing, {}};
-    if (!file.open(QIODevice::ReadOnly))
-        return {LoadStatus::Damaged, file.errorString()};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {LoadStatus::Damaged, file.errorString()};
-    const int filled = RecordFile::parse(bytes, record);
+    if (file.status != SafeFile::ReadStatus::Read)
+        return {LoadStatus::Damaged, file.reason};
+    const int filled = RecordFile::parse(file.bytes, record);
     if (filled < PlayerRecordTable::Cells)
         return {LoadStatus::Damaged,
                 QStringLiteral("only %1 of its %2 values could be read").arg(filled).arg(PlayerRecordTable::Cells)};
@@ -112,11 +112,6 @@ LoadResult LoadRecord(PlayerRecordTable& record, const QString& playerName)
 SaveResult SaveRecord(const PlayerRecordTable& record, const QString& playerName)
 {
     const QString target = RecordFile::path(playerName);
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, target, file.errorString()};
-    file.write(RecordFile::format(record));
-    if (!file.commit())
-        return {false, target, file.errorString()};
-    return {true, target, {}};
+    const SafeFile::Outcome written = SafeFile::replace(target, RecordFile::format(record));
+    return {written.done, target, written.reason};
 }

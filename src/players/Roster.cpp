@@ -1,9 +1,7 @@
 #include "Roster.h"
 
 #include "platform/ProgramFolder.h"
-
-#include <QFile>
-#include <QSaveFile>
+#include "platform/SafeFile.h"
 
 namespace Roster {
 
@@ -77,43 +75,43 @@ QByteArray line(const QString& name)
 
 ReadResult LoadRoster()
 {
-    QFile file(path());
-    if (!file.exists())
-        return {true, {}, {}};
-    if (!file.open(QIODevice::ReadOnly))
-        return {false, {}, file.errorString()};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {false, {}, file.errorString()};
-    return {true, parse(bytes), {}};
+    const QString file = path();
+    const SafeFile::ReadResult roster = SafeFile::read(file, MaxBytes);
+    switch (roster.status) {
+    case SafeFile::ReadStatus::Read:
+        return {true, parse(roster.bytes), {}, {}};
+    case SafeFile::ReadStatus::Missing:
+        return {true, {}, {}, {}};
+    case SafeFile::ReadStatus::Failed:
+        return {false, {}, roster.reason, {}};
+    case SafeFile::ReadStatus::NotRegular:
+    case SafeFile::ReadStatus::TooLarge:
+        break;
+    }
+    // No roster at all: put aside, so that the players can be added again.
+    const SafeFile::KeptAside kept = SafeFile::keepAside(file);
+    if (!kept.kept)
+        return {false, {}, QStringLiteral("%1, and it could not be kept aside: %2").arg(roster.reason, kept.reason), {}};
+    return {false, {}, roster.reason, kept.file};
 }
 
 AppendResult append(const QString& name)
 {
     const QString target = path();
-    QByteArray bytes;
-    QFile existing(target);
-    if (existing.exists()) {
-        // The earlier lines must come through whole; a roster that cannot be read is not replaced.
-        if (!existing.open(QIODevice::ReadOnly))
-            return {false, target, existing.errorString()};
-        bytes = existing.readAll();
-        if (existing.error() != QFileDevice::NoError)
-            return {false, target, existing.errorString()};
-        existing.close();
-    }
+    const SafeFile::ReadResult existing = SafeFile::read(target, MaxBytes);
+    // The earlier lines must come through whole; a roster that cannot be read is not replaced.
+    if (existing.status != SafeFile::ReadStatus::Read && existing.status != SafeFile::ReadStatus::Missing)
+        return {false, target, existing.reason};
+    QByteArray bytes = existing.bytes;
     // A hand-edited last line without its line end would run into the new name.
     if (!bytes.isEmpty() && !isLineEnd(bytes.back()))
         bytes += "\r\n";
     bytes += line(name);
+    if (bytes.size() > MaxBytes)
+        return {false, target, QStringLiteral("the players list would be larger than it may be")};
 
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, target, file.errorString()};
-    file.write(bytes);
-    if (!file.commit())
-        return {false, target, file.errorString()};
-    return {true, target, {}};
+    const SafeFile::Outcome written = SafeFile::replace(target, bytes);
+    return {written.done, target, written.reason};
 }
 
 } // namespace Roster

@@ -10,6 +10,9 @@ namespace Roster {
 
 QString path();
 
+// Thousands of players at the longest name; a file far larger is no roster.
+inline constexpr qint64 MaxBytes = 4 * 1024 * 1024;
+
 // The names in file order. A quoted name runs to its closing quote and loses the quotes; an
 // unquoted one runs to the next comma or line end, without its outer blanks.
 QStringList parse(const QByteArray& bytes);
@@ -22,8 +25,11 @@ struct ReadResult
     bool read;          // false: the file exists but could not be read
     QStringList names;  // a missing file gives none
     QString reason;
+    QString keptAs;     // where a roster that is no file of names (a link, a FIFO, far too large) now is
 };
 
+// A roster that is a link, a special file or far too large is renamed aside, and the list is
+// empty; one that merely cannot be read is left as it is.
 ReadResult LoadRoster();
 
 struct AppendResult

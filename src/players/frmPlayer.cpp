@@ -134,8 +134,12 @@ void frmPlayer::LoadRoster()
     if (roster.read)
         return;
     // Said once the screen is up, over it.
-    const QString text = QStringLiteral("The players list %1 could not be read:\r%2")
-                             .arg(QDir::toNativeSeparators(Roster::path()), roster.reason);
+    const QString file = QDir::toNativeSeparators(Roster::path());
+    const QString text = roster.keptAs.isEmpty()
+        ? QStringLiteral("The players list %1 could not be read:\r%2").arg(file, roster.reason)
+        : QStringLiteral("The players list %1 could not be read (%2).\rThe file has been kept as %3, "
+                         "and the list starts again empty.")
+              .arg(file, roster.reason, QDir::toNativeSeparators(roster.keptAs));
     m_busy = true;
     QTimer::singleShot(0, this, [this, text] {
         inform(QStringLiteral("The Players List Could Not Be Read"), text);
@@ -233,6 +237,21 @@ void frmPlayer::selectPlayer()
         return;
     }
 
+    m_busy = true;
+    m_state.saveRecordBeforeChangingPlayer(
+        this,
+        [this, guard = QPointer<frmPlayer>(this), name] {
+            if (guard)
+                loadPlayer(name);
+        },
+        [this, guard = QPointer<frmPlayer>(this)] {
+            if (guard)
+                m_busy = false;
+        });
+}
+
+void frmPlayer::loadPlayer(const QString& name)
+{
     // Kept to put back should the record turn out damaged and impossible to keep aside.
     const QString previousPlayer = m_state.CurrentPlayer;
     const PlayerRecordTable previousRecord = m_state.PlayerRecord;
@@ -240,7 +259,6 @@ void frmPlayer::selectPlayer()
     m_state.CurrentPlayer = name;
     m_start.showPlayerName(name);
 
-    m_busy = true;
     PlayerSelection::LoadWithRecovery(
         m_state, this,
         [this, guard = QPointer<frmPlayer>(this), previousPlayer,

@@ -48,6 +48,7 @@ protected:
 private:
     void addPlayer(const QString& typed);
     void rosterRefilled();
+    void loadPlayer(const QString& name);
     void finishSelection();
     void inform(const QString& title, const QString& text, std::function<void()> then = {});
 

@@ -236,6 +236,7 @@ void frmStats::ClearStatsAnswered(bool yes)
             for (int row = 0; row < PlayerRecordTable::StatsRow; ++row)
                 record(column, row) = 0;
         }
+        m_state.saveRecordSoon(this);
     }
     How_Many();
     repaint();

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <optional>
 
 namespace {
 
@@ -217,11 +218,25 @@ private slots:
     }
 
     // Quitting is never silently without the record: the user is asked, and may stay.
+    void aFailedSaveAsksBeforeQuitting_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("a folder in the way") << false;
+        QTest::newRow("a full disk") << true;
+    }
     void aFailedSaveAsksBeforeQuitting()
     {
+        QFETCH(bool, diskFull);
         program->state.CurrentPlayer = QStringLiteral("Ann");
-        QDir(program->folder()).mkdir(QStringLiteral("AnnCLASSIC.KSF"));  // a folder in the way
+        const QString file = program->file(QStringLiteral("AnnCLASSIC.KSF"));
+        if (diskFull)
+            writeFile(file, "the record before");
+        else
+            QDir(program->folder()).mkdir(QStringLiteral("AnnCLASSIC.KSF"));
         program->messages.answerYes = false;
+        std::optional<DiskFullAfter> full;
+        if (diskFull)
+            full.emplace(10);
         start->quit();
         QCOMPARE(program->messages.shown.size(), 1);
         QVERIFY(program->messages.shown[0].question);
@@ -229,6 +244,9 @@ private slots:
         QVERIFY(program->messages.shown[0].text.endsWith(QStringLiteral("Quit without saving it?")));
         start->quit();  // stayed: a second try asks again
         QCOMPARE(program->messages.shown.size(), 2);
+        full.reset();
+        if (diskFull)
+            QCOMPARE(readFile(file), QByteArray("the record before"));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/Controls.h"
 #include "platform/RoundedShape.h"
 #include "platform/Units.h"
+#include "players/RecordFile.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -185,6 +186,21 @@ private slots:
         program->messages.closeLast();
         QCOMPARE(state().PlayerRecord.loans(), 480);
         QCOMPARE(menu(teller), Main);
+    }
+
+    // A loan is on the disk as soon as it is taken, credits and loan together.
+    void aLoanIsSavedAtOnce()
+    {
+        state().CurrentPlayer = QStringLiteral("Ann");
+        state().PlayerRecord(1, 33) = 12;
+        state().PlayerRecord(4, 33) = 280;
+        click(teller->cmdone);
+        click(teller->cmdthree);
+        state().waitForSaves();
+        PlayerRecordTable saved;
+        QCOMPARE(LoadRecord(saved, QStringLiteral("Ann")).status, LoadStatus::Loaded);
+        QCOMPARE(saved.credits(), 412);
+        QCOMPARE(saved.loans(), 680);
     }
 
     void balanceScreen()

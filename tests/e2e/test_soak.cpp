@@ -52,8 +52,7 @@ class SeededRandom final : public RandomSource
 {
 public:
     static constexpr std::uint32_t Seed = 20240611u;
-    void seedFromClock() override { m_generator.seed(Seed); }
-    float next() override { return float(m_generator() >> 8) * (1.0f / 16777216.0f); }
+    float next() override { return fromBits(m_generator() >> 8); }
 
 private:
     std::mt19937 m_generator{Seed};

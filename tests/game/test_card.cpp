@@ -86,7 +86,6 @@ private slots:
         QCOMPARE(state().PickCount, 0);
         for (int i = 0; i < 7; ++i)
             QVERIFY(card->ifHit[i]->isHidden() && card->WillWin[i]->isHidden());
-        QCOMPARE(program->random.seeded, 1);
         QCOMPARE(card->palette().color(QPalette::Window), QColor(Qt::black));
         QVERIFY(card->picProg->isHidden());
     }
@@ -236,6 +235,23 @@ private slots:
         QCOMPARE(offered(*card).size(), 6);
         QVERIFY(!card->Timer3->isActive());
         QCOMPARE(program->sound.played.size(), 40);
+    }
+
+    // The settled game is on the disk while its win is still being counted up.
+    void aSettledGameIsSavedBeforeItsCountUp()
+    {
+        state().CurrentPlayer = QStringLiteral("Ann");
+        state().PlayerRecord(1, 33) = 400;
+        pick({1, 2, 3, 4, 5});
+        play(QList<int>{1, 2, 3, 4} + misses(16));
+        QVERIFY(card->Timer3->isActive());
+        state().waitForSaves();
+        QVERIFY(card->Timer3->isActive());
+        PlayerRecordTable saved;
+        QCOMPARE(LoadRecord(saved, QStringLiteral("Ann")).status, LoadStatus::Loaded);
+        QCOMPARE(saved, state().PlayerRecord);
+        QCOMPARE(saved(5, 4), 1);
+        QCOMPARE(saved.credits(), 419);
     }
 
     void theBetFallsToTheCreditsLeft()

@@ -26,13 +26,14 @@ private slots:
         QTest::newRow("NUL") << QString("Ann") + QChar(0) + "Lee" << Verdict::BadCharacter;
         QTest::newRow("DEL") << "Ann\x7f" << Verdict::BadCharacter;
         QTest::newRow("C1 control") << "Ann\u009bLee" << Verdict::BadCharacter;
-        // The record file adds 11 bytes ("CLASSIC.KSF"); a file name has at most 255.
-        QTest::newRow("244 bytes") << QString(244, 'a') << Verdict::Accepted;
-        QTest::newRow("244 bytes with outer blanks") << "  " + QString(244, 'a') + "  "
+        // The record file adds 11 bytes ("CLASSIC.KSF") and its longest kept copy 13 more
+        // (".damaged.1000"); a file name has at most 255.
+        QTest::newRow("231 bytes") << QString(231, 'a') << Verdict::Accepted;
+        QTest::newRow("231 bytes with outer blanks") << "  " + QString(231, 'a') + "  "
                                                      << Verdict::Accepted;
-        QTest::newRow("245 bytes") << QString(245, 'a') << Verdict::TooLong;
-        QTest::newRow("122 two-byte letters") << QString(122, QChar(0xe9)) << Verdict::Accepted;
-        QTest::newRow("123 two-byte letters") << QString(123, QChar(0xe9)) << Verdict::TooLong;
+        QTest::newRow("232 bytes") << QString(232, 'a') << Verdict::TooLong;
+        QTest::newRow("115 two-byte letters") << QString(115, QChar(0xe9)) << Verdict::Accepted;
+        QTest::newRow("116 two-byte letters") << QString(116, QChar(0xe9)) << Verdict::TooLong;
     }
     void judge()
     {

@@ -115,6 +115,51 @@ private slots:
         QCOMPARE(start->lblCashonHand->text(), QStringLiteral("$0.00"));
     }
 
+    // What the player before did since the last save (a loan, say) is saved before the next
+    // player's record replaces it; a save that fails asks first, and No keeps the player.
+    void theRecordBeforeIsSavedWhenAnotherPlayerIsChosen()
+    {
+        writeFile(program->file("player.dat"), "\"Bob\"\r\n\"Ann\"\r\n");
+        saveRecordOf("Ann", 40);
+        state().CurrentPlayer = "Bob";
+        state().PlayerRecord(1, 33) = 480;
+        state().PlayerRecord(4, 33) = 400;
+        openScreen();
+        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
+        doubleClick(1);
+        QTRY_VERIFY(!screen);
+        QCOMPARE(state().CurrentPlayer, QString("Ann"));
+        PlayerRecordTable bobs;
+        QCOMPARE(LoadRecord(bobs, "Bob").status, LoadStatus::Loaded);
+        QCOMPARE(bobs.credits(), 480);
+        QCOMPARE(bobs.loans(), 400);
+    }
+
+    void aFailedSaveBeforeChoosingAsksFirst()
+    {
+        writeFile(program->file("player.dat"), "\"Ann\"\r\n");
+        saveRecordOf("Ann", 40);
+        QVERIFY(QDir(program->folder()).mkdir("BobCLASSIC.KSF"));  // in the way of Bob's save
+        state().CurrentPlayer = "Bob";
+        state().PlayerRecord(1, 33) = 480;
+        program->messages.answerYes = false;
+        openScreen();
+        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
+        doubleClick(0);
+        QCOMPARE(program->messages.shown.size(), 1);
+        QVERIFY(program->messages.shown[0].question);
+        QVERIFY(program->messages.shown[0].text.endsWith("Choose another player without saving it?"));
+        QVERIFY(screen && screen->isVisible());
+        QCOMPARE(state().CurrentPlayer, QString("Bob"));
+        QCOMPARE(state().PlayerRecord.credits(), 480);
+
+        program->messages.answerYes = true;
+        doubleClick(0);
+        QTRY_VERIFY(!screen);
+        QCOMPARE(state().CurrentPlayer, QString("Ann"));
+        QCOMPARE(state().PlayerRecord.credits(), 40);
+    }
+
     void layout()
     {
         writeFile(program->file("player.dat"), "\"Ann\"\r\n\"Bob\"\r\n");
@@ -308,9 +353,13 @@ private slots:
     // The previous player stays when a damaged record can be neither read nor kept aside.
     void abandonedSelectionKeepsThePreviousPlayer()
     {
-        const QString longName(244, 'a');
+        const QString longName(231, 'a');
         writeFile(program->file("player.dat"), "\"" + longName.toUtf8() + "\"\r\n");
         writeFile(RecordFile::path(longName), "1 2 3");
+        // Every name a kept copy may take is taken.
+        writeFile(RecordFile::path(longName) + ".damaged", "kept");
+        for (int n = 1; n <= 1000; ++n)
+            writeFile(RecordFile::path(longName) + ".damaged." + QString::number(n), "kept");
         state().CurrentPlayer = "Bob";
         start->showPlayerName("Bob");
         state().PlayerRecord(1, 33) = 123;

@@ -7,7 +7,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
+
 
 using PlayerSelection::Outcome;
 Q_DECLARE_METATYPE(PlayerSelection::Outcome)
@@ -54,23 +57,6 @@ class TestPlayerSelection : public QObject
     Q_OBJECT
 
 private slots:
-    void keepAsideNeverReplacesAKeptCopy()
-    {
-        TestProgram program;
-        const QString file = program.file("AnnCLASSIC.KSF");
-        writeFile(file, "third");
-        writeFile(file + ".damaged", "first");
-        writeFile(file + ".damaged.1", "second");
-
-        const PlayerSelection::KeptAside kept = PlayerSelection::keepAside(file);
-        QVERIFY(kept.kept);
-        QCOMPARE(kept.file, file + ".damaged.2");
-        QCOMPARE(readFile(file + ".damaged"), QByteArray("first"));
-        QCOMPARE(readFile(file + ".damaged.1"), QByteArray("second"));
-        QCOMPARE(readFile(file + ".damaged.2"), QByteArray("third"));
-        QVERIFY(!QFile::exists(file));
-    }
-
     void loadedRecordIsUsedAsItIs()
     {
         TestProgram program;
@@ -149,6 +135,39 @@ private slots:
         QCOMPARE(program.messages.shown[0].title, QString("A Damaged Record Was Kept"));
         QVERIFY(program.messages.shown[0].text.contains(QDir::toNativeSeparators(file + ".damaged")));
         QVERIFY(program.messages.shown[0].text.startsWith("The record of Ann could not be read ("));
+    }
+
+    // A record that is a link or a FIFO is moved aside itself and never followed or waited on;
+    // the player goes on with a fresh record, a regular file of the folder.
+    void aLinkOrFifoInPlaceOfTheRecordIsKeptAside_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to another file") << "link";
+        QTest::newRow("link to the endless zero device") << "zero";
+        QTest::newRow("FIFO") << "fifo";
+    }
+    void aLinkOrFifoInPlaceOfTheRecordIsKeptAside()
+    {
+        QFETCH(QString, kind);
+        TestProgram program;
+        QTemporaryDir outside;
+        const QString elsewhere = QDir(outside.path()).filePath("notes");
+        writeFile(elsewhere, values(340));
+        program.state.CurrentPlayer = "Ann";
+        const QString file = program.file("AnnCLASSIC.KSF");
+        putInPlace(kind, file, elsewhere);
+
+        Run run;
+        load(program, run);
+        QCOMPARE(run.outcome, Outcome::Ready);
+        QCOMPARE(program.messages.shown.size(), 1);
+        QCOMPARE(program.messages.shown[0].title, QString("A Damaged Record Was Kept"));
+        const QFileInfo kept(file + ".damaged");
+        QCOMPARE(kept.isSymLink(), kind != "fifo");
+        const QFileInfo fresh(file);
+        QVERIFY(fresh.isFile() && !fresh.isSymLink());
+        QCOMPARE(readFile(file), RecordFile::format(PlayerRecordTable()));
+        QCOMPARE(readFile(elsewhere), values(340));
     }
 
     void damagedRecordTellsBeforeTheFreshOneIsWritten()

@@ -1,6 +1,8 @@
 #include "TestFiles.h"
 #include "support/TestSeams.h"
 
+#include "platform/SafeFile.h"
+#include "players/PlayerNames.h"
 #include "players/RecordFile.h"
 
 #include <QDir>
@@ -129,6 +131,43 @@ private slots:
         QVERIFY(!failed.reason.isEmpty());
         QVERIFY(QFileInfo(failed.file).isDir());
         QCOMPARE(QDir(program.folder()).entryList(QDir::Files), QStringList());  // no stray temporary file
+    }
+
+    // A full disk: the save is a failure, said, and the record before stays byte for byte.
+    void aFullDiskKeepsTheRecordBefore()
+    {
+        TestProgram program;
+        PlayerRecordTable before;
+        before(1, 33) = 400;
+        QVERIFY(SaveRecord(before, QStringLiteral("Ann")).saved);
+        const QByteArray bytes = readFile(program.file(QStringLiteral("AnnCLASSIC.KSF")));
+        PlayerRecordTable after = before;
+        after(1, 33) = 123456789;
+        SaveResult failed{};
+        {
+            DiskFullAfter full(100);
+            failed = SaveRecord(after, QStringLiteral("Ann"));
+        }
+        QVERIFY(!failed.saved);
+        QVERIFY(!failed.reason.isEmpty());
+        QCOMPARE(readFile(program.file(QStringLiteral("AnnCLASSIC.KSF"))), bytes);
+        QCOMPARE(QDir(program.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"AnnCLASSIC.KSF"});
+    }
+
+    // The longest name accepted is saved again and again, and its record can still be kept aside.
+    void theLongestNameIsSavedAgainAndKeptAside()
+    {
+        TestProgram program;
+        const QString name(231, QLatin1Char('a'));
+        QCOMPARE(PlayerNames::judge(name), PlayerNames::Verdict::Accepted);
+        PlayerRecordTable record;
+        QVERIFY(SaveRecord(record, name).saved);
+        record(1, 33) = 80;
+        const SaveResult again = SaveRecord(record, name);
+        QVERIFY2(again.saved, qPrintable(again.reason));
+        const SafeFile::KeptAside kept = SafeFile::keepAside(RecordFile::path(name));
+        QVERIFY2(kept.kept, qPrintable(kept.reason));
+        QCOMPARE(kept.file, RecordFile::path(name) + ".damaged");
     }
 };
 

@@ -5,7 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
+
 
 class TestRoster : public QObject
 {
@@ -75,17 +78,70 @@ private slots:
         QCOMPARE(QDir(program.folder()).entryList(QDir::Files), QStringList{"player.dat"});
     }
 
+    // A full disk: the append fails, says why, and the players before it stay byte for byte.
     void failedAppendIsSaidAndChangesNothing()
     {
         TestProgram program;
-        // A roster that cannot be read is not replaced by one that lacks its names.
-        QVERIFY(QDir(program.folder()).mkdir("player.dat"));
-        QVERIFY(!Roster::LoadRoster().read);
-        const Roster::AppendResult added = Roster::append("Ann");
+        const QByteArray before = "\"Ann\"\r\n\"Bob\"\r\n";
+        writeFile(program.file("player.dat"), before);
+        Roster::AppendResult added{};
+        {
+            DiskFullAfter full(before.size() + 2);
+            added = Roster::append("Cid");
+        }
         QVERIFY(!added.saved);
         QCOMPARE(added.file, program.file("player.dat"));
         QVERIFY(!added.reason.isEmpty());
-        QVERIFY(QFileInfo(program.file("player.dat")).isDir());
+        QCOMPARE(readFile(program.file("player.dat")), before);
+        QCOMPARE(QDir(program.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"player.dat"});
+    }
+
+    // A roster that is no file of names is put aside, its target untouched, and the list is empty.
+    void aLinkOrSpecialRosterIsKeptAside_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link") << "link";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("directory") << "directory";
+        QTest::newRow("far too large") << "large";
+    }
+    void aLinkOrSpecialRosterIsKeptAside()
+    {
+        QFETCH(QString, kind);
+        TestProgram program;
+        QTemporaryDir outside;
+        const QString path = program.file("player.dat");
+        const QString target = QDir(outside.path()).filePath("elsewhere");
+        writeFile(target, "\"Zed\"\r\n");
+        if (kind == "large")
+            writeFile(path, QByteArray(Roster::MaxBytes + 1, 'x'));
+        else
+            putInPlace(kind, path, target);
+
+        const Roster::ReadResult roster = Roster::LoadRoster();
+        QVERIFY(!roster.read);
+        QVERIFY(roster.names.isEmpty());
+        QCOMPARE(roster.keptAs, path + ".damaged");
+        QVERIFY(!QFileInfo(path).exists() && !QFileInfo(path).isSymLink());
+        QCOMPARE(readFile(target), QByteArray("\"Zed\"\r\n"));
+
+        // The players can be added again.
+        QVERIFY(Roster::append("Ann").saved);
+        QCOMPARE(Roster::LoadRoster().names, QStringList{"Ann"});
+    }
+
+    void anUnreadableRosterIsLeftAsItIs()
+    {
+        TestProgram program;
+        writeFile(program.file("player.dat"), "\"Ann\"\r\n");
+        QFile::setPermissions(program.file("player.dat"), QFileDevice::Permissions());
+        if (QFile(program.file("player.dat")).open(QIODevice::ReadOnly))
+            QSKIP("this user reads files whatever their permissions");
+        const Roster::ReadResult roster = Roster::LoadRoster();
+        QVERIFY(!roster.read);
+        QVERIFY(roster.keptAs.isEmpty());
+        QVERIFY(QFileInfo::exists(program.file("player.dat")));
+        QVERIFY(!Roster::append("Bob").saved);
     }
 };
 

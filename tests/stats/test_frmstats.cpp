@@ -5,6 +5,7 @@
 #include "help/frmhelp.h"
 #include "platform/PictureBox.h"
 #include "platform/Units.h"
+#include "players/RecordFile.h"
 
 #include <QDir>
 #include <QLabel>
@@ -204,6 +205,7 @@ void TestFrmStats::clearStats()
     Fixture f;
     frmStats& screen = f.open(4);
     f.program.state.PlayerRecord(1, 5) = 7;  // column 1 is cleared too
+    f.program.state.CurrentPlayer = QStringLiteral("Ann");
     const PlayerRecordTable before = f.program.state.PlayerRecord;
     QTest::mouseClick(screen.Command9, Qt::LeftButton);
     f.program.messages.answerYes = yes;
@@ -236,7 +238,15 @@ void TestFrmStats::clearStats()
         QCOMPARE(f.caption(GamesShare + 1), QStringLiteral("0.00%"));
         QCOMPARE(f.caption(DollarsTotal), QStringLiteral("$0.00"));
     }
-    QVERIFY(QDir(f.program.folder()).isEmpty());  // nothing written here
+    // Cleared statistics are on the disk at once; kept ones are not written again.
+    f.program.state.waitForSaves();
+    if (yes) {
+        PlayerRecordTable saved;
+        QCOMPARE(LoadRecord(saved, QStringLiteral("Ann")).status, LoadStatus::Loaded);
+        QCOMPARE(saved, record);
+    } else {
+        QVERIFY(QDir(f.program.folder()).isEmpty());
+    }
 }
 
 void TestFrmStats::clearStatsAnsweredAfterTheScreenIsGone()

@@ -7,3 +7,22 @@
 void writeFile(const QString& path, const QByteArray& bytes);
 // The whole file; empty when it cannot be read.
 QByteArray readFile(const QString& path);
+
+// A full disk for as long as it lives: no file of this process may grow past limit bytes, and the
+// write that would is refused (EFBIG) instead of ending the process.
+class DiskFullAfter
+{
+public:
+    explicit DiskFullAfter(long long limit);
+    ~DiskFullAfter();
+    DiskFullAfter(const DiskFullAfter&) = delete;
+    DiskFullAfter& operator=(const DiskFullAfter&) = delete;
+
+private:
+    unsigned long long m_softLimit;
+    void (*m_previousHandler)(int);
+};
+
+// Puts what is no regular file where a player file is expected. kind: "link" (to target), "zero"
+// (a link to the endless zero device), "dangling" (a link to nothing), "fifo" or "directory".
+void putInPlace(const QString& kind, const QString& path, const QString& target = QString());

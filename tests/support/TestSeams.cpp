@@ -70,6 +70,8 @@ TestProgram::TestProgram()
 
 TestProgram::~TestProgram()
 {
+    // The saves asked for land in this test's folder, before it goes.
+    state.waitForSaves();
     ProgramFolder::setPath(QString());
 }
 

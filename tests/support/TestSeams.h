@@ -27,7 +27,6 @@ public:
 class ScriptedRandom final : public RandomSource
 {
 public:
-    void seedFromClock() override { ++seeded; }
     float next() override;
 
     // The next balls to draw, 1..80, as the draw's mapping will read them.
@@ -35,7 +34,6 @@ public:
     void scriptBalls(const QList<int>& balls);
 
     std::deque<float> values;
-    int seeded = 0;
 
 private:
     int m_fallback = 0;

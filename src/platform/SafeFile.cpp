@@ -1,0 +1,311 @@
+#include "SafeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace SafeFile {
+
+namespace {
+
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+const QString NotRegularReason = QStringLiteral("it is not a regular file");
+const QString LinkReason = QStringLiteral("it is a link to another file");
+
+QString sizeText(qint64 bytes)
+{
+    if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0)
+        return QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024));
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+// Closes the descriptor on every way out.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    // Closes now; a failed close is a failed write.
+    int release()
+    {
+        const int result = ::close(m_fd);
+        m_fd = -1;
+        return result;
+    }
+
+private:
+    int m_fd;
+};
+
+bool writeAll(int fd, const char* data, qint64 size, int& error)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size_t(size));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            return false;
+        }
+        if (written == 0) {
+            error = ENOSPC;
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+constexpr char TemporaryMark[] = ".~";
+constexpr int TemporaryRandomChars = 6;
+constexpr char TemporaryAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+QString temporaryName(const QString& path)
+{
+    QString name = path + QLatin1String(TemporaryMark);
+    for (int i = 0; i < TemporaryRandomChars; ++i)
+        name += QLatin1Char(TemporaryAlphabet[QRandomGenerator::system()->bounded(62)]);
+    return name;
+}
+
+bool isTemporaryChar(QChar c)
+{
+    return c.unicode() < 128 && std::isalnum(static_cast<unsigned char>(c.unicode()));
+}
+
+// A folder's entries reach the disk only when the folder itself is synced.
+int syncFolderOf(const QString& path)
+{
+    Descriptor folder(::open(native(QFileInfo(path).absolutePath()).constData(),
+                             O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid())
+        return errno;
+    if (::fsync(folder.get()) != 0 && errno != EINVAL)
+        return errno;
+    return 0;
+}
+
+} // namespace
+
+ReadResult read(const QString& path, qint64 cap)
+{
+    const QByteArray name = native(path);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0) {
+        if (errno == ENOENT)
+            return {ReadStatus::Missing, {}, {}};
+        return {ReadStatus::Failed, {}, systemReason(errno)};
+    }
+    if (S_ISLNK(info.st_mode))
+        return {ReadStatus::NotRegular, {}, LinkReason};
+    if (!S_ISREG(info.st_mode))
+        return {ReadStatus::NotRegular, {}, NotRegularReason};
+
+    // No following a link and no waiting on a FIFO, should either have been put there since.
+    Descriptor file(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file.valid()) {
+        if (errno == ELOOP)
+            return {ReadStatus::NotRegular, {}, LinkReason};
+        if (errno == ENOENT)
+            return {ReadStatus::Missing, {}, {}};
+        return {ReadStatus::Failed, {}, systemReason(errno)};
+    }
+    if (::fstat(file.get(), &info) != 0)
+        return {ReadStatus::Failed, {}, systemReason(errno)};
+    if (!S_ISREG(info.st_mode))
+        return {ReadStatus::NotRegular, {}, NotRegularReason};
+    const QString tooLarge = QStringLiteral("it is larger than %1").arg(sizeText(cap));
+    if (info.st_size > cap)
+        return {ReadStatus::TooLarge, {}, tooLarge};
+
+    QByteArray bytes;
+    bytes.resize(qsizetype(info.st_size) + 1);
+    qint64 filled = 0;
+    // One byte more than the cap tells a file that grew past it while being read.
+    while (filled <= cap) {
+        if (filled == bytes.size())
+            bytes.resize(qsizetype(std::min<qint64>(cap + 1, bytes.size() * 2 + 4096)));
+        const ssize_t got = ::read(file.get(), bytes.data() + filled, size_t(bytes.size() - filled));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return {ReadStatus::Failed, {}, systemReason(errno)};
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    if (filled > cap)
+        return {ReadStatus::TooLarge, {}, tooLarge};
+    bytes.resize(qsizetype(filled));
+    return {ReadStatus::Read, bytes, {}};
+}
+
+namespace {
+
+// 0 when from now has the name to; otherwise the system's error. Never replaces what is at to.
+int renameNoReplace(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system that cannot refuse a replacement itself: look first.
+    struct stat info {};
+    if (::lstat(to.constData(), &info) == 0)
+        return EEXIST;
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
+
+enum class Into { Replace, NewOnly };
+
+Outcome write(const QString& path, const QByteArray& bytes, Into into)
+{
+    struct stat existing {};
+    bool exists = false;
+    if (::lstat(native(path).constData(), &existing) == 0) {
+        if (S_ISLNK(existing.st_mode))
+            return {false, LinkReason, ELOOP};
+        if (!S_ISREG(existing.st_mode))
+            return {false, NotRegularReason, EINVAL};
+        if (into == Into::NewOnly)
+            return {false, systemReason(EEXIST), EEXIST};
+        exists = true;
+    } else if (errno != ENOENT) {
+        return {false, systemReason(errno), errno};
+    }
+
+    QString temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temporary = temporaryName(path);
+        fd = ::open(native(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return {false, systemReason(errno), errno};
+    }
+    if (fd < 0)
+        return {false, systemReason(EEXIST), EEXIST};
+    Descriptor file(fd);
+    const QByteArray temporaryPath = native(temporary);
+    const auto fail = [&temporaryPath](int error) {
+        ::unlink(temporaryPath.constData());
+        return Outcome{false, systemReason(error), error};
+    };
+
+    // A replaced file keeps who may read it.
+    if (exists && ::fchmod(file.get(), existing.st_mode & 07777) != 0)
+        return fail(errno);
+    int error = 0;
+    if (!writeAll(file.get(), bytes.constData(), bytes.size(), error))
+        return fail(error);
+    if (::fdatasync(file.get()) != 0)
+        return fail(errno);
+    if (file.release() != 0)
+        return fail(errno);
+    const QByteArray target = native(path);
+    if (into == Into::Replace) {
+        if (::rename(temporaryPath.constData(), target.constData()) != 0)
+            return fail(errno);
+    } else if (const int renamed = renameNoReplace(temporaryPath, target); renamed != 0) {
+        return fail(renamed);
+    }
+    if (const int synced = syncFolderOf(path); synced != 0)
+        return {false, systemReason(synced), synced};
+    return {true, {}, 0};
+}
+
+} // namespace
+
+Outcome replace(const QString& path, const QByteArray& bytes)
+{
+    return write(path, bytes, Into::Replace);
+}
+
+Outcome renameAside(const QString& from, const QString& to)
+{
+    const int error = renameNoReplace(native(from), native(to));
+    return {error == 0, error == 0 ? QString() : systemReason(error), error};
+}
+
+bool isTemporaryOf(const QString& fileName, const QString& candidate)
+{
+    const QString head = fileName + QLatin1String(TemporaryMark);
+    if (candidate.size() != head.size() + TemporaryRandomChars || !candidate.startsWith(head))
+        return false;
+    for (qsizetype i = head.size(); i < candidate.size(); ++i) {
+        if (!isTemporaryChar(candidate.at(i)))
+            return false;
+    }
+    return true;
+}
+
+int removeLeftovers(const QString& folder, const std::function<bool(const QString& fileName)>& owns)
+{
+    const QDir dir(folder);
+    int removed = 0;
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        const qsizetype cut = name.size() - TemporarySuffixBytes;
+        if (cut <= 0 || !owns(name.left(cut)) || !isTemporaryOf(name.left(cut), name))
+            continue;
+        const QByteArray path = native(dir.filePath(name));
+        struct stat info {};
+        if (::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        if (::unlink(path.constData()) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
+KeptAside keepAside(const QString& file)
+{
+    for (int n = 0; n <= MaxKeptCopies; ++n) {
+        const QString target = file + QStringLiteral(".damaged") + (n == 0 ? QString() : QStringLiteral(".%1").arg(n));
+        if (QFileInfo(target).fileName().toUtf8().size() > 255)
+            return {false, {}, QStringLiteral("the name of the kept file would be too long")};
+        const Outcome moved = renameAside(file, target);
+        if (moved.done)
+            return {true, target, {}};
+        if (moved.error != EEXIST)
+            return {false, {}, moved.reason};
+    }
+    return {false, {}, QStringLiteral("too many damaged copies are kept already")};
+}
+
+Outcome copyNew(const QString& from, const QString& to, qint64 cap)
+{
+    const ReadResult source = read(from, cap);
+    if (source.status != ReadStatus::Read)
+        return {false, source.reason, 0};
+    return write(to, source.bytes, Into::NewOnly);
+}
+
+} // namespace SafeFile

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// The player files' access to the disk: only regular files are read or written, reads are capped
+// and never block, and a replacement is atomic and checked at every step, so a failure leaves the
+// previous file byte for byte.
+namespace SafeFile {
+
+enum class ReadStatus {
+    Read,
+    Missing,     // nothing at all by that name
+    NotRegular,  // a link, a directory, a FIFO or a device
+    TooLarge,    // more bytes than the reader's cap
+    Failed,      // a regular file that could not be read
+};
+
+struct ReadResult
+{
+    ReadStatus status;
+    QByteArray bytes;
+    QString reason;  // why it was not read, for the user
+};
+
+ReadResult read(const QString& path, qint64 cap);
+
+struct Outcome
+{
+    bool done;
+    QString reason;  // the system's reason when it failed
+    int error = 0;   // its error number
+};
+
+// Writes bytes to a temporary file beside path, makes them durable, then renames it over path.
+// A link or special file at path is refused, never written through.
+Outcome replace(const QString& path, const QByteArray& bytes);
+
+// Renames from to to unless something already exists at to; a link is renamed, not followed.
+Outcome renameAside(const QString& from, const QString& to);
+
+// The temporary file of a replacement is named "<file>.~XXXXXX", six letters or digits.
+inline constexpr int TemporarySuffixBytes = 8;
+bool isTemporaryOf(const QString& fileName, const QString& candidate);
+
+// Removes the regular files in folder that are temporary files of a replacement of a file that
+// owns() accepts: what a replacement cut short left behind. Returns how many were removed.
+int removeLeftovers(const QString& folder, const std::function<bool(const QString& fileName)>& owns);
+
+// Where a damaged file is kept: "<file>.damaged", then "<file>.damaged.1" up to this number.
+inline constexpr int MaxKeptCopies = 1000;
+// The longest addition the program makes to a file name it derives from a player's name.
+inline constexpr int LongestSuffixBytes = 13;  // ".damaged.1000"
+static_assert(LongestSuffixBytes >= TemporarySuffixBytes);
+
+struct KeptAside
+{
+    bool kept;
+    QString file;    // where the damaged file now is
+    QString reason;  // the system's reason when it could not be moved
+};
+
+// Renames a damaged file to "<file>.damaged", or "<file>.damaged.1", ".2", ... when that is
+// taken. An existing file is never replaced; a link is moved itself, its target left alone.
+KeptAside keepAside(const QString& file);
+
+// Copies a regular file to a name where nothing exists yet, atomically. Never overwrites.
+Outcome copyNew(const QString& from, const QString& to, qint64 cap);
+
+} // namespace SafeFile

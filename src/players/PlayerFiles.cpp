@@ -1,0 +1,56 @@
+#include "PlayerFiles.h"
+
+#include "RecordFile.h"
+#include "Roster.h"
+#include "platform/SafeFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace PlayerFiles {
+
+namespace {
+
+const QString RosterName = QStringLiteral("player.dat");
+
+} // namespace
+
+bool isPlayerFile(const QString& fileName)
+{
+    return fileName == RosterName || RecordFile::isRecordFileName(fileName);
+}
+
+int removeLeftovers(const QString& folder)
+{
+    return SafeFile::removeLeftovers(folder, isPlayerFile);
+}
+
+QStringList bringAlong(const QString& from, const QString& to)
+{
+    const QDir source(from);
+    const QDir target(to);
+    QStringList copied;
+    for (const QString& name : source.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (!isPlayerFile(name) || QFileInfo(target.filePath(name)).exists()
+            || QFileInfo(target.filePath(name)).isSymLink())
+            continue;
+        const qint64 cap = name == RosterName ? Roster::MaxBytes : RecordFile::MaxBytes;
+        if (SafeFile::copyNew(source.filePath(name), target.filePath(name), cap).done)
+            copied.append(name);
+    }
+    return copied;
+}
+
+QString movedTitle()
+{
+    return QStringLiteral("Your Players Are Kept Elsewhere");
+}
+
+QString movedText(const QString& from, const QString& to)
+{
+    return QStringLiteral("The program's folder %1 cannot be written, so your players are kept in "
+                          "%2 from now on.\rTheir files have been copied there.")
+        .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to));
+}
+
+} // namespace PlayerFiles

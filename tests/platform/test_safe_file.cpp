@@ -1,0 +1,197 @@
+#include "TestFiles.h"
+
+#include "platform/SafeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+
+using SafeFile::ReadStatus;
+
+namespace {
+
+QString inside(const QTemporaryDir& dir, const QString& name)
+{
+    return QDir(dir.path()).filePath(name);
+}
+
+QStringList entries(const QTemporaryDir& dir)
+{
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+}
+
+} // namespace
+
+class TestSafeFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Each kind of thing that can stand where a player file is expected, read with a small cap.
+    void readsOnlyRegularFilesWithinTheCap_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<ReadStatus>("status");
+        QTest::newRow("nothing") << "nothing" << ReadStatus::Missing;
+        QTest::newRow("regular") << "regular" << ReadStatus::Read;
+        QTest::newRow("exactly the cap") << "cap" << ReadStatus::Read;
+        QTest::newRow("one byte past the cap") << "past cap" << ReadStatus::TooLarge;
+        QTest::newRow("link to a regular file") << "link" << ReadStatus::NotRegular;
+        QTest::newRow("link to the endless zero device") << "zero" << ReadStatus::NotRegular;
+        QTest::newRow("dangling link") << "dangling" << ReadStatus::NotRegular;
+        QTest::newRow("FIFO") << "fifo" << ReadStatus::NotRegular;
+        QTest::newRow("directory") << "directory" << ReadStatus::NotRegular;
+    }
+    void readsOnlyRegularFilesWithinTheCap()
+    {
+        QFETCH(QString, kind);
+        QFETCH(ReadStatus, status);
+        QTemporaryDir dir;
+        const QString path = inside(dir, "AnnCLASSIC.KSF");
+        writeFile(inside(dir, "elsewhere"), "1 2 3");
+        if (kind == "regular")
+            writeFile(path, "1 2 3");
+        else if (kind == "cap")
+            writeFile(path, QByteArray(64, '7'));
+        else if (kind == "past cap")
+            writeFile(path, QByteArray(65, '7'));
+        else if (kind != "nothing")
+            putInPlace(kind, path, inside(dir, "elsewhere"));
+
+        // A FIFO with no writer would hang a plain read for ever.
+        const SafeFile::ReadResult result = SafeFile::read(path, 64);
+        QCOMPARE(result.status, status);
+        if (status == ReadStatus::Read)
+            QCOMPARE(result.bytes, readFile(path));
+        else
+            QVERIFY(result.bytes.isEmpty());
+        if (status == ReadStatus::NotRegular || status == ReadStatus::TooLarge)
+            QVERIFY(!result.reason.isEmpty());
+    }
+
+    void aFailedWriteKeepsThePreviousFileByteForByte()
+    {
+        QTemporaryDir dir;
+        const QString path = inside(dir, "AnnCLASSIC.KSF");
+        writeFile(path, "the record before");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            DiskFullAfter full(100);
+            const SafeFile::Outcome written = SafeFile::replace(path, QByteArray(4000, '1'));
+            QVERIFY(!written.done);
+            QVERIFY(!written.reason.isEmpty());
+        }
+        QCOMPARE(readFile(path), QByteArray("the record before"));
+        QCOMPARE(entries(dir), QStringList{"AnnCLASSIC.KSF"});  // no temporary copy is left
+
+        QVERIFY(SafeFile::replace(path, "the record after").done);
+        QCOMPARE(readFile(path), QByteArray("the record after"));
+        QCOMPARE(QFile::permissions(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        QCOMPARE(entries(dir), QStringList{"AnnCLASSIC.KSF"});
+    }
+
+    void neverWritesThroughALinkOrASpecialFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link") << "link";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("directory") << "directory";
+    }
+    void neverWritesThroughALinkOrASpecialFile()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        const QString path = inside(dir, "player.dat");
+        const QString target = inside(outside, "someone else's file");
+        writeFile(target, "not the game's");
+        putInPlace(kind, path, target);
+
+        QVERIFY(!SafeFile::replace(path, "\"Ann\"\r\n").done);
+        QCOMPARE(readFile(target), QByteArray("not the game's"));
+        QCOMPARE(entries(dir), QStringList{"player.dat"});
+        const QFileInfo info(path);
+        QCOMPARE(info.isSymLink(), kind == "link");
+        QCOMPARE(info.isDir(), kind == "directory");
+    }
+
+    void keepAsideNeverReplacesAKeptCopy()
+    {
+        QTemporaryDir dir;
+        const QString file = inside(dir, "AnnCLASSIC.KSF");
+        writeFile(file, "third");
+        writeFile(file + ".damaged", "first");
+        // A link that leads nowhere still takes its name.
+        QVERIFY(QFile::link(inside(dir, "gone"), file + ".damaged.1"));
+
+        const SafeFile::KeptAside kept = SafeFile::keepAside(file);
+        QVERIFY(kept.kept);
+        QCOMPARE(kept.file, file + ".damaged.2");
+        QCOMPARE(readFile(file + ".damaged"), QByteArray("first"));
+        QVERIFY(QFileInfo(file + ".damaged.1").isSymLink());
+        QCOMPARE(readFile(file + ".damaged.2"), QByteArray("third"));
+        QVERIFY(!QFileInfo::exists(file));
+    }
+
+    void keepAsideMovesALinkItselfAndLeavesItsTarget()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        const QString file = inside(dir, "AnnCLASSIC.KSF");
+        writeFile(inside(outside, "target"), "elsewhere");
+        QVERIFY(QFile::link(inside(outside, "target"), file));
+
+        const SafeFile::KeptAside kept = SafeFile::keepAside(file);
+        QVERIFY(kept.kept);
+        QVERIFY(QFileInfo(file + ".damaged").isSymLink());
+        QCOMPARE(readFile(inside(outside, "target")), QByteArray("elsewhere"));
+        QVERIFY(!QFileInfo(file).isSymLink() && !QFileInfo::exists(file));
+    }
+
+    void copyNewNeverOverwrites()
+    {
+        QTemporaryDir from;
+        QTemporaryDir to;
+        writeFile(inside(from, "player.dat"), "\"Ann\"\r\n");
+        writeFile(inside(to, "player.dat"), "\"Bob\"\r\n");
+        const SafeFile::Outcome copied = SafeFile::copyNew(inside(from, "player.dat"), inside(to, "player.dat"), 1000);
+        QVERIFY(!copied.done);
+        QCOMPARE(readFile(inside(to, "player.dat")), QByteArray("\"Bob\"\r\n"));
+        QCOMPARE(entries(to), QStringList{"player.dat"});
+
+        QVERIFY(SafeFile::copyNew(inside(from, "player.dat"), inside(to, "new.dat"), 1000).done);
+        QCOMPARE(readFile(inside(to, "new.dat")), QByteArray("\"Ann\"\r\n"));
+    }
+
+    // What a replacement cut short leaves is removed; anything merely like it stays.
+    void removesOnlyLeftoverTemporaryCopies()
+    {
+        QTemporaryDir dir;
+        const QStringList leftovers = {"AnnCLASSIC.KSF.~a1B2c3", "player.dat.~ZZZZZZ"};
+        const QStringList kept = {
+            "AnnCLASSIC.KSF",
+            "AnnCLASSIC.KSF.damaged",
+            "AnnCLASSIC.KSF.backup",   // six letters, but no mark of a temporary copy
+            "AnnCLASSIC.KSF.~abc12",   // five
+            "AnnCLASSIC.KSF.~abc1234", // seven
+            "AnnCLASSIC.KSF.~abc-12",
+            "notes.txt.~a1B2c3",       // not a file of the game's
+        };
+        for (const QString& name : leftovers + kept)
+            writeFile(inside(dir, name), "x");
+        QVERIFY(QFile::link(inside(dir, "AnnCLASSIC.KSF"), inside(dir, "BobCLASSIC.KSF.~a1B2c3")));
+
+        const auto owns = [](const QString& name) { return name == "player.dat" || name.endsWith("CLASSIC.KSF"); };
+        QCOMPARE(SafeFile::removeLeftovers(dir.path(), owns), 2);
+        QStringList expected = kept;
+        expected.append("BobCLASSIC.KSF.~a1B2c3");
+        expected.sort();
+        QCOMPARE(entries(dir), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSafeFile)
+#include "test_safe_file.moc"
