@@ -25,8 +25,7 @@ void ProgramState::advanceBlink()
 
 void ProgramState::ClearNumberStates()
 {
-    NumberStates.fill(NotPicked);
-    NumberStates[0] = 0;
+    NumberStates.fill(CardState::NotPicked);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/CardState.h"
 #include "platform/BackgroundWriter.h"
 #include "platform/WavePlayer.h"
 #include "players/PlayerRecord.h"
@@ -35,12 +36,6 @@ class ProgramState
 public:
     explicit ProgramState(const Seams& seams);
 
-    // Card number states.
-    static constexpr int NotPicked = 1;
-    static constexpr int Hit = 2;
-    static constexpr int Picked = 3;
-    static constexpr int DrawnNotPicked = 4;
-
     MessageBoxes& messages;
     RandomSource& random;
     Pacing& pacing;
@@ -50,7 +45,7 @@ public:
     PlayerRecordTable PlayerRecord;
     QString CurrentPlayer;
 
-    std::array<int, 81> NumberStates{};  // 1..80
+    CardStates NumberStates{};  // 1..80
     int PickCount = 0;
     std::array<int, 21> DrawnBalls{};    // 1..20
     int HitCount = 0;

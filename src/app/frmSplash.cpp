@@ -1,5 +1,6 @@
 #include "frmSplash.h"
 
+#include "platform/Palette.h"
 #include "platform/Placement.h"
 #include "platform/Controls.h"
 #include "platform/Units.h"
@@ -7,8 +8,6 @@
 #include <QLabel>
 
 namespace {
-const QColor Blue(0, 0, 255);
-const QColor Yellow(255, 255, 0);
 } // namespace
 
 frmSplash::frmSplash()
@@ -19,7 +18,7 @@ frmSplash::frmSplash()
     auto* frame = new QWidget(this);
     frame->setGeometry(Units::rect(45, -15, 7380, 4590));
     QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, Blue);
+    palette.setColor(QPalette::Window, Palette::Blue);
     frame->setPalette(palette);
     frame->setAutoFillBackground(true);
 
@@ -27,7 +26,7 @@ frmSplash::frmSplash()
     Controls::label(frame, QStringLiteral("Now Loading......................."), 270, 300, 6855, 255,
                     {7.8, Qt::black, false, false, right});
     // The yellow title lies beneath the black one, a little to the right and lower: its shadow.
-    Controls::label(frame, QStringLiteral("Vantaro"), 1476, 936, 0, 0, {24, Yellow});
+    Controls::label(frame, QStringLiteral("Vantaro"), 1476, 936, 0, 0, {24, Palette::Yellow});
     Controls::label(frame, QStringLiteral("Vantaro"), 1464, 912, 0, 0, {24, Qt::black});
 
     // Right-aligned lines whose right edge stands at 7128 twips.

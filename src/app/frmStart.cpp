@@ -4,8 +4,10 @@
 #include "autoplay/frmAuto.h"
 #include "bank/frmCashMachine.h"
 #include "game/Bet.h"
+#include "game/GameStart.h"
 #include "game/frmCard.h"
 #include "help/frmhelp.h"
+#include "platform/Palette.h"
 #include "platform/Placement.h"
 #include "platform/Controls.h"
 #include "platform/Money.h"
@@ -28,10 +30,6 @@
 
 namespace {
 
-const QColor Blue(0, 0, 255);
-const QColor Grey(128, 128, 128);
-const QColor LightGrey(192, 192, 192);
-const QColor Yellow(255, 255, 0);
 
 QTimer* hintTimer(QObject* parent)
 {
@@ -48,9 +46,9 @@ frmStart::frmStart(ProgramState& state)
 {
     setWindowTitle(QStringLiteral(" Vantaro by Quorvan"));
     setWindowIcon(QIcon(Pictures::pixmap(QStringLiteral("ICON"))));
-    Controls::shapeForm(this, 6384, 4236, Blue);
+    Controls::shapeForm(this, 6384, 4236, Palette::Blue);
 
-    Shape3 = new RoundedShape(this, Grey, LightGrey, 2);
+    Shape3 = new RoundedShape(this, Palette::Grey, Palette::LightGrey, 2);
     Shape3->setGeometry(Units::rect(72, 72, 6240, 4044));
 
     Frame4 = new QGroupBox(QStringLiteral("SELECT A GAME"), this);
@@ -69,22 +67,22 @@ frmStart::frmStart(ProgramState& state)
     }
 
     const Controls::TextLook hint{10.8, Qt::black, true};
-    lblstartgame = Controls::label(this, QStringLiteral("Starting A Game"), 3360, 432, 2856, 384, {10.8, Blue, true});
+    lblstartgame = Controls::label(this, QStringLiteral("Starting A Game"), 3360, 432, 2856, 384, {10.8, Palette::Blue, true});
     lblinfo1 = Controls::label(this, QStringLiteral("1. Select a Player"), 3360, 804, 2928, 408, hint);
     lblinfo2 = Controls::label(this, QStringLiteral("2. Go to ATM For Money?"), 3360, 1224, 2928, 408, hint);
     lblinfo3 = Controls::label(this, QStringLiteral("3. Select Game"), 3360, 1632, 2928, 408, hint);
     lblPlayerName = Controls::label(this, QStringLiteral("Player :"), 3384, 1980, 0, 0, hint);
-    lblWhoisit = Controls::label(this, QString(), 4440, 1980, 0, 0, {10.8, Blue, true});
+    lblWhoisit = Controls::label(this, QString(), 4440, 1980, 0, 0, {10.8, Palette::Blue, true});
     Label1 = Controls::label(this, QStringLiteral("Cash  :"), 3384, 2400, 0, 0, hint);
-    lblCashonHand = Controls::label(this, QStringLiteral("$0.00"), 4356, 2400, 0, 0, {10.8, Blue, true});
+    lblCashonHand = Controls::label(this, QStringLiteral("$0.00"), 4356, 2400, 0, 0, {10.8, Palette::Blue, true});
 
     Image1 = new PictureBox(this, true);
     Image1->setGeometry(Units::rect(1092, 2904, 1248, 324));
 
-    cmdExit = Controls::button(this, QStringLiteral("&Quit Game"), 336, 3372, 1860, 540, 10.8, true, Yellow);
-    cmdCash = Controls::button(this, QStringLiteral("&ATM Machine"), 2256, 3372, 1860, 540, 10.8, true, Yellow);
+    cmdExit = Controls::button(this, QStringLiteral("&Quit Game"), 336, 3372, 1860, 540, 10.8, true, Palette::Yellow);
+    cmdCash = Controls::button(this, QStringLiteral("&ATM Machine"), 2256, 3372, 1860, 540, 10.8, true, Palette::Yellow);
     cmdCash->setEnabled(false);
-    cmdPlayer = Controls::button(this, QStringLiteral("&Select a Player"), 4188, 3372, 1860, 540, 10.8, true, Yellow);
+    cmdPlayer = Controls::button(this, QStringLiteral("&Select a Player"), 4188, 3372, 1860, 540, 10.8, true, Palette::Yellow);
 
     Timer1 = hintTimer(this);
     Timer2 = hintTimer(this);
@@ -157,7 +155,7 @@ void frmStart::hintTick(int timer)
     if (m_state.BlinkCount < 5)
         Controls::setTextColor(blinking, Qt::black);
     else if (m_state.BlinkCount > 5)
-        Controls::setTextColor(blinking, Blue);
+        Controls::setTextColor(blinking, Palette::Blue);
     m_state.advanceBlink();
 }
 
@@ -212,17 +210,13 @@ void frmStart::startGame(int i)
     Timer3->stop();
     hide();
 
-    const PlayerRecordTable& record = m_state.PlayerRecord;
-    card->showCredits(record.credits());
-    const qint64 level = record(PlayerRecordTable::SpeedColumn, PlayerRecordTable::StatsRow);
-    if (level != 3 && level != 0)
-        card->setSpeedLevel(int(qBound(qint64(-9999), level, qint64(9999))));
-    const qint64 bet = record(PlayerRecordTable::BetColumn, PlayerRecordTable::StatsRow);
-    // A bet above 8 can only come from a damaged record: it is brought back to the largest bet.
-    if (bet > 1)
-        card->setBet(int(qMin<qint64>(bet, Bet::Highest)));
-    // The arrows follow the stored bet: a bet never set (0) offers both.
-    card->setBetArrows(Bet::arrowsFor(int(qBound(qint64(-1), bet, qint64(Bet::Highest)))));
+    const GameStart::Settings settings = GameStart::fromRecord(m_state.PlayerRecord);
+    card->showCredits(settings.credits);
+    if (settings.speedLevel)
+        card->setSpeedLevel(*settings.speedLevel);
+    if (settings.bet)
+        card->setBet(*settings.bet);
+    card->setBetArrows(settings.betArrows);
     card->show();
 }
 

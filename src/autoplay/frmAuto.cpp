@@ -7,6 +7,7 @@
 #include "app/ProgramState.h"
 #include "game/frmCard.h"
 #include "help/frmhelp.h"
+#include "platform/Palette.h"
 #include "platform/Placement.h"
 #include "platform/Controls.h"
 #include "platform/KeyFilters.h"
@@ -26,7 +27,6 @@
 #include <QTimer>
 
 namespace {
-const QColor Yellow(255, 255, 0);
 const QColor DarkGrey(64, 64, 64);
 const QColor DarkBlue(0, 0, 192);
 } // namespace
@@ -40,11 +40,11 @@ frmAuto::frmAuto(ProgramState& state, frmCard& card)
 
     // The shadow first, so the title lies over it.
     Label1 = Controls::label(this, QStringLiteral("Auto Play"), 1764, 36, 0, 0, {16.2, DarkGrey});
-    lbltop = Controls::label(this, QStringLiteral("Auto Play"), 1728, 0, 0, 0, {16.2, Yellow});
-    Shape1 = new LinedRule(this, Yellow);
+    lbltop = Controls::label(this, QStringLiteral("Auto Play"), 1728, 0, 0, 0, {16.2, Palette::Yellow});
+    Shape1 = new LinedRule(this, Palette::Yellow);
     Shape1->setGeometry(Units::rect(288, 468, 4368, 48));
 
-    const Controls::TextLook text{10.8, Yellow, true};
+    const Controls::TextLook text{10.8, Palette::Yellow, true};
     Label2 = Controls::label(this, QStringLiteral("Current Credits :"), 1320, 564, 0, 0, text);
     lblcredits = Controls::label(this, QStringLiteral("0"), 3324, 564, 0, 0, text);
     Label3 = Controls::label(this, QStringLiteral("Maximum Number of Plays :"), 156, 996, 0, 0, text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Palette.h"
+
 #include <QColor>
 #include <QString>
 
@@ -13,8 +15,8 @@ class RoundedShape;
 // and blue texts on it and small keys without captions at its left.
 namespace TellerLook {
 
-inline const QColor Green{0, 192, 0};
-inline const QColor Blue{0, 0, 255};
+inline const QColor Green = Palette::Green;
+inline const QColor Blue = Palette::Blue;
 
 // Black, 3492 x 4284 twips, the hand pointer.
 void shapeScreen(QDialog* screen);

@@ -1,5 +1,6 @@
 #include "frmCashMachine.h"
 
+#include "Loan.h"
 #include "LoanMessage.h"
 #include "TellerLook.h"
 #include "frmBankBal.h"
@@ -167,11 +168,10 @@ void frmCashMachine::reject()
 
 void frmCashMachine::ShowMeTheMoney(int amount, std::function<void()> then)
 {
-    PlayerRecordTable& record = m_state.PlayerRecord;
-    const qint64 credits = record.credits();
-    const qint64 loans = record.loans();
-
-    record(PlayerRecordTable::CreditsColumn, PlayerRecordTable::StatsRow) = credits + amount;
+    // Booked with its credits, before the box: a program ended while the box is up (a
+    // termination signal saves the record) must not keep the credits without the loan.
+    const Loan::Booked booked = Loan::book(m_state.PlayerRecord, amount);
+    m_state.saveRecordSoon(this);
 
     m_start.Timer2->stop();
     m_start.Timer3->start();
@@ -179,17 +179,12 @@ void frmCashMachine::ShowMeTheMoney(int amount, std::function<void()> then)
 
     m_start.showCashOnHand();
 
-    m_start.gameScreen()->showCredits(credits + amount);
-
-    // The loan is booked with its credits, before the box: a program ended while the box is up
-    // (a termination signal saves the record) must not keep the credits without the loan.
-    record(PlayerRecordTable::LoansColumn, PlayerRecordTable::StatsRow) = loans + amount;
-    m_state.saveRecordSoon(this);
+    m_start.gameScreen()->showCredits(booked.credits);
 
     m_busy = true;
     m_state.messages.inform(
         this, LoanMessage::title(),
-        LoanMessage::text(amount, loans, m_state.LoanBeginText, m_state.LoanAddText,
+        LoanMessage::text(amount, booked.loansBefore, m_state.LoanBeginText, m_state.LoanAddText,
                           m_state.LoanNewText),
         [this, guard = QPointer<frmCashMachine>(this), then = std::move(then)] {
             if (!guard)

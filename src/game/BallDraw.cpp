@@ -1,11 +1,9 @@
 #include "BallDraw.h"
 
-#include "app/ProgramState.h"
-
 #include <algorithm>
 #include <cmath>
 
-BallDraw::BallDraw(std::array<int, 81>& NumberStates, std::array<int, 21>& DrawnBalls,
+BallDraw::BallDraw(CardStates& NumberStates, std::array<int, 21>& DrawnBalls,
                    int& HitCount, int PickCount, bool wild)
     : m_states(NumberStates)
     , m_drawn(DrawnBalls)
@@ -41,12 +39,12 @@ BallDraw::Attempt BallDraw::attempt(float r)
     result.ball = ball;
     m_drawn[m_next] = ball;
     const bool wildBall = m_wild && m_next == Balls;
-    if (m_states[ball] == ProgramState::Picked) {
+    if (m_states[ball] == CardState::Picked) {
         ++m_hits;
         result.hit = true;
         result.picture = wildBall ? QStringLiteral("WILD1") : QStringLiteral("HIT");
-        m_states[ball] = ProgramState::Hit;
-        result.sound = QStringLiteral("NUMHIT");
+        m_states[ball] = CardState::Hit;
+        result.sound = Sounds::Sound::NumberHit;
     } else {
         if (wildBall) {
             result.picture = QStringLiteral("WILD1");
@@ -57,8 +55,8 @@ BallDraw::Attempt BallDraw::attempt(float r)
         } else {
             result.picture = QString::number(ball + 100);
         }
-        m_states[ball] = ProgramState::DrawnNotPicked;
-        result.sound = QStringLiteral("PLAY");
+        m_states[ball] = CardState::DrawnNotPicked;
+        result.sound = Sounds::Sound::Play;
     }
     ++m_next;
     return result;

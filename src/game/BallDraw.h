@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CardState.h"
+#include "resources/Sounds.h"
+
 #include <QString>
 
 #include <array>
@@ -19,11 +22,11 @@ public:
         int ball = 0;      // the number drawn, 1..80
         bool hit = false;  // the ball raised the hit count
         QString picture;   // what its tile shows
-        QString sound;     // "NUMHIT" on a pick, "PLAY" otherwise
+        Sounds::Sound sound = Sounds::Sound::Play;  // NUMHIT on a pick, PLAY otherwise
     };
 
     // Starts a draw on the card's states; the hit count starts at 0.
-    BallDraw(std::array<int, 81>& NumberStates, std::array<int, 21>& DrawnBalls, int& HitCount,
+    BallDraw(CardStates& NumberStates, std::array<int, 21>& DrawnBalls, int& HitCount,
              int PickCount, bool wild);
 
     // One attempt with r uniform in [0, 1).
@@ -35,7 +38,7 @@ public:
     static int ballFor(float r);
 
 private:
-    std::array<int, 81>& m_states;
+    CardStates& m_states;
     std::array<int, 21>& m_drawn;
     int& m_hits;
     int m_picks;

@@ -4,12 +4,14 @@
 #include "Bet.h"
 #include "Pacing.h"
 #include "RandomSource.h"
+#include "Picks.h"
 #include "Settlement.h"
 #include "Speed.h"
 
 #include "app/ProgramState.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
+#include "platform/Palette.h"
 #include "platform/Placement.h"
 #include "platform/ProgressBox.h"
 #include "platform/RoundedShape.h"
@@ -28,8 +30,6 @@
 
 namespace {
 
-const QColor Yellow(255, 255, 0);
-const QColor Blue(0, 0, 255);
 
 constexpr std::array<int, 7> RowTops = {3240, 3492, 3744, 4008, 4260, 4512, 4764};
 constexpr std::array<int, 6> ButtonLefts = {108, 1272, 2436, 3612, 4776, 5940};
@@ -68,9 +68,9 @@ frmCard::frmCard(ProgramState& state)
     , m_state(state)
 {
     Controls::shapeForm(this, 7116, 5748, QColor(192, 192, 192));
-    const Controls::TextLook small{10.2, Yellow};
+    const Controls::TextLook small{10.2, Palette::Yellow};
 
-    lblTitle = Controls::label(this, QString(), 1488, 0, 0, 0, {19.8, Yellow});
+    lblTitle = Controls::label(this, QString(), 1488, 0, 0, 0, {19.8, Palette::Yellow});
     lblCredits = Controls::label(this, QStringLiteral("Credits"), 5376, 108, 0, 0, small);
     Controls::TextLook right = small;
     right.alignment = Qt::AlignRight | Qt::AlignTop;
@@ -89,11 +89,11 @@ frmCard::frmCard(ProgramState& state)
     }
     fast = Controls::label(this, QStringLiteral("3"), 5496, 1596, 0, 0, {12, Qt::black, true});
     lblSpeed = Controls::label(this, QStringLiteral("Medium"), 5184, 2400, 756, 288,
-                               {9, Yellow, true, false, Qt::AlignHCenter | Qt::AlignTop});
+                               {9, Palette::Yellow, true, false, Qt::AlignHCenter | Qt::AlignTop});
     Image3 = new PictureBox(this, true);
     Image3->setGeometry(Units::rect(6264, 1608, 648, 312));
 
-    lblDrawing = Controls::label(this, QStringLiteral("Drawing Keno Ball Number"), 288, 2604, 0, 0, {12, Yellow});
+    lblDrawing = Controls::label(this, QStringLiteral("Drawing Keno Ball Number"), 288, 2604, 0, 0, {12, Palette::Yellow});
     hitsshow = Controls::label(this, QStringLiteral("0"), 4008, 2628, 276, 288, right);
     hitsshowit = Controls::label(this, QStringLiteral("Hits"), 4368, 2628, 0, 0, small);
     lblHits = Controls::label(this, QStringLiteral("Hits"), 5400, 2940, 0, 0, small);
@@ -113,8 +113,8 @@ frmCard::frmCard(ProgramState& state)
     }
 
     // The bottom strip, from the bottom up: the blurb, the bar, the buttons, the progress box.
-    lblBlurb = Controls::label(this, QStringLiteral("Quorvan Vantaro"), 852, 5160, 0, 0, {19.8, Blue});
-    Shape1 = new RoundedShape(this, QColor(0, 0, 0xC0), Yellow, 1, false);
+    lblBlurb = Controls::label(this, QStringLiteral("Quorvan Vantaro"), 852, 5160, 0, 0, {19.8, Palette::Blue});
+    Shape1 = new RoundedShape(this, QColor(0, 0, 0xC0), Palette::Yellow, 1, false);
     Shape1->setGeometry(Units::rect(60, 5160, 7008, 528));
     for (int i = 0; i < 6; ++i) {
         buttons[i] = new PictureBox(this, true);
@@ -217,7 +217,7 @@ void frmCard::NewCard()
 {
     Timer2->stop();
     for (int n = 1; n <= 80; ++n) {
-        m_state.NumberStates[n] = ProgramState::NotPicked;
+        m_state.NumberStates[n] = CardState::NotPicked;
         showTile(n, Pictures::number(n));
         Image1[n]->setEnabled(true);
     }
@@ -229,12 +229,12 @@ void frmCard::NewCard()
 void frmCard::ResetDrawMarks()
 {
     for (int n = 1; n <= 80; ++n) {
-        int& state = m_state.NumberStates[n];
-        if (state == ProgramState::DrawnNotPicked) {
-            state = ProgramState::NotPicked;
+        CardState& state = m_state.NumberStates[n];
+        if (state == CardState::DrawnNotPicked) {
+            state = CardState::NotPicked;
             showTile(n, Pictures::number(n));
-        } else if (state == ProgramState::Hit) {
-            state = ProgramState::Picked;
+        } else if (state == CardState::Hit) {
+            state = CardState::Picked;
             showTile(n, Pictures::number(200));
         }
     }
@@ -305,11 +305,11 @@ void frmCard::showTile(int n, const QString& picture)
     QString name = QStringLiteral("Number %1").arg(n);
     if (picture.startsWith(QLatin1String("WILD")))
         name += QStringLiteral(", wild ball");
-    else if (m_state.NumberStates[n] == ProgramState::Picked)
+    else if (m_state.NumberStates[n] == CardState::Picked)
         name += QStringLiteral(", picked");
-    else if (m_state.NumberStates[n] == ProgramState::Hit)
+    else if (m_state.NumberStates[n] == CardState::Hit)
         name += QStringLiteral(", hit");
-    else if (m_state.NumberStates[n] == ProgramState::DrawnNotPicked)
+    else if (m_state.NumberStates[n] == CardState::DrawnNotPicked)
         name += QStringLiteral(", drawn");
     Image1[n]->setAccessibleName(name);
 }
@@ -335,17 +335,9 @@ void frmCard::tileClicked(int n)
 {
     if (isCardLocked())
         return;
-    int& state = m_state.NumberStates[n];
-    if (state == ProgramState::Picked) {
-        --m_state.PickCount;
-        state = ProgramState::NotPicked;
-        showTile(n, Pictures::number(n));
-    } else if (state == ProgramState::NotPicked && m_state.PickCount < 10) {
-        state = ProgramState::Picked;
-        showTile(n, Pictures::number(200));
-        ++m_state.PickCount;
-    }
-    const bool playable = m_state.PickCount >= 2;
+    if (Picks::toggle(m_state.NumberStates, m_state.PickCount, n))
+        showTile(n, Pictures::number(m_state.NumberStates[n] == CardState::Picked ? 200 : n));
+    const bool playable = Picks::canPlay(m_state.PickCount);
     for (int i = NEW; i <= PLAY; ++i)
         buttons[i]->setVisible(playable);
     ShowPayTable(m_state.PickCount, betValue());
@@ -367,7 +359,7 @@ void frmCard::buttonClicked(int index)
         WildBlinking = false;
         NewCard();
         for (int i = NEW; i <= PLAY; ++i)
-            buttons[i]->setVisible(m_state.PickCount >= 2);
+            buttons[i]->setVisible(Picks::canPlay(m_state.PickCount));
         break;
     case EDIT:
         WildBlinking = false;
@@ -462,9 +454,9 @@ void frmCard::Play()
 {
     WildBlinking = true;
     Timer2->stop();
-    Controls::setTextColor(lblDrawing, Yellow);
-    Controls::setTextColor(hitsshow, Yellow);
-    Controls::setTextColor(hitsshowit, Yellow);
+    Controls::setTextColor(lblDrawing, Palette::Yellow);
+    Controls::setTextColor(hitsshow, Palette::Yellow);
+    Controls::setTextColor(hitsshowit, Palette::Yellow);
     hitsshow->show();
     hitsshowit->show();
     Controls::setCaption(hitsshow, QStringLiteral("0"));
@@ -488,7 +480,7 @@ void frmCard::drawStep()
         if (ball.hit)
             Controls::setCaption(hitsshow, QString::number(m_state.HitCount));
         showTile(ball.ball, ball.picture);
-        m_state.sounds.PlayResWave(ball.sound, QStringLiteral("CUSTOM"));
+        m_state.sounds.play(ball.sound);
         Controls::setCaption(lblDrawing, QStringLiteral("Drawing Keno Ball Number  ") + QString::number(ball.index));
     }
     // PauseForSpeed: after every attempt, a rejected one too, at the level shown now.
@@ -538,7 +530,7 @@ void frmCard::finishGame()
 
 void frmCard::countUpTick()
 {
-    m_state.sounds.PlayResWave(QStringLiteral("CASH"), QStringLiteral("CUSTOM"));
+    m_state.sounds.play(Sounds::Sound::Cash);
     ++xMoney;
     showCredits(creditsValue() + 1);
     if (xMoney >= m_state.WinCredits) {
@@ -557,7 +549,7 @@ void frmCard::blinkTick()
             Image1[m_state.DrawnBalls[20]]->setPicture(QStringLiteral("WILD1"));
     } else if (m_state.BlinkCount > 5) {
         for (QLabel* label : {lblDrawing, hitsshow, hitsshowit})
-            Controls::setTextColor(label, Blue);
+            Controls::setTextColor(label, Palette::Blue);
         if (wildBall)
             Image1[m_state.DrawnBalls[20]]->setPicture(QStringLiteral("WILD2"));
     }

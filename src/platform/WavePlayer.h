@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/Sounds.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,6 +17,7 @@ public:
 
     // Plays the named resource at once and returns; a name that is no resource is said in a box.
     void PlayResWave(const QString& name, const QString& type);
+    void play(Sounds::Sound sound) { PlayResWave(Sounds::name(sound), Sounds::Type); }
 
     const QByteArray& soundBuffer() const { return m_soundBuffer; }
 

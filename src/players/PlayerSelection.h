@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -9,6 +10,13 @@ class QWidget;
 
 // Loading the record of the player just selected, mending a record that is missing or damaged.
 namespace PlayerSelection {
+
+// $20 are enough to choose a game; with less the start screen points to the teller.
+inline constexpr qint64 EnoughToPlay = 80;
+inline bool canChooseGame(qint64 credits)
+{
+    return credits >= EnoughToPlay;
+}
 
 enum class Outcome {
     Ready,      // PlayerRecord holds the player's record, or the fresh all-zero one

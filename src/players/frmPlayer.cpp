@@ -5,6 +5,7 @@
 #include "Roster.h"
 #include "app/ProgramState.h"
 #include "app/frmStart.h"
+#include "platform/Palette.h"
 #include "platform/Placement.h"
 #include "platform/Controls.h"
 #include "platform/KeyFilters.h"
@@ -30,12 +31,6 @@ namespace {
 const QString CreateCaption = QStringLiteral("&Create New Player");
 const QString AddCaption = QStringLiteral("&Add New Player");
 
-const QColor Grey(128, 128, 128);
-const QColor LightGrey(192, 192, 192);
-const QColor Yellow(255, 255, 0);
-const QColor Blue(0, 0, 255);
-
-constexpr int CashCredits = 80;  // $20: enough to choose a game
 
 } // namespace
 
@@ -47,7 +42,7 @@ frmPlayer::frmPlayer(ProgramState& state, frmStart& start)
     Controls::shapeForm(this, 3300, 3912, Qt::black);
     setCursor(Cursors::hand());
 
-    Shape1 = new RoundedShape(this, Grey, LightGrey, 3);
+    Shape1 = new RoundedShape(this, Palette::Grey, Palette::LightGrey, 3);
     Shape1->setGeometry(Units::rect(96, 132, 3024, 3636));
 
     cmdSelectNewPlayer = Controls::button(this, QStringLiteral("&Select A Player"), 330, 324, 2568,
@@ -56,7 +51,7 @@ frmPlayer::frmPlayer(ProgramState& state, frmStart& start)
     Controls::TextLook hint;
     hint.points = 7.8;
     hint.italic = true;
-    hint.color = Yellow;
+    hint.color = Palette::Yellow;
     Label2 = Controls::label(this, QStringLiteral("Double Click On Player To Select"), 384, 744,
                              2580, 228, hint);
     Label2->hide();
@@ -71,7 +66,7 @@ frmPlayer::frmPlayer(ProgramState& state, frmStart& start)
     Controls::TextLook orLook;
     orLook.points = 10.2;
     orLook.bold = true;
-    orLook.color = Blue;
+    orLook.color = Palette::Blue;
     Label1 = Controls::label(this, QStringLiteral("Or"), 0, 0, 0, 0, orLook);
     Label1->move(Units::px(1488) - Label1->width() / 2, Units::px(1392) - Label1->height() / 2);
 
@@ -278,7 +273,7 @@ void frmPlayer::loadPlayer(const QString& name)
 
 void frmPlayer::finishSelection()
 {
-    if (m_state.PlayerRecord.credits() < CashCredits) {
+    if (!PlayerSelection::canChooseGame(m_state.PlayerRecord.credits())) {
         m_start.Timer2->start();
     } else {
         m_start.Timer3->start();

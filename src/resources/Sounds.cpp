@@ -137,4 +137,17 @@ QByteArray wave(const QString& name, const QString& type)
     return {};
 }
 
+QString name(Sound sound)
+{
+    switch (sound) {
+    case Sound::NumberHit:
+        return QStringLiteral("NUMHIT");
+    case Sound::Play:
+        return QStringLiteral("PLAY");
+    case Sound::Cash:
+        break;
+    }
+    return QStringLiteral("CASH");
+}
+
 } // namespace Sounds

@@ -7,6 +7,12 @@
 // mono PCM built in memory.
 namespace Sounds {
 
+enum class Sound { NumberHit, Play, Cash };
+
+// The resource's name and type, as PlayResWave takes them.
+QString name(Sound sound);
+inline const QString Type = QStringLiteral("CUSTOM");
+
 // An empty array for a name or type that is no sound of the program.
 QByteArray wave(const QString& name, const QString& type);
 

@@ -2,6 +2,7 @@
 
 #include "app/ProgramState.h"
 #include "help/frmhelp.h"
+#include "platform/Palette.h"
 #include "platform/Placement.h"
 #include "platform/Controls.h"
 #include "platform/MessageBoxes.h"
@@ -20,9 +21,6 @@ using namespace StatsCells;
 
 namespace {
 
-const QColor Yellow(255, 255, 0);
-const QColor Grey(192, 192, 192);
-const QColor Blue(0, 0, 255);
 const QColor BorderColor(0, 0, 0);
 
 // A label with a solid back colour and a thin dark border.
@@ -110,8 +108,8 @@ frmStats::frmStats(ProgramState& state)
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     auto cell = [this, centred, right](int index, int x, int top, int width, bool rowLabel) {
         slblnumber[index] = new BoxLabel(this, Units::rect(x, top, width, RowHeight), 9,
-                                         rowLabel ? QColor(Qt::black) : Grey,
-                                         rowLabel ? Yellow : QColor(Qt::black),
+                                         rowLabel ? QColor(Qt::black) : Palette::LightGrey,
+                                         rowLabel ? Palette::Yellow : QColor(Qt::black),
                                          rowLabel ? centred : right);
     };
     const std::array<int, 3> rowLabels = {RowWon, RowLost, RowTotal};
@@ -138,7 +136,7 @@ frmStats::frmStats(ProgramState& state)
 
     auto header = [this, centred](const QString& caption, int x, int width, double points) {
         auto* l = new BoxLabel(this, Units::rect(x, HeaderTop, width, HeaderHeight), points,
-                               Qt::black, Yellow, centred);
+                               Qt::black, Palette::Yellow, centred);
         l->setWordWrap(true);
         l->setText(caption);
         return l;
@@ -152,9 +150,9 @@ frmStats::frmStats(ProgramState& state)
     Label7 = header(QStringLiteral("Total Dollars Won/Lost"), 6708, 1608, 7.8);
 
     lblStatTitle = Controls::label(this, QString(), 552, 48, 7356, 348,
-                                   {13.8, Blue, false, false, Qt::AlignHCenter | Qt::AlignTop});
+                                   {13.8, Palette::Blue, false, false, Qt::AlignHCenter | Qt::AlignTop});
     Label8 = Controls::label(this, QStringLiteral("Select Numbers Picked"), 1212, 5148, 0, 0,
-                             {7.8, Yellow, true});
+                             {7.8, Palette::Yellow, true});
 
     Command9 = Controls::button(this, QStringLiteral("All"), 84, ButtonTop, 432, ButtonHeight,
                                 10.2, true);
@@ -213,7 +211,7 @@ void frmStats::showCell(int index, const StatsCell& cell)
     Controls::setCaption(label, cell.caption);
     if (isRowLabel(index))
         return;  // always yellow on black
-    static_cast<BoxLabel*>(label)->setBackground(cell.black ? QColor(Qt::black) : Grey);
+    static_cast<BoxLabel*>(label)->setBackground(cell.black ? QColor(Qt::black) : Palette::LightGrey);
 }
 
 void frmStats::ClearStats()

@@ -73,7 +73,7 @@ private slots:
         QAccessibleActionInterface* actions = tile->actionInterface();
         QVERIFY(actions);
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(program.state.NumberStates[5], ProgramState::Picked);
+        QCOMPARE(program.state.NumberStates[5], CardState::Picked);
         card.setCardLocked(true);
         QVERIFY(tile->actionInterface()->actionNames().isEmpty());
     }

@@ -1,4 +1,5 @@
 #include "bank/BankBalance.h"
+#include "bank/Loan.h"
 #include "bank/LoanMessage.h"
 
 #include <QLocale>
@@ -44,6 +45,23 @@ private slots:
         QCOMPARE(LoanMessage::text(amount, loansBefore, "  Begining Loan Balance : ",
                                    " Additional Loan Amount : ", "         New Loan Balance : "),
                  text);
+    }
+
+    // Credits and the loan total grow together; the rest of the record is left alone.
+    void aLoanBooksCreditsAndLoanTogether()
+    {
+        PlayerRecordTable record;
+        record(1, 33) = -20;  // credits a raised bet took below zero
+        record(4, 33) = 280;
+        record(3, 33) = 5;
+        record(2, 7) = 9;
+        PlayerRecordTable expected = record;
+        expected(1, 33) = 380;
+        expected(4, 33) = 680;
+        const Loan::Booked booked = Loan::book(record, 400);
+        QCOMPARE(booked.credits, 380);
+        QCOMPARE(booked.loansBefore, 280);
+        QCOMPARE(record, expected);
     }
 
     void balance_data()

@@ -14,9 +14,9 @@ struct Card
 {
     explicit Card(const QList<int>& picks)
     {
-        states.fill(ProgramState::NotPicked);
+        states.fill(CardState::NotPicked);
         for (int n : picks)
-            states[n] = ProgramState::Picked;
+            states[n] = CardState::Picked;
         pickCount = int(picks.size());
     }
 
@@ -33,7 +33,7 @@ struct Card
         return attempts;
     }
 
-    std::array<int, 81> states{};
+    CardStates states{};
     std::array<int, 21> drawn{};
     int hits = -1;
     int pickCount = 0;
@@ -96,13 +96,13 @@ private slots:
         Card card({10, 20});
         const QList<BallDraw::Attempt> attempts = card.draw({10, 11}, false);
         QCOMPARE(attempts[0].picture, QStringLiteral("HIT"));
-        QCOMPARE(attempts[0].sound, QStringLiteral("NUMHIT"));
+        QCOMPARE(Sounds::name(attempts[0].sound), QStringLiteral("NUMHIT"));
         QVERIFY(attempts[0].hit);
-        QCOMPARE(card.states[10], ProgramState::Hit);
+        QCOMPARE(card.states[10], CardState::Hit);
         QCOMPARE(attempts[1].picture, QStringLiteral("111"));
-        QCOMPARE(attempts[1].sound, QStringLiteral("PLAY"));
+        QCOMPARE(Sounds::name(attempts[1].sound), QStringLiteral("PLAY"));
         QVERIFY(!attempts[1].hit);
-        QCOMPARE(card.states[11], ProgramState::DrawnNotPicked);
+        QCOMPARE(card.states[11], CardState::DrawnNotPicked);
         QCOMPARE(card.hits, 1);
     }
 
@@ -120,20 +120,20 @@ private slots:
         for (int b = 41; twoHitsThen.size() < 19; ++b)
             twoHitsThen << b;
         QTest::newRow("wild on a pick") << four << (twoHitsThen + QList<int>{3}) << true << 3 << "WILD1"
-                                        << int(ProgramState::Hit);
+                                        << int(CardState::Hit);
         QTest::newRow("wild on a non-pick") << four << (twoHitsThen + QList<int>{70}) << true << 3 << "WILD1"
-                                            << int(ProgramState::DrawnNotPicked);
+                                            << int(CardState::DrawnNotPicked);
         QTest::newRow("classic: an ordinary ball") << four << (twoHitsThen + QList<int>{70}) << false << 2 << "170"
-                                                   << int(ProgramState::DrawnNotPicked);
+                                                   << int(CardState::DrawnNotPicked);
 
         QList<int> allHit = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
         for (int b = 41; allHit.size() < 19; ++b)
             allHit << b;
         const QList<int> ten = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
         QTest::newRow("all picks already hit") << ten << (allHit + QList<int>{70}) << true << 10 << "WILD1"
-                                               << int(ProgramState::DrawnNotPicked);
+                                               << int(CardState::DrawnNotPicked);
         QTest::newRow("no hit before the wild ball") << QList<int>{1, 2} << nineteenMissesThen(70) << true << 1
-                                                     << "WILD1" << int(ProgramState::DrawnNotPicked);
+                                                     << "WILD1" << int(CardState::DrawnNotPicked);
     }
     void theTwentiethBall()
     {
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(attempts.last().index, 20);
         QCOMPARE(attempts.last().picture, picture);
         QCOMPARE(card.hits, hits);
-        QCOMPARE(card.states[balls.last()], state);
+        QCOMPARE(int(card.states[balls.last()]), state);
     }
 };
 

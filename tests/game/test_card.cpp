@@ -96,11 +96,11 @@ private slots:
         QCOMPARE(state().PickCount, 10);
         card->tileClicked(11);
         QCOMPARE(state().PickCount, 10);
-        QCOMPARE(state().NumberStates[11], ProgramState::NotPicked);
+        QCOMPARE(state().NumberStates[11], CardState::NotPicked);
         QCOMPARE(card->Image1[11]->pictureId(), QStringLiteral("11"));
         card->tileClicked(10);  // unpick
         card->tileClicked(11);
-        QCOMPARE(state().NumberStates[11], ProgramState::Picked);
+        QCOMPARE(state().NumberStates[11], CardState::Picked);
         QCOMPARE(card->Image1[11]->pictureId(), QStringLiteral("200"));
         QCOMPARE(card->Image1[10]->pictureId(), QStringLiteral("10"));
     }
@@ -181,7 +181,7 @@ private slots:
 
         // Nothing reaches the card or the buttons while the balls are drawn.
         card->tileClicked(3);
-        QCOMPARE(state().NumberStates[3], ProgramState::NotPicked);
+        QCOMPARE(state().NumberStates[3], CardState::NotPicked);
         QTest::keyClick(card.get(), Qt::Key_Return);
         QCOMPARE(card->credits->text(), QStringLiteral("0000397"));
 

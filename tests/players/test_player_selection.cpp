@@ -57,6 +57,13 @@ class TestPlayerSelection : public QObject
     Q_OBJECT
 
 private slots:
+    void twentyDollarsChooseAGame()
+    {
+        QVERIFY(!PlayerSelection::canChooseGame(-20));
+        QVERIFY(!PlayerSelection::canChooseGame(79));
+        QVERIFY(PlayerSelection::canChooseGame(80));
+    }
+
     void loadedRecordIsUsedAsItIs()
     {
         TestProgram program;

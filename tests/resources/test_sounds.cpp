@@ -11,6 +11,18 @@ class TestSounds : public QObject
     Q_OBJECT
 
 private slots:
+    // Each sound a screen names is a distinct resource of the program.
+    void everyTypedSoundIsAResource()
+    {
+        QSet<QByteArray> waves;
+        for (Sounds::Sound sound : {Sounds::Sound::NumberHit, Sounds::Sound::Play, Sounds::Sound::Cash}) {
+            const QByteArray wave = Sounds::wave(Sounds::name(sound), Sounds::Type);
+            QVERIFY(!wave.isEmpty());
+            waves.insert(wave);
+        }
+        QCOMPARE(waves.size(), 3);
+    }
+
     void waveImage_data();
     void waveImage();
     void notASound_data();

@@ -1,0 +1,113 @@
+#include "game/GameStart.h"
+#include "game/Picks.h"
+
+#include <QTest>
+
+namespace {
+
+CardStates freshCard()
+{
+    CardStates states;
+    states.fill(CardState::NotPicked);
+    return states;
+}
+
+} // namespace
+
+class TestPicks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aClickPicksAndUnpicks()
+    {
+        CardStates states = freshCard();
+        int picks = 0;
+        QVERIFY(Picks::toggle(states, picks, 7));
+        QCOMPARE(states[7], CardState::Picked);
+        QCOMPARE(picks, 1);
+        QVERIFY(!Picks::canPlay(picks));
+        QVERIFY(Picks::toggle(states, picks, 8));
+        QVERIFY(Picks::canPlay(picks));
+        QVERIFY(Picks::toggle(states, picks, 7));
+        QCOMPARE(states[7], CardState::NotPicked);
+        QCOMPARE(picks, 1);
+    }
+
+    void anEleventhPickIsRefused()
+    {
+        CardStates states = freshCard();
+        int picks = 0;
+        for (int n = 1; n <= Picks::Most; ++n)
+            QVERIFY(Picks::toggle(states, picks, n));
+        QVERIFY(!Picks::toggle(states, picks, 11));
+        QCOMPARE(states[11], CardState::NotPicked);
+        QCOMPARE(picks, 10);
+        // Unpicking is always possible, and frees a place.
+        QVERIFY(Picks::toggle(states, picks, 10));
+        QVERIFY(Picks::toggle(states, picks, 11));
+    }
+
+    // The marks of a draw are not picks: a click on them changes nothing.
+    void drawnNumbersAreLeftAlone_data()
+    {
+        QTest::addColumn<CardState>("state");
+        QTest::newRow("hit") << CardState::Hit;
+        QTest::newRow("drawn, not picked") << CardState::DrawnNotPicked;
+    }
+    void drawnNumbersAreLeftAlone()
+    {
+        QFETCH(CardState, state);
+        CardStates states = freshCard();
+        states[30] = state;
+        int picks = 3;
+        QVERIFY(!Picks::toggle(states, picks, 30));
+        QCOMPARE(states[30], state);
+        QCOMPARE(picks, 3);
+    }
+
+    // What a game screen takes from the record when a game is chosen.
+    void gameStartFromTheRecord_data()
+    {
+        QTest::addColumn<qint64>("speed");
+        QTest::addColumn<qint64>("bet");
+        QTest::addColumn<int>("level");  // 0: the screen keeps its own
+        QTest::addColumn<int>("shownBet");  // 0: the screen keeps its own
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<bool>("down");
+        QTest::newRow("never set") << qint64(0) << qint64(0) << 0 << 0 << true << true;
+        QTest::newRow("level 5, bet 4") << qint64(5) << qint64(4) << 5 << 4 << true << true;
+        QTest::newRow("level 3 and bet 1 are the defaults") << qint64(3) << qint64(1) << 0 << 0 << true << false;
+        QTest::newRow("bet 8") << qint64(1) << qint64(8) << 1 << 8 << false << true;
+        QTest::newRow("a damaged bet is brought to 8") << qint64(2) << qint64(5000) << 2 << 8 << false << true;
+        QTest::newRow("a damaged level is shown as it is") << qint64(77) << qint64(2) << 77 << 2 << true << true;
+    }
+    void gameStartFromTheRecord()
+    {
+        QFETCH(qint64, speed);
+        QFETCH(qint64, bet);
+        QFETCH(int, level);
+        QFETCH(int, shownBet);
+        QFETCH(bool, up);
+        QFETCH(bool, down);
+        PlayerRecordTable record;
+        record(1, 33) = 412;
+        record(2, 33) = speed;
+        record(3, 33) = bet;
+        const GameStart::Settings settings = GameStart::fromRecord(record);
+        QCOMPARE(settings.credits, 412);
+        QCOMPARE(settings.speedLevel.value_or(0), level);
+        QCOMPARE(settings.bet.value_or(0), shownBet);
+        QCOMPARE(settings.betArrows.up, up);
+        QCOMPARE(settings.betArrows.down, down);
+    }
+
+    void aHugeLevelStaysWithinWhatTheScreenShows()
+    {
+        PlayerRecordTable record;
+        record(2, 33) = qint64(1) << 40;
+        QCOMPARE(GameStart::fromRecord(record).speedLevel.value_or(0), 9999);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPicks)
+#include "test_picks.moc"
