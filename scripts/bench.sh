@@ -4,7 +4,7 @@
 # Measured on a real X server (an Xvfb of our own). Exits 0 when every figure was measured, whether
 # or not it is within its budget; non-zero when one could not be measured.
 #
-#   scripts/bench.sh            uses build/ (made by scripts/setup.sh when missing)
+#   scripts/bench.sh            uses build/ (configured by scripts/setup.sh)
 #   BENCH_BUILD_DIR=dir scripts/bench.sh
 #   BENCH_RUNS=7                runs per start-up figure (the median is taken)
 set -euo pipefail
@@ -18,12 +18,11 @@ runs=${BENCH_RUNS:-7}
 source "$root/scripts/packages.sh"
 ensure_packages xvfb xauth libxcb1-dev
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  if [ -n "${BENCH_BUILD_DIR:-}" ]; then
-    cmake -S "$root" -B "$build" >/dev/null
-  else
-    "$root/scripts/setup.sh"
-  fi
+# The benchmarks are an option of the build: make sure it is on.
+if [ -n "${BENCH_BUILD_DIR:-}" ]; then
+  cmake -S "$root" -B "$build" -DVANTARO_BUILD_BENCHMARKS=ON >/dev/null
+else
+  "$root/scripts/setup.sh" -DVANTARO_BUILD_BENCHMARKS=ON
 fi
 cmake --build "$build" -j"$(nproc)" --target vantaro benchmarks >/dev/null
 bench=$build/bench

@@ -12,3 +12,7 @@ ensure_packages() {
   "${sudo_cmd[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
+
+# What building the game needs (scripts/setup.sh).
+# shellcheck disable=SC2034
+build_packages=(qt6-base-dev libsdl2-dev fonts-comic-neue cmake g++ make)

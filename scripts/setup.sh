@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Shared by play.sh and test.sh: install what is missing, then configure and build into build/.
+# Shared by play.sh, test.sh and bench.sh: install what the game needs to build, then configure
+# build/ with the cmake options given. The caller builds what it needs.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=packages.sh
 source "$root/scripts/packages.sh"
-ensure_packages qt6-base-dev libsdl2-dev fonts-comic-neue cmake g++ make
+ensure_packages "${build_packages[@]}"
 
-cmake -S "$root" -B "$root/build" >/dev/null
-cmake --build "$root/build" -j"$(nproc)"
+cmake -S "$root" -B "$root/build" "$@" >/dev/null

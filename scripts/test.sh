@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Build Vantaro (installing what is missing) and run every test headless.
+# Build Vantaro with warnings as errors (installing what is missing) and run every test headless,
+# the Debian package, its lintian check and the menu entry and AppStream checks among them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
+# shellcheck source=packages.sh
+source "$root/scripts/packages.sh"
+# Besides the build's: dpkg-dev and file for cpack's computed Depends, then the checkers of the
+# package and its metadata. One call, so a fresh machine updates the package lists once.
+ensure_packages "${build_packages[@]}" dpkg-dev file lintian desktop-file-utils appstream
+"$root/scripts/setup.sh" -DVANTARO_WERROR=ON -DBUILD_TESTING=ON
+cmake --build "$root/build" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 cd "$root/build"
 ctest --output-on-failure -j"$(nproc)"

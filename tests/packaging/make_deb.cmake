@@ -1,0 +1,10 @@
+# Makes the Debian package afresh, so a test never reads one left from an earlier build.
+file(REMOVE_RECURSE ${DIR})
+execute_process(COMMAND ${CPACK} -G DEB --config ${CONFIG} -B ${DIR} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cpack failed: ${result}")
+endif()
+if(NOT EXISTS ${DEB})
+  file(GLOB made ${DIR}/*.deb)
+  message(FATAL_ERROR "cpack did not make ${DEB} (made: ${made})")
+endif()
