@@ -3,15 +3,13 @@
 #include "BankBalance.h"
 #include "TellerLook.h"
 #include "app/ProgramState.h"
-#include "platform/Placement.h"
 #include "platform/RoundedShape.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 frmBankBal::frmBankBal(ProgramState& state, QWidget* teller)
-    : QDialog(teller, Qt::Dialog | Qt::FramelessWindowHint)
-    , m_teller(teller)
+    : ModalScreen(teller, state.messages)
 {
     using namespace TellerLook;
     shapeScreen(this);
@@ -47,13 +45,4 @@ frmBankBal* frmBankBal::open(ProgramState& state, QWidget* teller)
     screen->setAttribute(Qt::WA_DeleteOnClose);
     screen->QDialog::open();
     return screen;
-}
-
-void frmBankBal::showEvent(QShowEvent* event)
-{
-    if (!m_centred && m_teller) {
-        m_centred = true;
-        Placement::centreOver(this, m_teller);
-    }
-    QDialog::showEvent(event);
 }

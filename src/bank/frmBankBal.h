@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/ModalScreen.h"
 
 class ProgramState;
 class QLabel;
@@ -8,7 +8,7 @@ class QPushButton;
 class RoundedShape;
 
 // The bank balance: cash on hand, loans to date and their difference, as they stood when it opened.
-class frmBankBal : public QDialog
+class frmBankBal : public ModalScreen
 {
     Q_OBJECT
 public:
@@ -28,10 +28,4 @@ public:
     QPushButton* cmdDone;
     QLabel* lbldone;
 
-protected:
-    void showEvent(class QShowEvent* event) override;
-
-private:
-    QWidget* m_teller;
-    bool m_centred = false;
 };

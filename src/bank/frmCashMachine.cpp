@@ -7,7 +7,6 @@
 #include "app/ProgramState.h"
 #include "app/frmStart.h"
 #include "game/frmCard.h"
-#include "platform/Placement.h"
 #include "platform/Controls.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RoundedShape.h"
@@ -37,7 +36,7 @@ bool reads(const QLabel* label, const QString& text)
 } // namespace
 
 frmCashMachine::frmCashMachine(ProgramState& state, frmStart& start)
-    : QDialog(&start, Qt::Dialog | Qt::FramelessWindowHint)
+    : ModalScreen(&start, state.messages)
     , m_state(state)
     , m_start(start)
 {
@@ -79,15 +78,6 @@ frmCashMachine* frmCashMachine::open(ProgramState& state, frmStart& start)
     return screen;
 }
 
-void frmCashMachine::showEvent(QShowEvent* event)
-{
-    if (!m_centred) {
-        m_centred = true;
-        Placement::centreOver(this, &m_start);
-    }
-    QDialog::showEvent(event);
-}
-
 void frmCashMachine::showMain()
 {
     Controls::setCaption(lblone, MainOne);
@@ -117,7 +107,7 @@ void frmCashMachine::nameKeys()
 
 void frmCashMachine::cmdoneClicked()
 {
-    if (m_busy)
+    if (isBusy())
         return;
     // After $20 the loan ends in Main, where this key then finds "Get Some Cash" and opens the
     // Cash menu again: $20 can be taken time after time.
@@ -133,7 +123,7 @@ void frmCashMachine::cmdoneClicked()
 
 void frmCashMachine::cmdtwoClicked()
 {
-    if (m_busy)
+    if (isBusy())
         return;
     if (reads(lbltwo, MainTwo))
         frmBankBal::open(m_state, this);
@@ -143,7 +133,7 @@ void frmCashMachine::cmdtwoClicked()
 
 void frmCashMachine::cmdthreeClicked()
 {
-    if (m_busy)
+    if (isBusy())
         return;
     if (reads(lblthree, CashThree))
         ShowMeTheMoney(400);
@@ -151,19 +141,12 @@ void frmCashMachine::cmdthreeClicked()
 
 void frmCashMachine::cmdDoneClicked()
 {
-    if (m_busy)
+    if (isBusy())
         return;
     if (reads(lbldone, MainDone))
         reject();
     else if (reads(lbldone, CashDone))
         showMain();
-}
-
-void frmCashMachine::reject()
-{
-    if (m_busy)
-        return;
-    QDialog::reject();
 }
 
 void frmCashMachine::ShowMeTheMoney(int amount, std::function<void()> then)
@@ -181,17 +164,12 @@ void frmCashMachine::ShowMeTheMoney(int amount, std::function<void()> then)
 
     m_start.gameScreen()->showCredits(booked.credits);
 
-    m_busy = true;
-    m_state.messages.inform(
-        this, LoanMessage::title(),
-        LoanMessage::text(amount, booked.loansBefore, m_state.LoanBeginText, m_state.LoanAddText,
-                          m_state.LoanNewText),
-        [this, guard = QPointer<frmCashMachine>(this), then = std::move(then)] {
-            if (!guard)
-                return;
-            m_busy = false;
-            showMain();
-            if (then)
-                then();
-        });
+    inform(LoanMessage::title(),
+           LoanMessage::text(amount, booked.loansBefore, m_state.LoanBeginText, m_state.LoanAddText,
+                             m_state.LoanNewText),
+           [this, then = std::move(then)] {
+               showMain();
+               if (then)
+                   then();
+           });
 }

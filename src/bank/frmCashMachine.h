@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/ModalScreen.h"
 
 #include <functional>
 
@@ -11,7 +11,7 @@ class QPushButton;
 class RoundedShape;
 
 // The make-believe bank teller. Its two menus, Main and Cash, are the texts beside its four keys.
-class frmCashMachine : public QDialog
+class frmCashMachine : public ModalScreen
 {
     Q_OBJECT
 public:
@@ -45,16 +45,7 @@ public:
     // after that.
     void ShowMeTheMoney(int amount, std::function<void()> then = {});
 
-    // The keys, Escape and the window's close; not while the approval box is up, since the loan
-    // is booked when it closes.
-    void reject() override;
-
-protected:
-    void showEvent(class QShowEvent* event) override;
-
 private:
     ProgramState& m_state;
     frmStart& m_start;
-    bool m_busy = false;
-    bool m_centred = false;
 };

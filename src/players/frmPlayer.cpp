@@ -6,7 +6,6 @@
 #include "app/ProgramState.h"
 #include "app/frmStart.h"
 #include "platform/Palette.h"
-#include "platform/Placement.h"
 #include "platform/Controls.h"
 #include "platform/KeyFilters.h"
 #include "platform/MessageBoxes.h"
@@ -35,7 +34,7 @@ const QString AddCaption = QStringLiteral("&Add New Player");
 } // namespace
 
 frmPlayer::frmPlayer(ProgramState& state, frmStart& start)
-    : QDialog(&start, Qt::Dialog | Qt::FramelessWindowHint)
+    : ModalScreen(&start, state.messages)
     , m_state(state)
     , m_start(start)
 {
@@ -87,7 +86,7 @@ frmPlayer::frmPlayer(ProgramState& state, frmStart& start)
 
     connect(cmdSelectNewPlayer, &QPushButton::clicked, this, &frmPlayer::selectNewPlayerClicked);
     connect(cmdCreatePlayer, &QPushButton::clicked, this, &frmPlayer::createPlayerClicked);
-    connect(cmdExit, &QPushButton::clicked, this, &frmPlayer::reject);
+    connect(cmdExit, &QPushButton::clicked, this, &ModalScreen::reject);
 
     LoadRoster();
 }
@@ -98,28 +97,6 @@ frmPlayer* frmPlayer::open(ProgramState& state, frmStart& start)
     screen->setAttribute(Qt::WA_DeleteOnClose);
     start.showModal(screen);
     return screen;
-}
-
-void frmPlayer::showEvent(QShowEvent* event)
-{
-    if (!m_centred) {
-        m_centred = true;
-        Placement::centreOver(this, &m_start);
-    }
-    QDialog::showEvent(event);
-}
-
-void frmPlayer::inform(const QString& title, const QString& text, std::function<void()> then)
-{
-    m_busy = true;
-    m_state.messages.inform(this, title, text,
-                            [this, guard = QPointer<frmPlayer>(this), then = std::move(then)] {
-                                if (!guard)
-                                    return;
-                                m_busy = false;
-                                if (then)
-                                    then();
-                            });
 }
 
 void frmPlayer::LoadRoster()
@@ -135,17 +112,10 @@ void frmPlayer::LoadRoster()
         : QStringLiteral("The players list %1 could not be read (%2).\rThe file has been kept as %3, "
                          "and the list starts again empty.")
               .arg(file, roster.reason, QDir::toNativeSeparators(roster.keptAs));
-    m_busy = true;
+    setBusy(true);
     QTimer::singleShot(0, this, [this, text] {
         inform(QStringLiteral("The Players List Could Not Be Read"), text);
     });
-}
-
-void frmPlayer::reject()
-{
-    if (m_busy)
-        return;
-    QDialog::reject();
 }
 
 void frmPlayer::selectNewPlayerClicked()
@@ -157,7 +127,7 @@ void frmPlayer::selectNewPlayerClicked()
 
 void frmPlayer::createPlayerClicked()
 {
-    if (m_busy)
+    if (isBusy())
         return;
     List1->hide();
     Label2->hide();
@@ -219,7 +189,7 @@ bool frmPlayer::eventFilter(QObject* watched, QEvent* event)
 
 void frmPlayer::selectPlayer()
 {
-    if (m_busy)
+    if (isBusy())
         return;
     const QList<QListWidgetItem*> selected = List1->selectedItems();
     const QString name = selected.isEmpty() ? QString() : selected.first()->text();
@@ -232,7 +202,7 @@ void frmPlayer::selectPlayer()
         return;
     }
 
-    m_busy = true;
+    setBusy(true);
     m_state.saveRecordBeforeChangingPlayer(
         this,
         [this, guard = QPointer<frmPlayer>(this), name] {
@@ -241,7 +211,7 @@ void frmPlayer::selectPlayer()
         },
         [this, guard = QPointer<frmPlayer>(this)] {
             if (guard)
-                m_busy = false;
+                setBusy(false);
         });
 }
 
@@ -260,7 +230,7 @@ void frmPlayer::loadPlayer(const QString& name)
          previousRecord](PlayerSelection::Outcome outcome) {
             if (!guard)
                 return;
-            m_busy = false;
+            setBusy(false);
             if (outcome == PlayerSelection::Outcome::Abandoned) {
                 m_state.CurrentPlayer = previousPlayer;
                 m_state.PlayerRecord = previousRecord;

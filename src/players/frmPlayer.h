@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/ModalScreen.h"
 
 class frmStart;
 class ProgramState;
@@ -11,7 +11,7 @@ class QPushButton;
 class RoundedShape;
 
 // The player screen: the roster, adding a player and selecting one.
-class frmPlayer : public QDialog
+class frmPlayer : public ModalScreen
 {
     Q_OBJECT
 public:
@@ -37,12 +37,7 @@ public:
     // List1 double click: the selected entry becomes the current player.
     void selectPlayer();
 
-    // Exit, Escape and the window's close all leave the same way; not while a box of ours is up,
-    // since what follows the box still has to run.
-    void reject() override;
-
 protected:
-    void showEvent(class QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -50,10 +45,7 @@ private:
     void rosterRefilled();
     void loadPlayer(const QString& name);
     void finishSelection();
-    void inform(const QString& title, const QString& text, std::function<void()> then = {});
 
     ProgramState& m_state;
     frmStart& m_start;
-    bool m_busy = false;
-    bool m_centred = false;
 };

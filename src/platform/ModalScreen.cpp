@@ -1,0 +1,39 @@
+#include "ModalScreen.h"
+
+#include "MessageBoxes.h"
+#include "Placement.h"
+
+ModalScreen::ModalScreen(QWidget* owner, MessageBoxes& messages)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_messages(messages)
+    , m_owner(owner)
+{
+}
+
+void ModalScreen::reject()
+{
+    if (m_busy)
+        return;
+    QDialog::reject();
+}
+
+void ModalScreen::showEvent(QShowEvent* event)
+{
+    if (!m_centred && m_owner) {
+        m_centred = true;
+        Placement::centreOver(this, m_owner);
+    }
+    QDialog::showEvent(event);
+}
+
+void ModalScreen::inform(const QString& title, const QString& text, std::function<void()> then)
+{
+    m_busy = true;
+    m_messages.inform(this, title, text, [guard = QPointer<ModalScreen>(this), then = std::move(then)] {
+        if (!guard)
+            return;
+        guard->m_busy = false;
+        if (then)
+            then();
+    });
+}

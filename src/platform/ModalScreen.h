@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+#include <functional>
+
+class MessageBoxes;
+
+// A screen shown modal over the screen that opened it: centred over that screen when first shown,
+// and not closed (Exit, Escape, the window's close) while a box it put up is open, since what
+// follows the box still has to run.
+class ModalScreen : public QDialog
+{
+    Q_OBJECT
+public:
+    ModalScreen(QWidget* owner, MessageBoxes& messages);
+
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+    // A box over this screen; then runs once it is closed, if the screen is still there.
+    void inform(const QString& title, const QString& text, std::function<void()> then = {});
+
+    bool isBusy() const { return m_busy; }
+    // For a wait that is not a box of inform(): the screen stays until it is over.
+    void setBusy(bool busy) { m_busy = busy; }
+
+private:
+    MessageBoxes& m_messages;
+    QPointer<QWidget> m_owner;
+    bool m_busy = false;
+    bool m_centred = false;
+};
