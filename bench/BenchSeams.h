@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Pacing.h"
-#include "platform/SoundOutput.h"
+#include "system/Pacing.h"
+#include "system/SoundOutput.h"
 
 #include <QtGlobal>
 

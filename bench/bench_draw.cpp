@@ -2,12 +2,12 @@
 // timers. The levels to run are given as arguments (all five when none are).
 #include "BenchSeams.h"
 
-#include "app/ProgramState.h"
-#include "game/RandomSource.h"
+#include "core/ProgramState.h"
+#include "system/RandomSource.h"
 #include "game/frmCard.h"
-#include "platform/MessageBoxes.h"
-#include "platform/ProgramFolder.h"
-#include "platform/ScreenFont.h"
+#include "widgets/MessageBoxes.h"
+#include "system/ProgramFolder.h"
+#include "system/ScreenFont.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,15 +6,15 @@
 //   bench_session [games (100)] [blink milliseconds (10000)]
 #include "BenchSeams.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "app/Startup.h"
 #include "app/frmStart.h"
-#include "game/RandomSource.h"
+#include "system/RandomSource.h"
 #include "game/frmCard.h"
-#include "platform/MessageBoxes.h"
-#include "platform/Money.h"
-#include "platform/ProgramFolder.h"
-#include "platform/ScreenFont.h"
+#include "widgets/MessageBoxes.h"
+#include "system/Money.h"
+#include "system/ProgramFolder.h"
+#include "system/ScreenFont.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

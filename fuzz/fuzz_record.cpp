@@ -1,5 +1,5 @@
 // Any bytes as a player's record file: the reader must stop cleanly, whatever it is given.
-#include "players/RecordFile.h"
+#include "core/RecordFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,12 +1,12 @@
 #include "Startup.h"
 
-#include "ProgramState.h"
+#include "core/ProgramState.h"
 #include "frmSplash.h"
 #include "frmStart.h"
-#include "platform/MessageBoxes.h"
-#include "platform/ProgramFolder.h"
+#include "widgets/MessageBoxes.h"
+#include "system/ProgramFolder.h"
 #include "players/PlayerFiles.h"
-#include "players/RecordFile.h"
+#include "core/RecordFile.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ProgramFolder.h"
+#include "system/ProgramFolder.h"
 
 #include <QStringList>
 

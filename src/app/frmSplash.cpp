@@ -1,9 +1,9 @@
 #include "frmSplash.h"
 
-#include "platform/Palette.h"
-#include "platform/Placement.h"
-#include "platform/Controls.h"
-#include "platform/Units.h"
+#include "widgets/Palette.h"
+#include "widgets/Placement.h"
+#include "widgets/Controls.h"
+#include "system/Units.h"
 
 #include <QLabel>
 

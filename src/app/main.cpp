@@ -1,14 +1,14 @@
-#include "ProgramState.h"
+#include "core/ProgramState.h"
 #include "Startup.h"
 #include "frmStart.h"
 
-#include "game/Pacing.h"
-#include "game/RandomSource.h"
-#include "platform/MessageBoxes.h"
-#include "platform/Money.h"
-#include "platform/ScreenFont.h"
-#include "platform/SdlSoundOutput.h"
-#include "platform/TerminationSignals.h"
+#include "system/Pacing.h"
+#include "system/RandomSource.h"
+#include "widgets/MessageBoxes.h"
+#include "system/Money.h"
+#include "system/ScreenFont.h"
+#include "system/SdlSoundOutput.h"
+#include "system/TerminationSignals.h"
 
 #include <QApplication>
 

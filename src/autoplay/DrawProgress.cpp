@@ -2,7 +2,7 @@
 
 #include "AutoPlayRules.h"
 
-#include "platform/ProgressBox.h"
+#include "widgets/ProgressBox.h"
 
 #include <QFontMetrics>
 #include <QPainter>

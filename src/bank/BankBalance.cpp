@@ -1,6 +1,6 @@
 #include "BankBalance.h"
 
-#include "platform/Money.h"
+#include "system/Money.h"
 
 BankBalance BankBalance::of(qint64 credits, qint64 loans)
 {

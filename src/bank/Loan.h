@@ -1,6 +1,6 @@
 #pragma once
 
-#include "players/PlayerRecord.h"
+#include "core/PlayerRecord.h"
 
 // A loan at the teller: the credits and the loan total grow together, in one step, so that a save
 // at any moment never holds the one without the other.

@@ -1,6 +1,6 @@
 #include "LoanMessage.h"
 
-#include "platform/Money.h"
+#include "system/Money.h"
 
 namespace LoanMessage {
 

@@ -1,8 +1,8 @@
 #include "TellerLook.h"
 
-#include "platform/Controls.h"
-#include "platform/RoundedShape.h"
-#include "platform/Units.h"
+#include "widgets/Controls.h"
+#include "widgets/RoundedShape.h"
+#include "system/Units.h"
 #include "resources/Cursors.h"
 
 #include <QDialog>

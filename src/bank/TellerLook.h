@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Palette.h"
+#include "widgets/Palette.h"
 
 #include <QColor>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "BankBalance.h"
 #include "TellerLook.h"
-#include "app/ProgramState.h"
-#include "platform/RoundedShape.h"
+#include "core/ProgramState.h"
+#include "widgets/RoundedShape.h"
 
 #include <QLabel>
 #include <QPushButton>

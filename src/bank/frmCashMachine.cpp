@@ -4,12 +4,12 @@
 #include "LoanMessage.h"
 #include "TellerLook.h"
 #include "frmBankBal.h"
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "app/frmStart.h"
 #include "game/frmCard.h"
-#include "platform/Controls.h"
-#include "platform/MessageBoxes.h"
-#include "platform/RoundedShape.h"
+#include "widgets/Controls.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/RoundedShape.h"
 
 #include <QGroupBox>
 #include <QLabel>

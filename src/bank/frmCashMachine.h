@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ModalScreen.h"
+#include "widgets/ModalScreen.h"
 
 #include <functional>
 

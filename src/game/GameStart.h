@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Bet.h"
-#include "players/PlayerRecord.h"
+#include "core/PlayerRecord.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 
 #include "PayRows.h"
 
-#include "players/PlayerRecord.h"
+#include "core/PlayerRecord.h"
 
 #include <QString>
 

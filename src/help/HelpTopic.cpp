@@ -2,8 +2,8 @@
 
 #include "RtfReader.h"
 
-#include "platform/ProgramFolder.h"
-#include "platform/ScreenFont.h"
+#include "system/ProgramFolder.h"
+#include "system/ScreenFont.h"
 
 #include <QFile>
 #include <QTextCharFormat>

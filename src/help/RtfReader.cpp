@@ -2,7 +2,7 @@
 
 #include "RtfCodePage.h"
 
-#include "platform/Units.h"
+#include "system/Units.h"
 
 #include <QColor>
 #include <QHash>

@@ -2,9 +2,9 @@
 
 #include "HelpTopic.h"
 
-#include "platform/Placement.h"
-#include "platform/Controls.h"
-#include "platform/Units.h"
+#include "widgets/Placement.h"
+#include "widgets/Controls.h"
+#include "system/Units.h"
 #include "resources/Cursors.h"
 
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "PlayerFiles.h"
 
-#include "RecordFile.h"
+#include "core/RecordFile.h"
 #include "Roster.h"
-#include "platform/SafeFile.h"
+#include "system/SafeFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "PlayerNames.h"
 
-#include "RecordFile.h"
-#include "platform/SafeFile.h"
+#include "core/RecordFile.h"
+#include "system/SafeFile.h"
 
 namespace PlayerNames {
 

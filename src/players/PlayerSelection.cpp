@@ -1,9 +1,9 @@
 #include "PlayerSelection.h"
 
-#include "RecordFile.h"
-#include "app/ProgramState.h"
-#include "platform/MessageBoxes.h"
-#include "platform/SafeFile.h"
+#include "core/RecordFile.h"
+#include "core/ProgramState.h"
+#include "widgets/MessageBoxes.h"
+#include "system/SafeFile.h"
 
 #include <QDir>
 

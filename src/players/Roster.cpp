@@ -1,7 +1,7 @@
 #include "Roster.h"
 
-#include "platform/ProgramFolder.h"
-#include "platform/SafeFile.h"
+#include "system/ProgramFolder.h"
+#include "system/SafeFile.h"
 
 namespace Roster {
 

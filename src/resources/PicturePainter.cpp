@@ -1,6 +1,6 @@
 #include "PicturePainter.h"
 
-#include "platform/ScreenFont.h"
+#include "system/ScreenFont.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

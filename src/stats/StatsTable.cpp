@@ -1,6 +1,6 @@
 #include "StatsTable.h"
 
-#include "platform/Money.h"
+#include "system/Money.h"
 
 #include <QLocale>
 

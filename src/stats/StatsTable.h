@@ -1,6 +1,6 @@
 #pragma once
 
-#include "players/PlayerRecord.h"
+#include "core/PlayerRecord.h"
 
 #include <QString>
 

@@ -1,14 +1,14 @@
 #include "frmStats.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "help/frmhelp.h"
-#include "platform/Palette.h"
-#include "platform/Placement.h"
-#include "platform/Controls.h"
-#include "platform/MessageBoxes.h"
-#include "platform/PictureBox.h"
-#include "platform/ScreenFont.h"
-#include "platform/Units.h"
+#include "widgets/Palette.h"
+#include "widgets/Placement.h"
+#include "widgets/Controls.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/PictureBox.h"
+#include "system/ScreenFont.h"
+#include "system/Units.h"
 #include "resources/Cursors.h"
 
 #include <QCloseEvent>

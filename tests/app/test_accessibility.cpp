@@ -3,7 +3,7 @@
 #include "app/Startup.h"
 #include "app/frmStart.h"
 #include "game/frmCard.h"
-#include "platform/PictureBox.h"
+#include "widgets/PictureBox.h"
 #include "players/frmPlayer.h"
 
 #include <QAccessible>

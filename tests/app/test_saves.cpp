@@ -4,7 +4,7 @@
 #include "TestFiles.h"
 #include "TestSeams.h"
 
-#include "players/RecordFile.h"
+#include "core/RecordFile.h"
 
 #include <QDir>
 #include <QTest>

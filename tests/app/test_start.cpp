@@ -5,10 +5,10 @@
 #include "app/frmStart.h"
 #include "game/frmCard.h"
 #include "help/frmhelp.h"
-#include "platform/Controls.h"
-#include "platform/PictureBox.h"
-#include "platform/TerminationSignals.h"
-#include "players/RecordFile.h"
+#include "widgets/Controls.h"
+#include "widgets/PictureBox.h"
+#include "system/TerminationSignals.h"
+#include "core/RecordFile.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "autoplay/DrawProgress.h"
 
-#include "platform/ProgressBox.h"
-#include "platform/ScreenFont.h"
-#include "platform/Units.h"
+#include "widgets/ProgressBox.h"
+#include "system/ScreenFont.h"
+#include "system/Units.h"
 
 #include <QTest>
 

@@ -5,9 +5,9 @@
 #include "autoplay/LinedRule.h"
 #include "game/frmCard.h"
 #include "help/frmhelp.h"
-#include "platform/PictureBox.h"
-#include "platform/ProgressBox.h"
-#include "platform/Units.h"
+#include "widgets/PictureBox.h"
+#include "widgets/ProgressBox.h"
+#include "system/Units.h"
 #include "resources/Cursors.h"
 
 #include <QLabel>

@@ -5,10 +5,10 @@
 #include "bank/frmBankBal.h"
 #include "bank/frmCashMachine.h"
 #include "game/frmCard.h"
-#include "platform/Controls.h"
-#include "platform/RoundedShape.h"
-#include "platform/Units.h"
-#include "players/RecordFile.h"
+#include "widgets/Controls.h"
+#include "widgets/RoundedShape.h"
+#include "system/Units.h"
+#include "core/RecordFile.h"
 
 #include <QGroupBox>
 #include <QLabel>

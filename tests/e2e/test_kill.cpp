@@ -6,8 +6,8 @@
 #include "support/TestSeams.h"
 
 #include "game/frmCard.h"
-#include "platform/ProgramFolder.h"
-#include "players/RecordFile.h"
+#include "system/ProgramFolder.h"
+#include "core/RecordFile.h"
 
 #include <QApplication>
 #include <QProcess>

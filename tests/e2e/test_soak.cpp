@@ -5,16 +5,16 @@
 #include "FakeMessageBoxes.h"
 #include "TestSeams.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "app/Startup.h"
 #include "app/frmStart.h"
 #include "autoplay/frmAuto.h"
 #include "game/frmCard.h"
-#include "platform/PictureBox.h"
-#include "game/RandomSource.h"
-#include "platform/ProgramFolder.h"
-#include "platform/ProgressBox.h"
-#include "players/RecordFile.h"
+#include "widgets/PictureBox.h"
+#include "system/RandomSource.h"
+#include "system/ProgramFolder.h"
+#include "widgets/ProgressBox.h"
+#include "core/RecordFile.h"
 
 #include <QElapsedTimer>
 #include <QWindow>

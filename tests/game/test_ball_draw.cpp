@@ -1,6 +1,6 @@
 #include "game/BallDraw.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 
 #include <QSet>
 #include <QTest>

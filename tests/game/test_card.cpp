@@ -1,11 +1,11 @@
 #include "TestSeams.h"
 
 #include "game/frmCard.h"
-#include "platform/Controls.h"
-#include "platform/PictureBox.h"
-#include "platform/ProgressBox.h"
-#include "platform/RoundedShape.h"
-#include "players/RecordFile.h"
+#include "widgets/Controls.h"
+#include "widgets/PictureBox.h"
+#include "widgets/ProgressBox.h"
+#include "widgets/RoundedShape.h"
+#include "core/RecordFile.h"
 
 #include <QLabel>
 #include <QSignalSpy>

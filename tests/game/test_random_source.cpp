@@ -1,4 +1,4 @@
-#include "game/RandomSource.h"
+#include "system/RandomSource.h"
 
 #include <QTest>
 

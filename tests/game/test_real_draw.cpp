@@ -1,7 +1,7 @@
 #include "TestSeams.h"
 
 #include "game/frmCard.h"
-#include "platform/ProgramFolder.h"
+#include "system/ProgramFolder.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -3,7 +3,7 @@
 #include "game/Speed.h"
 #include "game/Bet.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 
 #include "TestSeams.h"
 
-#include "platform/Units.h"
+#include "system/Units.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "help/RtfReader.h"
 
-#include "platform/Units.h"
+#include "system/Units.h"
 
 #include <QRandomGenerator>
 #include <QSet>

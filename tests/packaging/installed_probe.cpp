@@ -4,8 +4,8 @@
 // Prints what it found; exits non-zero at the first thing that is not where it belongs.
 
 #include "help/HelpTopic.h"
-#include "platform/ProgramFolder.h"
-#include "players/RecordFile.h"
+#include "system/ProgramFolder.h"
+#include "core/RecordFile.h"
 #include "players/Roster.h"
 
 #include <QApplication>

@@ -3,11 +3,11 @@
 
 #include "app/Startup.h"
 #include "app/frmStart.h"
-#include "platform/Controls.h"
-#include "platform/ProgramFolder.h"
-#include "platform/RoundedShape.h"
-#include "platform/Units.h"
-#include "players/RecordFile.h"
+#include "widgets/Controls.h"
+#include "system/ProgramFolder.h"
+#include "widgets/RoundedShape.h"
+#include "system/Units.h"
+#include "core/RecordFile.h"
 #include "players/frmPlayer.h"
 
 #include <QDir>

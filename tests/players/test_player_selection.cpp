@@ -1,9 +1,9 @@
 #include "TestFiles.h"
 #include "support/TestSeams.h"
 
-#include "platform/ProgramFolder.h"
+#include "system/ProgramFolder.h"
 #include "players/PlayerSelection.h"
-#include "players/RecordFile.h"
+#include "core/RecordFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "TestFiles.h"
 #include "support/TestSeams.h"
 
-#include "platform/SafeFile.h"
+#include "system/SafeFile.h"
 #include "players/PlayerNames.h"
-#include "players/RecordFile.h"
+#include "core/RecordFile.h"
 
 #include <QDir>
 #include <QFile>

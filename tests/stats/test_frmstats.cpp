@@ -3,9 +3,9 @@
 #include "support/TestSeams.h"
 
 #include "help/frmhelp.h"
-#include "platform/PictureBox.h"
-#include "platform/Units.h"
-#include "players/RecordFile.h"
+#include "widgets/PictureBox.h"
+#include "system/Units.h"
+#include "core/RecordFile.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "TestSeams.h"
 
-#include "platform/ProgramFolder.h"
+#include "system/ProgramFolder.h"
 
 #include <QDir>
 #include <QLocale>

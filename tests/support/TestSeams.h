@@ -2,10 +2,10 @@
 
 #include "FakeMessageBoxes.h"
 
-#include "app/ProgramState.h"
-#include "game/Pacing.h"
-#include "game/RandomSource.h"
-#include "platform/SoundOutput.h"
+#include "core/ProgramState.h"
+#include "system/Pacing.h"
+#include "system/RandomSource.h"
+#include "system/SoundOutput.h"
 
 #include <QByteArray>
 #include <QList>

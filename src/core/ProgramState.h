@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/CardState.h"
-#include "platform/BackgroundWriter.h"
-#include "platform/WavePlayer.h"
-#include "players/PlayerRecord.h"
+#include "system/BackgroundWriter.h"
+#include "widgets/WavePlayer.h"
+#include "core/PlayerRecord.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "RecordFile.h"
 
-#include "platform/ProgramFolder.h"
-#include "platform/SafeFile.h"
+#include "system/ProgramFolder.h"
+#include "system/SafeFile.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "platform/SdlSoundOutput.h"
+#include "system/SdlSoundOutput.h"
 
 #include "resources/Sounds.h"
 

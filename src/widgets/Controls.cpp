@@ -1,8 +1,8 @@
 #include "Controls.h"
 
 #include "Caption.h"
-#include "ScreenFont.h"
-#include "Units.h"
+#include "system/ScreenFont.h"
+#include "system/Units.h"
 
 #include <QLabel>
 #include <QPushButton>

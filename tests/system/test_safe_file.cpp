@@ -1,6 +1,6 @@
 #include "TestFiles.h"
 
-#include "platform/SafeFile.h"
+#include "system/SafeFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/KeyFilters.h"
+#include "widgets/KeyFilters.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "ProgramState.h"
 
-#include "platform/MessageBoxes.h"
-#include "players/RecordFile.h"
+#include "widgets/MessageBoxes.h"
+#include "core/RecordFile.h"
 
 ProgramState::ProgramState(const Seams& seams)
     : messages(seams.messages)

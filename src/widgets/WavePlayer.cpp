@@ -1,7 +1,7 @@
 #include "WavePlayer.h"
 
 #include "MessageBoxes.h"
-#include "SoundOutput.h"
+#include "system/SoundOutput.h"
 #include "resources/Sounds.h"
 
 WavePlayer::WavePlayer(SoundOutput& output, MessageBoxes& messages)
