@@ -6,8 +6,7 @@
 #include <functional>
 
 // The player files' access to the disk: only regular files are read or written, reads are capped
-// and never block, and a replacement is atomic and checked at every step, so a failure leaves the
-// previous file byte for byte.
+// and never block, and a replacement is atomic and checked at every step.
 namespace SafeFile {
 
 enum class ReadStatus {
@@ -35,7 +34,9 @@ struct Outcome
 };
 
 // Writes bytes to a temporary file beside path, makes them durable, then renames it over path.
-// A link or special file at path is refused, never written through.
+// A link or special file at path is refused, never written through. A failure up to the rename
+// leaves the previous file byte for byte; a failure to sync the folder after it leaves the new
+// bytes in place, not yet safe from a power cut, and is reported as a failure all the same.
 Outcome replace(const QString& path, const QByteArray& bytes);
 
 // Renames from to to unless something already exists at to; a link is renamed, not followed.

@@ -8,8 +8,67 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
 
 using SafeFile::ReadStatus;
+
+namespace {
+
+// The disk failing at one step of a replacement, on demand. This program defines these calls
+// itself, and the linker prefers them over the C library's: the one named in failOnce fails
+// (EIO) the next time it is made, the rest pass through.
+const char* failOnce = nullptr;
+
+template<typename Function>
+Function next(const char* name)
+{
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+bool failing(const char* name)
+{
+    if (!failOnce || std::strcmp(failOnce, name) != 0)
+        return false;
+    failOnce = nullptr;
+    errno = EIO;
+    return true;
+}
+
+} // namespace
+
+extern "C" int fdatasync(int fd)
+{
+    return failing("fdatasync") ? -1 : next<int (*)(int)>("fdatasync")(fd);
+}
+
+extern "C" int fsync(int fd)
+{
+    return failing("fsync") ? -1 : next<int (*)(int)>("fsync")(fd);
+}
+
+// A close that reports a lost write still frees the descriptor.
+extern "C" int close(int fd)
+{
+    const int closed = next<int (*)(int)>("close")(fd);
+    return closed == 0 && failing("close") ? -1 : closed;
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    return failing("rename") ? -1 : next<int (*)(const char*, const char*)>("rename")(from, to);
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept
+{
+    if (failing("renameat2"))
+        return -1;
+    return next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2")(fromFolder, from, toFolder, to, flags);
+}
 
 namespace {
 
@@ -44,21 +103,25 @@ private slots:
         QTest::newRow("dangling link") << "dangling" << ReadStatus::NotRegular;
         QTest::newRow("FIFO") << "fifo" << ReadStatus::NotRegular;
         QTest::newRow("directory") << "directory" << ReadStatus::NotRegular;
+        // The kernel's files say they are empty and then give more: the cap still holds.
+        QTest::newRow("larger than its size says") << "kernel" << ReadStatus::TooLarge;
     }
     void readsOnlyRegularFilesWithinTheCap()
     {
         QFETCH(QString, kind);
         QFETCH(ReadStatus, status);
         QTemporaryDir dir;
-        const QString path = inside(dir, "AnnCLASSIC.KSF");
+        const QString path = kind == "kernel" ? QStringLiteral("/proc/self/status") : inside(dir, "AnnCLASSIC.KSF");
         writeFile(inside(dir, "elsewhere"), "1 2 3");
-        if (kind == "regular")
+        if (kind == "kernel")
+            QCOMPARE(QFileInfo(path).size(), 0);
+        else if (kind == "regular")
             writeFile(path, "1 2 3");
         else if (kind == "cap")
             writeFile(path, QByteArray(64, '7'));
         else if (kind == "past cap")
             writeFile(path, QByteArray(65, '7'));
-        else if (kind != "nothing")
+        else if (kind != "nothing" && kind != "kernel")
             putInPlace(kind, path, inside(dir, "elsewhere"));
 
         // A FIFO with no writer would hang a plain read for ever.
@@ -93,16 +156,58 @@ private slots:
         QCOMPARE(entries(dir), QStringList{"AnnCLASSIC.KSF"});
     }
 
+    // Each step of a replacement is checked: when one fails the previous file is kept (up to the
+    // rename) and no temporary copy is left, and the failure is reported with the system's reason.
+    void aFailedStepIsReported_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<bool>("copy");
+        QTest::addColumn<bool>("renamed");
+        QTest::newRow("making it durable") << "fdatasync" << false << false;
+        QTest::newRow("closing it") << "close" << false << false;
+        QTest::newRow("renaming it over the file") << "rename" << false << false;
+        QTest::newRow("syncing the folder") << "fsync" << false << true;
+        QTest::newRow("renaming a copy to a new name") << "renameat2" << true << false;
+    }
+    void aFailedStepIsReported()
+    {
+        QFETCH(QString, call);
+        QFETCH(bool, copy);
+        QFETCH(bool, renamed);
+        QTemporaryDir dir;
+        const QString path = inside(dir, "AnnCLASSIC.KSF");
+        const QString source = inside(dir, "source");
+        writeFile(copy ? source : path, "the record before");
+        const QStringList before = entries(dir);
+
+        const QByteArray name = call.toLatin1();
+        failOnce = name.constData();
+        const SafeFile::Outcome written =
+            copy ? SafeFile::copyNew(source, path, 1000) : SafeFile::replace(path, "the record after");
+        const bool failed = failOnce == nullptr;
+        failOnce = nullptr;
+        QVERIFY2(failed, "the replacement never made that call");
+        QVERIFY(!written.done);
+        QCOMPARE(written.error, EIO);
+        QCOMPARE(written.reason, QString::fromLocal8Bit(std::strerror(EIO)));
+        if (!renamed)
+            QCOMPARE(entries(dir), before);
+        if (!renamed && !copy)
+            QCOMPARE(readFile(path), QByteArray("the record before"));
+    }
+
     void neverWritesThroughALinkOrASpecialFile_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("link") << "link";
-        QTest::newRow("FIFO") << "fifo";
-        QTest::newRow("directory") << "directory";
+        QTest::addColumn<int>("error");
+        QTest::newRow("link") << "link" << ELOOP;
+        QTest::newRow("FIFO") << "fifo" << EINVAL;
+        QTest::newRow("directory") << "directory" << EINVAL;
     }
     void neverWritesThroughALinkOrASpecialFile()
     {
         QFETCH(QString, kind);
+        QFETCH(int, error);
         QTemporaryDir dir;
         QTemporaryDir outside;
         const QString path = inside(dir, "player.dat");
@@ -110,7 +215,11 @@ private slots:
         writeFile(target, "not the game's");
         putInPlace(kind, path, target);
 
-        QVERIFY(!SafeFile::replace(path, "\"Ann\"\r\n").done);
+        // Refused before anything is written, with the reason told apart for the user.
+        const SafeFile::Outcome written = SafeFile::replace(path, "\"Ann\"\r\n");
+        QVERIFY(!written.done);
+        QCOMPARE(written.error, error);
+        QCOMPARE(written.reason.contains("link"), kind == "link");
         QCOMPARE(readFile(target), QByteArray("not the game's"));
         QCOMPARE(entries(dir), QStringList{"player.dat"});
         const QFileInfo info(path);

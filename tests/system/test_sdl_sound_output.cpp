@@ -2,9 +2,27 @@
 
 #include "resources/Sounds.h"
 
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// The one audio device open in this process (the sound output's), or 0 when none is.
+SDL_AudioDeviceID openDevice()
+{
+    for (SDL_AudioDeviceID id = 1; id < 64; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
+            return id;
+    }
+    return 0;
+}
+
+} // namespace
 
 class TestSdlSoundOutput : public QObject
 {
@@ -33,8 +51,21 @@ void TestSdlSoundOutput::unreadableImageIsSilent()
     qputenv("SDL_AUDIODRIVER", "dummy");
     SdlSoundOutput sound;
     sound.play(wave);
-    sound.play(Sounds::wave("PLAY", "CUSTOM"));  // and the next sound still plays
-    sound.play(wave);
+    // The device opens at the first sound, but nothing is queued and it is not started.
+    const SDL_AudioDeviceID device = openDevice();
+    QVERIFY(device != 0);
+    QCOMPARE(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PAUSED);
+    QCOMPARE(SDL_GetQueuedAudioSize(device), 0u);
+
+    // Holding the device's lock keeps the dummy driver from draining the queue meanwhile.
+    SDL_LockAudioDevice(device);
+    const auto unlock = qScopeGuard([device] { SDL_UnlockAudioDevice(device); });
+    sound.play(Sounds::wave("PLAY", "CUSTOM"));  // the next sound still plays
+    const Uint32 queued = SDL_GetQueuedAudioSize(device);
+    QVERIFY(queued > 0);
+    QCOMPARE(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
+    sound.play(wave);  // and is not cut off by one that cannot be read
+    QCOMPARE(SDL_GetQueuedAudioSize(device), queued);
 }
 
 void TestSdlSoundOutput::noDeviceIsSilentForGood()

@@ -2,9 +2,39 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace {
+
+int beeps = 0;
+
+// Records the keys that reach the box past the key filter installed after it.
+class KeysReaching final : public QObject
+{
+public:
+    explicit KeysReaching(QObject* box) { box->installEventFilter(this); }
+    QString typed;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            typed += static_cast<QKeyEvent*>(event)->text();
+        return false;
+    }
+};
+
+} // namespace
+
+// The offscreen platform makes no sound: this program's own beep, which the linker prefers over the
+// toolkit's, counts the beeps instead.
+void QApplication::beep()
+{
+    ++beeps;
+}
 
 class TestKeyFilters : public QObject
 {
@@ -14,21 +44,29 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("digits") << "1024" << "1024";
-        QTest::newRow("letters and signs are swallowed") << "1a-2.b3 " << "123";
+        QTest::addColumn<int>("beeped");
+        QTest::newRow("digits") << "1024" << "1024" << 0;
+        QTest::newRow("letters and signs are swallowed") << "1a-2.b3 " << "123" << 5;
     }
     void digitsOnly()
     {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
+        QFETCH(int, beeped);
         QWidget form;
         auto* box = new QLineEdit(&form);
         auto* next = new QPushButton(QStringLiteral("Next"), &form);
+        // Filters run last installed first: this one sees only what the key filter lets through,
+        // so a swallowed key is told from one the box's validator refuses.
+        KeysReaching reaching(box);
         KeyFilters::DigitsOnly(box, next);
         form.show();
         box->setFocus();
+        beeps = 0;
         QTest::keyClicks(box, typed);
         QCOMPARE(box->text(), kept);
+        QCOMPARE(reaching.typed, kept);
+        QCOMPARE(beeps, beeped);
         QTest::keyClick(box, Qt::Key_Backspace);
         QCOMPARE(box->text(), kept.chopped(1));
     }
