@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
     ProgramState state(Seams{messages, sound, random, pacing});
 
     frmCard card(state);
-    card.setTitle(QStringLiteral("Classic Keno"));
+    card.setVariant(*GameVariants::byTitle(QStringLiteral("Classic Keno")));
     card.showCredits(1000);
     for (int n : {5, 17, 23, 38, 44, 59, 61, 72})
         card.tileClicked(n);

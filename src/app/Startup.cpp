@@ -27,10 +27,8 @@ std::unique_ptr<frmStart> StartUp(ProgramState& state, const ProgramFolder::Choi
     splash.repaint();
     QCoreApplication::processEvents();
     PrepareTexts(state);
-    state.PauseLength = 0.3;
     state.StatsTitleHead = QStringLiteral("Displaying Stats for ");
     state.StatsTitleTail = QStringLiteral(" Numbers Played");
-    state.ClearNumberStates();
     auto start = std::make_unique<frmStart>(state);
     splash.close();
     start->show();

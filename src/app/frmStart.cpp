@@ -5,6 +5,7 @@
 #include "bank/frmCashMachine.h"
 #include "game/Bet.h"
 #include "game/GameStart.h"
+#include "game/GameVariant.h"
 #include "game/frmCard.h"
 #include "help/frmhelp.h"
 #include "widgets/Palette.h"
@@ -61,9 +62,10 @@ frmStart::frmStart(ProgramState& state)
         "QGroupBox::title:disabled { color: rgb(64,64,64); }")
                               .arg(Units::fontPixels(9) / 2));
     Frame4->setEnabled(false);
-    for (int i = 0; i < 2; ++i) {
-        Image2[i] = new PictureBox(Frame4, true);
-        Image2[i]->setGeometry(i == 0 ? Units::rect(120, 360, 2604, 816) : Units::rect(120, 1260, 2604, 864));
+    for (const GameVariant& variant : GameVariants::all()) {
+        const auto [left, top, width, height] = variant.plaquePlace;
+        Image2.push_back(new PictureBox(Frame4, true));
+        Image2.back()->setGeometry(Units::rect(left, top, width, height));
     }
 
     const Controls::TextLook hint{10.8, Qt::black, true};
@@ -93,8 +95,8 @@ frmStart::frmStart(ProgramState& state)
 
     // Load.
     Image1->setPicture(QStringLiteral("HELP"));
-    Image2[0]->setPicture(QStringLiteral("CLASSIC"));
-    Image2[1]->setPicture(QStringLiteral("WILD"));
+    for (std::size_t i = 0; i < Image2.size(); ++i)
+        Image2[i]->setPicture(GameVariants::all()[i].plaque);
     setCursor(Cursors::hand());
     Controls::setCaption(lblCashonHand, Money::format(0));
     Timer1->start();
@@ -102,13 +104,11 @@ frmStart::frmStart(ProgramState& state)
     Image1->setPressedLook(QStringLiteral("HELP"), QStringLiteral("HELP2"));
     Image1->setAccessibleName(QStringLiteral("Help"));
     connect(Image1, &PictureBox::clicked, this, [this] { showModal(new frmhelp(this)); });
-    const std::array<std::pair<QString, QString>, 2> plaques = {
-        std::pair{QStringLiteral("CLASSIC"), QStringLiteral("CLASSICBOT")},
-        std::pair{QStringLiteral("WILD"), QStringLiteral("WILDBOT")}};
-    for (int i = 0; i < 2; ++i) {
-        Image2[i]->setPressedLook(plaques[i].first, plaques[i].second);
-        Image2[i]->setAccessibleName(i == 0 ? QStringLiteral("Classic Keno") : QStringLiteral("Keno Wild"));
-        connect(Image2[i], &PictureBox::clicked, this, [this, i] { startGame(i); });
+    for (std::size_t i = 0; i < Image2.size(); ++i) {
+        const GameVariant& variant = GameVariants::all()[i];
+        Image2[i]->setPressedLook(variant.plaque, variant.plaquePressed);
+        Image2[i]->setAccessibleName(variant.title);
+        connect(Image2[i], &PictureBox::clicked, this, [this, i] { startGame(int(i)); });
     }
     connect(cmdExit, &QPushButton::clicked, this, &frmStart::quit);
     connect(cmdPlayer, &QPushButton::clicked, this, [this] { frmPlayer::open(m_state, *this); });
@@ -189,7 +189,7 @@ frmCard* frmStart::gameScreen()
         m_card->openHelp = [](frmCard& card) { frmhelp::open(&card); };
         m_card->openStats = [this](frmCard& card) {
             // The game screen hides while the statistics are up and comes back as it was.
-            auto* stats = new frmStats(m_state);
+            auto* stats = new frmStats(m_state, card.model.PickCount);
             stats->setAttribute(Qt::WA_DeleteOnClose);
             connect(stats, &frmStats::done, &card, &QWidget::show);
             card.hide();
@@ -204,7 +204,7 @@ frmCard* frmStart::gameScreen()
 void frmStart::startGame(int i)
 {
     frmCard* card = gameScreen();
-    card->setTitle(i == 0 ? QStringLiteral("Classic Keno") : QStringLiteral("Keno Wild"));
+    card->setVariant(GameVariants::all()[i]);
     Timer1->stop();
     Timer2->stop();
     Timer3->stop();

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class frmCard;
 class PictureBox;
@@ -24,7 +25,7 @@ public:
 
     RoundedShape* Shape3;
     QGroupBox* Frame4;
-    std::array<PictureBox*, 2> Image2;  // 0 "Classic Keno", 1 "Keno Wild"
+    std::vector<PictureBox*> Image2;  // a plaque for each game on offer, in its order
     QLabel* lblstartgame;
     QLabel* lblinfo1;
     QLabel* lblinfo2;

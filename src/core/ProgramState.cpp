@@ -9,7 +9,6 @@ ProgramState::ProgramState(const Seams& seams)
     , pacing(seams.pacing)
     , sounds(seams.sound, seams.messages)
 {
-    ClearNumberStates();
     QObject::connect(&recordWriter, &BackgroundWriter::written, &recordWriter,
                      [this](quint64 number, const QString& file, bool saved, const QString& reason) {
                          backgroundSaveEnded(number, file, saved, reason);
@@ -21,11 +20,6 @@ void ProgramState::advanceBlink()
     ++BlinkCount;
     if (BlinkCount > 10)
         BlinkCount = 1;
-}
-
-void ProgramState::ClearNumberStates()
-{
-    NumberStates.fill(CardState::NotPicked);
 }
 
 namespace {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/CardState.h"
 #include "system/BackgroundWriter.h"
 #include "widgets/WavePlayer.h"
 #include "core/PlayerRecord.h"
@@ -28,9 +27,9 @@ struct Seams
     Pacing& pacing;
 };
 
-// What lives for the whole run: the current player and record, the card and the last game, the
-// shared blink counter, the auto play counts and the texts prepared at start-up. Screens get it
-// passed in; a test builds a fresh one.
+// What lives for the whole run: the current player and record, the shared blink counter, the auto
+// play counts and the texts prepared at start-up. Screens get it passed in; a test builds a fresh
+// one. The card in play is the game screen's own (CardModel).
 class ProgramState
 {
 public:
@@ -45,12 +44,6 @@ public:
     PlayerRecordTable PlayerRecord;
     QString CurrentPlayer;
 
-    CardStates NumberStates{};  // 1..80
-    int PickCount = 0;
-    std::array<int, 21> DrawnBalls{};    // 1..20
-    int HitCount = 0;
-    double PauseLength = 0.3;
-    qint64 WinCredits = 0;
     int BlinkCount = 0;
 
     qint64 AutoPlayTotal = 0;
@@ -65,8 +58,6 @@ public:
 
     // Advances the blink counter shared by the start screen's hints and the game screen: 1..10.
     void advanceBlink();
-
-    void ClearNumberStates();
 
     // Writes the record of CurrentPlayer. A failed save is said in a box naming the file and the
     // reason; the record stays in memory. then runs once the user has been told, or at once.

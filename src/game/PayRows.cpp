@@ -1,6 +1,6 @@
 #include "PayRows.h"
 
-void PayRows::show(PayTable::Variant variant, int spots, int bet)
+void PayRows::show(const GameVariant& variant, int spots, int bet)
 {
     const auto entries = PayTable::list(variant, spots);
     const int shown = int(entries.size());

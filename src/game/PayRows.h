@@ -20,7 +20,7 @@ public:
     static constexpr int Count = 7;
 
     // Redraws the rows for the number of spots and the bet.
-    void show(PayTable::Variant variant, int spots, int bet);
+    void show(const GameVariant& variant, int spots, int bet);
 
     // The win of the first row, hidden or not, whose hit count equals hits; 0 below two hits.
     qint64 winFor(int hits) const;

@@ -40,20 +40,6 @@ const std::array<QString, 6> ButtonNames = {QStringLiteral("EX"), QStringLiteral
 QString raised(int button) { return ButtonNames[button] + QLatin1Char('1'); }
 QString pressed(int button) { return ButtonNames[button] + QLatin1Char('2'); }
 
-// Reads a caption as its leading whole number, as the screen's captions are read back.
-qint64 leadingNumber(const QString& text)
-{
-    const QString t = text.trimmed();
-    int end = 0;
-    if (end < t.size() && (t[end] == QLatin1Char('-') || t[end] == QLatin1Char('+')))
-        ++end;
-    while (end < t.size() && t[end].isDigit())
-        ++end;
-    bool ok = false;
-    const qint64 value = t.left(end).toLongLong(&ok);
-    return ok ? value : 0;
-}
-
 QString creditsText(qint64 value)
 {
     // At least seven digits with leading zeros; a minus sign before the digits.
@@ -163,8 +149,8 @@ frmCard::frmCard(ProgramState& state)
         buttons[i]->setPicture(raised(i));
     for (int i = 0; i < 7; ++i)
         showRow(i, false);
-    m_state.PickCount = 0;
-    m_state.ClearNumberStates();
+    model.PickCount = 0;
+    model.ClearNumberStates();
     for (int n = 1; n <= 80; ++n)
         showTile(n, Pictures::number(n));
     for (int i = NEW; i <= PLAY; ++i)
@@ -189,24 +175,30 @@ void frmCard::nameControls()
     Image3->setAccessibleName(QStringLiteral("Help"));
 }
 
-// ---- Captions read back as numbers --------------------------------------------------------------
+// ---- The model shown ----------------------------------------------------------------------------
 
-qint64 frmCard::creditsValue() const { return leadingNumber(credits->text()); }
-int frmCard::betValue() const { return int(leadingNumber(coinsPlayed->text())); }
-int frmCard::speedLevel() const { return int(leadingNumber(fast->text())); }
-bool frmCard::isWild() const { return lblTitle->text() == QLatin1String("Keno Wild"); }
-
-void frmCard::setTitle(const QString& variant)
+void frmCard::setVariant(const GameVariant& variant)
 {
-    Controls::setCaption(lblTitle, variant);
-    setWindowTitle(QLatin1Char(' ') + variant);
+    model.variant = &variant;
+    Controls::setCaption(lblTitle, variant.title);
+    setWindowTitle(QLatin1Char(' ') + variant.title);
 }
 
-void frmCard::showCredits(qint64 value) { Controls::setCaption(credits, creditsText(value)); }
-void frmCard::setBet(int bet) { Controls::setCaption(coinsPlayed, QString::number(bet)); }
+void frmCard::showCredits(qint64 value)
+{
+    model.credits = value;
+    Controls::setCaption(credits, creditsText(value));
+}
+
+void frmCard::setBet(int bet)
+{
+    model.bet = bet;
+    Controls::setCaption(coinsPlayed, QString::number(bet));
+}
 
 void frmCard::setSpeedLevel(int level)
 {
+    model.speedLevel = level;
     Controls::setCaption(fast, QString::number(level));
     ShowSpeedName(level);
 }
@@ -217,11 +209,11 @@ void frmCard::NewCard()
 {
     Timer2->stop();
     for (int n = 1; n <= 80; ++n) {
-        m_state.NumberStates[n] = CardState::NotPicked;
+        model.NumberStates[n] = CardState::NotPicked;
         showTile(n, Pictures::number(n));
         Image1[n]->setEnabled(true);
     }
-    m_state.PickCount = 0;
+    model.PickCount = 0;
     hitsshowit->hide();
     hitsshow->hide();
 }
@@ -229,7 +221,7 @@ void frmCard::NewCard()
 void frmCard::ResetDrawMarks()
 {
     for (int n = 1; n <= 80; ++n) {
-        CardState& state = m_state.NumberStates[n];
+        CardState& state = model.NumberStates[n];
         if (state == CardState::DrawnNotPicked) {
             state = CardState::NotPicked;
             showTile(n, Pictures::number(n));
@@ -265,8 +257,7 @@ void frmCard::HidePlayControls()
 
 void frmCard::setBetArrows()
 {
-    const QString bet = coinsPlayed->text();
-    setBetArrows({bet != QLatin1String("8"), bet != QLatin1String("1")});
+    setBetArrows({model.bet != Bet::Highest, model.bet != Bet::Lowest});
 }
 
 void frmCard::setBetArrows(Bet::Arrows arrows)
@@ -279,7 +270,7 @@ void frmCard::ShowSpeedName(int level) { Controls::setCaption(lblSpeed, Speed::n
 
 void frmCard::ShowPayTable(int spots, int bet)
 {
-    m_payRows.show(PayTable::variantOf(lblTitle->text()), spots, bet);
+    m_payRows.show(*model.variant, spots, bet);
     for (int i = 0; i < PayRows::Count; ++i) {
         const PayRows::Row& row = m_payRows[i];
         if (row.visible) {
@@ -305,11 +296,11 @@ void frmCard::showTile(int n, const QString& picture)
     QString name = QStringLiteral("Number %1").arg(n);
     if (picture.startsWith(QLatin1String("WILD")))
         name += QStringLiteral(", wild ball");
-    else if (m_state.NumberStates[n] == CardState::Picked)
+    else if (model.NumberStates[n] == CardState::Picked)
         name += QStringLiteral(", picked");
-    else if (m_state.NumberStates[n] == CardState::Hit)
+    else if (model.NumberStates[n] == CardState::Hit)
         name += QStringLiteral(", hit");
-    else if (m_state.NumberStates[n] == CardState::DrawnNotPicked)
+    else if (model.NumberStates[n] == CardState::DrawnNotPicked)
         name += QStringLiteral(", drawn");
     Image1[n]->setAccessibleName(name);
 }
@@ -335,12 +326,12 @@ void frmCard::tileClicked(int n)
 {
     if (isCardLocked())
         return;
-    if (Picks::toggle(m_state.NumberStates, m_state.PickCount, n))
-        showTile(n, Pictures::number(m_state.NumberStates[n] == CardState::Picked ? 200 : n));
-    const bool playable = Picks::canPlay(m_state.PickCount);
+    if (Picks::toggle(model.NumberStates, model.PickCount, n))
+        showTile(n, Pictures::number(model.NumberStates[n] == CardState::Picked ? 200 : n));
+    const bool playable = Picks::canPlay(model.PickCount);
     for (int i = NEW; i <= PLAY; ++i)
         buttons[i]->setVisible(playable);
-    ShowPayTable(m_state.PickCount, betValue());
+    ShowPayTable(model.PickCount, betValue());
 }
 
 // ---- The buttons --------------------------------------------------------------------------------
@@ -359,7 +350,7 @@ void frmCard::buttonClicked(int index)
         WildBlinking = false;
         NewCard();
         for (int i = NEW; i <= PLAY; ++i)
-            buttons[i]->setVisible(Picks::canPlay(m_state.PickCount));
+            buttons[i]->setVisible(Picks::canPlay(model.PickCount));
         break;
     case EDIT:
         WildBlinking = false;
@@ -413,17 +404,17 @@ void frmCard::betArrowClicked(int index)
             Image2[0]->show();
     }
     m_state.PlayerRecord(PlayerRecordTable::BetColumn, PlayerRecordTable::StatsRow) = betValue();
-    ShowPayTable(m_state.PickCount, click.bet);
+    ShowPayTable(model.PickCount, click.bet);
 }
 
 void frmCard::speedArrowClicked(int index)
 {
-    const int level = speedLevel();
+    int level = speedLevel();
     if (level > 1 && index == 1)
-        Controls::setCaption(fast, QString::number(level - 1));
-    if (level < 5 && index == 0)
-        Controls::setCaption(fast, QString::number(level + 1));
-    ShowSpeedName(speedLevel());
+        --level;
+    else if (level < 5 && index == 0)
+        ++level;
+    setSpeedLevel(level);
     m_state.PlayerRecord(PlayerRecordTable::SpeedColumn, PlayerRecordTable::StatsRow) = speedLevel();
 }
 
@@ -468,8 +459,8 @@ void frmCard::Play()
         button->hide();
     Shape1->hide();
     HidePlayControls();
-    m_drawing = std::make_unique<BallDraw>(m_state.NumberStates, m_state.DrawnBalls, m_state.HitCount,
-                                           m_state.PickCount, isWild());
+    m_drawing = std::make_unique<BallDraw>(model.NumberStates, model.DrawnBalls, model.HitCount,
+                                           model.PickCount, isWild());
     drawStep();
 }
 
@@ -478,14 +469,14 @@ void frmCard::drawStep()
     const BallDraw::Attempt ball = m_drawing->attempt(m_state.random.next());
     if (!ball.rejected) {
         if (ball.hit)
-            Controls::setCaption(hitsshow, QString::number(m_state.HitCount));
+            Controls::setCaption(hitsshow, QString::number(model.HitCount));
         showTile(ball.ball, ball.picture);
         m_state.sounds.play(ball.sound);
         Controls::setCaption(lblDrawing, QStringLiteral("Drawing Keno Ball Number  ") + QString::number(ball.index));
     }
     // PauseForSpeed: after every attempt, a rejected one too, at the level shown now.
-    Speed::SpeedInterval(speedLevel(), m_state.PauseLength);
-    const int pause = int(m_state.PauseLength * 1000.0 + 0.5);
+    Speed::SpeedInterval(speedLevel(), model.PauseLength);
+    const int pause = int(model.PauseLength * 1000.0 + 0.5);
     if (m_drawing->finished())
         m_state.pacing.after(pause, this, [this] { finishGame(); });
     else
@@ -499,10 +490,10 @@ void frmCard::finishGame()
 
     const int bet = betValue();
     const Settlement::Result settled =
-        Settlement::SettleGame(m_state.PlayerRecord, m_payRows, m_state.PickCount, m_state.HitCount, bet);
+        Settlement::SettleGame(m_state.PlayerRecord, m_payRows, model.PickCount, model.HitCount, bet);
     Controls::setCaption(lblDrawing, settled.status);
 
-    m_state.WinCredits = settled.win;
+    model.WinCredits = settled.win;
     xMoney = 0;
     const qint64 left = creditsValue();
     const Settlement::AfterGame next = Settlement::afterGame(left, bet, settled.win);
@@ -512,7 +503,7 @@ void frmCard::finishGame()
         setBet(*next.lowerBet);
         setBetArrows();
         m_state.PlayerRecord(PlayerRecordTable::BetColumn, PlayerRecordTable::StatsRow) = *next.lowerBet;
-        ShowPayTable(m_state.PickCount, *next.lowerBet);
+        ShowPayTable(model.PickCount, *next.lowerBet);
     }
     if (next.allButtons)
         showButtons(true);
@@ -533,7 +524,7 @@ void frmCard::countUpTick()
     m_state.sounds.play(Sounds::Sound::Cash);
     ++xMoney;
     showCredits(creditsValue() + 1);
-    if (xMoney >= m_state.WinCredits) {
+    if (xMoney >= model.WinCredits) {
         showButtons(true);
         Timer3->stop();
     }
@@ -541,17 +532,17 @@ void frmCard::countUpTick()
 
 void frmCard::blinkTick()
 {
-    const bool wildBall = isWild() && WildBlinking && m_state.DrawnBalls[20] >= 1 && m_state.DrawnBalls[20] <= 80;
+    const bool wildBall = isWild() && WildBlinking && model.DrawnBalls[20] >= 1 && model.DrawnBalls[20] <= 80;
     if (m_state.BlinkCount < 5) {
         for (QLabel* label : {lblDrawing, hitsshow, hitsshowit})
             Controls::setTextColor(label, Qt::black);
         if (wildBall)
-            Image1[m_state.DrawnBalls[20]]->setPicture(QStringLiteral("WILD1"));
+            Image1[model.DrawnBalls[20]]->setPicture(QStringLiteral("WILD1"));
     } else if (m_state.BlinkCount > 5) {
         for (QLabel* label : {lblDrawing, hitsshow, hitsshowit})
             Controls::setTextColor(label, Palette::Blue);
         if (wildBall)
-            Image1[m_state.DrawnBalls[20]]->setPicture(QStringLiteral("WILD2"));
+            Image1[model.DrawnBalls[20]]->setPicture(QStringLiteral("WILD2"));
     }
     m_state.advanceBlink();
 }

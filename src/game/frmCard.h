@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BallDraw.h"
+#include "CardModel.h"
 #include "Bet.h"
 #include "PayRows.h"
 
@@ -57,13 +58,14 @@ public:
     bool WildBlinking = false;
     qint64 xMoney = 0;
 
-    // The values held in captions, read back as numbers.
-    qint64 creditsValue() const;
-    int betValue() const;
-    int speedLevel() const;
-    bool isWild() const;
+    // What the screen shows, as numbers.
+    CardModel model;
+    qint64 creditsValue() const { return model.credits; }
+    int betValue() const { return model.bet; }
+    int speedLevel() const { return model.speedLevel; }
+    bool isWild() const { return model.variant->wildTwentiethBall; }
 
-    void setTitle(const QString& variant);
+    void setVariant(const GameVariant& variant);
     void showCredits(qint64 value);
     void setBet(int bet);
     void setSpeedLevel(int level);

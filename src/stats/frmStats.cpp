@@ -96,9 +96,10 @@ constexpr int ButtonHeight = 384;
 
 } // namespace
 
-frmStats::frmStats(ProgramState& state)
+frmStats::frmStats(ProgramState& state, int pickCount)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_state(state)
+    , m_pickCount(pickCount)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     Controls::shapeForm(this, 8400, 5820, Qt::black);
@@ -185,7 +186,7 @@ frmStats::frmStats(ProgramState& state)
 
 void frmStats::How_Many()
 {
-    Show_Numb(viewForPicks(m_state.PickCount));
+    Show_Numb(viewForPicks(m_pickCount));
 }
 
 void frmStats::Show_Numb(int shownum)

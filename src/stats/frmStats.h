@@ -17,7 +17,8 @@ class frmStats : public QWidget
 {
     Q_OBJECT
 public:
-    explicit frmStats(ProgramState& state);
+    // pickCount: the spots of the card it was opened from, which choose the first view.
+    frmStats(ProgramState& state, int pickCount);
 
     // Controls, named as designed. slblnumber holds nullptr where no cell exists (55, 108..110).
     std::array<QLabel*, StatsCells::Count> slblnumber{};
@@ -57,6 +58,7 @@ private:
     void showCell(int index, const StatsCell& cell);
 
     ProgramState& m_state;
+    int m_pickCount;
     int m_view = 0;
     bool m_done = false;
 };

@@ -41,7 +41,7 @@ private slots:
     {
         TestProgram program;
         frmCard card(program.state);
-        card.setTitle(QStringLiteral("Keno Wild"));
+        card.setVariant(*GameVariants::byTitle(QStringLiteral("Keno Wild")));
         card.showCredits(100);
         QCOMPARE(nameOf(card.Image1[17]), QStringLiteral("Number 17"));
         card.tileClicked(17);
@@ -66,14 +66,14 @@ private slots:
     {
         TestProgram program;
         frmCard card(program.state);
-        card.setTitle(QStringLiteral("Classic Keno"));
+        card.setVariant(*GameVariants::byTitle(QStringLiteral("Classic Keno")));
         QAccessibleInterface* tile = QAccessible::queryAccessibleInterface(card.Image1[5]);
         QVERIFY(tile);
         QCOMPARE(tile->role(), QAccessible::Button);
         QAccessibleActionInterface* actions = tile->actionInterface();
         QVERIFY(actions);
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(program.state.NumberStates[5], CardState::Picked);
+        QCOMPARE(card.model.NumberStates[5], CardState::Picked);
         card.setCardLocked(true);
         QVERIFY(tile->actionInterface()->actionNames().isEmpty());
     }

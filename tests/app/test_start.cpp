@@ -160,7 +160,7 @@ private slots:
         QVERIFY(!card);
         // The next game starts from a fresh card.
         start->startGame(1);
-        QCOMPARE(program->state.PickCount, 0);
+        QCOMPARE(start->gameScreen()->model.PickCount, 0);
         QCOMPARE(start->gameScreen()->Image1[1]->pictureId(), QStringLiteral("1"));
     }
 

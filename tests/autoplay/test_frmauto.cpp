@@ -40,7 +40,7 @@ struct Fixture
         : card(program.state)
     {
         program.state.AutoResultTitle = Result;
-        card.setTitle(QStringLiteral("Classic Keno"));
+        card.setVariant(*GameVariants::byTitle(QStringLiteral("Classic Keno")));
         card.showCredits(creditsShown);
         card.setBet(bet);
         for (int n = 1; n <= 4; ++n)
@@ -208,7 +208,7 @@ void TestFrmAuto::loadShowsCreditsAndMaximum()
     program.state.AutoPlayTotal = 7;
     program.state.AutoPlayCount = 3;
     frmCard card(program.state);
-    card.setTitle(QStringLiteral("Classic Keno"));
+    card.setVariant(*GameVariants::byTitle(QStringLiteral("Classic Keno")));
     card.showCredits(credits);
     card.setBet(bet);
     QPointer<frmAuto> dialog = frmAuto::open(program.state, card);

@@ -35,7 +35,7 @@ int playAndWait(const QString& folder, bool stopMidDraw)
         return 2;
 
     frmCard card(state);
-    card.setTitle(QStringLiteral("Classic Keno"));
+    card.setVariant(*GameVariants::byTitle(QStringLiteral("Classic Keno")));
     card.showCredits(state.PlayerRecord.credits());
     card.setBet(1);
     card.tileClicked(5);

@@ -131,7 +131,7 @@ void TestSoak::twoThousandGamesAtTheFastestLevel()
     QCOMPARE(card->betValue(), SeriesBet);
     for (int n : Picks)
         QTest::mouseClick(card->Image1[n], Qt::LeftButton);
-    QCOMPARE(state.PickCount, 10);
+    QCOMPARE(card->model.PickCount, 10);
 
     QTest::mouseClick(card->buttons[frmCard::AUTO], Qt::LeftButton);
     QPointer<frmAuto> dialog = card->findChild<frmAuto*>();

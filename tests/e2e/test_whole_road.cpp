@@ -245,7 +245,7 @@ class TestWholeRoad : public QObject
     {
         for (int n : Picks)
             QTest::mouseClick(card.Image1[n], Qt::LeftButton);
-        QCOMPARE(state->PickCount, 10);
+        QCOMPARE(card.model.PickCount, 10);
         for (int n : Picks)
             QCOMPARE(card.Image1[n]->pictureId(), QStringLiteral("200"));
         for (int b = frmCard::EXIT; b <= frmCard::PLAY; ++b)
@@ -296,7 +296,7 @@ class TestWholeRoad : public QObject
         QVERIFY2(program->random.values.empty(), "the game did not take exactly its scripted attempts");
         // A pause after every attempt, the rejected one too, at the pace of level 4.
         QCOMPARE(program->pacing.waits, QList<int>(game.attempts.size(), 200));
-        QCOMPARE(state->HitCount, game.hits);
+        QCOMPARE(card.model.HitCount, game.hits);
         QCOMPARE(card.hitsshow->text(), QString::number(game.hits));
         QCOMPARE(card.Image1[game.attempts.last()]->pictureId(), QStringLiteral("WILD1"));
         QCOMPARE(state->PlayerRecord.credits(), before - bet + win);

@@ -49,7 +49,7 @@ class TestCard : public QObject
     {
         program = std::make_unique<TestProgram>();
         card = std::make_unique<frmCard>(program->state);
-        card->setTitle(title);
+        card->setVariant(*GameVariants::byTitle(title));
         card->showCredits(credits);
         card->setBet(bet);
         card->setBetArrows();
@@ -83,24 +83,43 @@ private slots:
         QCOMPARE(offered(*card), (QStringList{"EXIT", "STATS"}));
         QCOMPARE(card->Image1[17]->pictureId(), QStringLiteral("17"));
         QVERIFY(!card->isCardLocked());
-        QCOMPARE(state().PickCount, 0);
+        QCOMPARE(card->model.PickCount, 0);
         for (int i = 0; i < 7; ++i)
             QVERIFY(card->ifHit[i]->isHidden() && card->WillWin[i]->isHidden());
         QCOMPARE(card->palette().color(QPalette::Window), QColor(Qt::black));
         QVERIFY(card->picProg->isHidden());
     }
 
+    // The captions show the card's numbers; whatever a caption holds, the numbers stay the model's.
+    void captionsShowTheModelAndAreNeverReadBack()
+    {
+        card->showCredits(-20);
+        card->setBet(5);
+        card->setSpeedLevel(4);
+        card->setVariant(GameVariants::all()[1]);
+        QCOMPARE(card->credits->text(), QStringLiteral("-0000020"));
+        QCOMPARE(card->coinsPlayed->text(), QStringLiteral("5"));
+        QCOMPARE(card->fast->text(), QStringLiteral("4"));
+        QCOMPARE(card->lblTitle->text(), QStringLiteral("Keno Wild"));
+        for (QLabel* caption : {card->credits, card->coinsPlayed, card->fast, card->lblTitle})
+            caption->setText(QStringLiteral("1"));
+        QCOMPARE(card->creditsValue(), -20);
+        QCOMPARE(card->betValue(), 5);
+        QCOMPARE(card->speedLevel(), 4);
+        QVERIFY(card->isWild());
+    }
+
     void picksAtMostTen()
     {
         pick({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-        QCOMPARE(state().PickCount, 10);
+        QCOMPARE(card->model.PickCount, 10);
         card->tileClicked(11);
-        QCOMPARE(state().PickCount, 10);
-        QCOMPARE(state().NumberStates[11], CardState::NotPicked);
+        QCOMPARE(card->model.PickCount, 10);
+        QCOMPARE(card->model.NumberStates[11], CardState::NotPicked);
         QCOMPARE(card->Image1[11]->pictureId(), QStringLiteral("11"));
         card->tileClicked(10);  // unpick
         card->tileClicked(11);
-        QCOMPARE(state().NumberStates[11], CardState::Picked);
+        QCOMPARE(card->model.NumberStates[11], CardState::Picked);
         QCOMPARE(card->Image1[11]->pictureId(), QStringLiteral("200"));
         QCOMPARE(card->Image1[10]->pictureId(), QStringLiteral("10"));
     }
@@ -181,7 +200,7 @@ private slots:
 
         // Nothing reaches the card or the buttons while the balls are drawn.
         card->tileClicked(3);
-        QCOMPARE(state().NumberStates[3], CardState::NotPicked);
+        QCOMPARE(card->model.NumberStates[3], CardState::NotPicked);
         QTest::keyClick(card.get(), Qt::Key_Return);
         QCOMPARE(card->credits->text(), QStringLiteral("0000397"));
 
@@ -206,7 +225,7 @@ private slots:
         play(QList<int>{41, 41, 42} + misses(20).mid(2));
         QCOMPARE(program->pacing.waits.size(), 21);  // one rejected repeat costs one more pause
         QCOMPARE(program->pacing.waits.first(), 200);
-        QCOMPARE(state().PauseLength, 0.2);
+        QCOMPARE(card->model.PauseLength, 0.2);
     }
 
     void aWinIsCountedUpCreditByCredit()
@@ -214,10 +233,10 @@ private slots:
         card->setBet(2);
         pick({1, 2, 3, 4, 5});
         play(QList<int>{1, 2, 3, 4} + misses(16));
-        QCOMPARE(state().HitCount, 4);
+        QCOMPARE(card->model.HitCount, 4);
         QCOMPARE(card->hitsshow->text(), QStringLiteral("4"));
         QCOMPARE(card->lblDrawing->text(), QStringLiteral("Winner Paid............. 40"));
-        QCOMPARE(state().WinCredits, 40);
+        QCOMPARE(card->model.WinCredits, 40);
         QCOMPARE(state().PlayerRecord(1, 33), 438);  // the record has the win before it is shown
         QCOMPARE(card->credits->text(), QStringLiteral("0000398"));
         QVERIFY(offered(*card).isEmpty());
@@ -312,13 +331,13 @@ private slots:
         QCOMPARE(card->Image1[1]->pictureId(), QStringLiteral("200"));
         QCOMPARE(card->Image1[41]->pictureId(), QStringLiteral("41"));
         QVERIFY(!card->isCardLocked());
-        QCOMPARE(state().PickCount, 3);
+        QCOMPARE(card->model.PickCount, 3);
         QCOMPARE(card->hitsshow->text(), QStringLiteral("1"));
         QVERIFY(!card->ifHit[1]->isHidden());
 
         play(misses(20));
         card->buttonClicked(frmCard::NEW);
-        QCOMPARE(state().PickCount, 0);
+        QCOMPARE(card->model.PickCount, 0);
         QCOMPARE(card->Image1[1]->pictureId(), QStringLiteral("1"));
         QVERIFY(!card->isCardLocked());
         QVERIFY(card->hitsshow->isHidden() && card->hitsshowit->isHidden());
@@ -344,7 +363,7 @@ private slots:
         openCard(QStringLiteral("Keno Wild"));
         pick({1, 2, 3, 4});
         play(QList<int>{1, 2} + misses(17) + QList<int>{70});
-        QCOMPARE(state().HitCount, 3);
+        QCOMPARE(card->model.HitCount, 3);
         QCOMPARE(card->Image1[70]->pictureId(), QStringLiteral("WILD1"));
         QVERIFY(card->Timer2->isActive());
         QStringList seen;

@@ -4,9 +4,15 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-using PayTable::Variant;
 
+// The two games on offer, named for the tables below.
+enum class Variant { Classic, Wild };
 Q_DECLARE_METATYPE(Variant)
+
+const GameVariant& of(Variant variant)
+{
+    return GameVariants::all()[variant == Variant::Classic ? 0 : 1];
+}
 
 namespace {
 
@@ -56,32 +62,43 @@ private slots:
         QFETCH(int, bet);
         QFETCH(QString, rows);
         PayRows payRows;
-        payRows.show(variant, spots, bet);
+        payRows.show(of(variant), spots, bet);
         QCOMPARE(shown(payRows), rows);
     }
 
     void titleChoosesTheTable_data()
     {
         QTest::addColumn<QString>("title");
-        QTest::addColumn<Variant>("variant");
-        QTest::newRow("classic") << "Classic Keno" << Variant::Classic;
-        QTest::newRow("wild") << "Keno Wild" << Variant::Wild;
-        QTest::newRow("letter case differs") << "classic keno" << Variant::Wild;
-        QTest::newRow("trailing blank") << "Classic Keno " << Variant::Wild;
-        QTest::newRow("empty") << "" << Variant::Wild;
+        QTest::addColumn<int>("index");  // in the start screen's order; -1 for none
+        QTest::newRow("classic") << "Classic Keno" << 0;
+        QTest::newRow("wild") << "Keno Wild" << 1;
+        QTest::newRow("letter case differs") << "classic keno" << -1;
+        QTest::newRow("trailing blank") << "Classic Keno " << -1;
+        QTest::newRow("empty") << "" << -1;
     }
     void titleChoosesTheTable()
     {
         QFETCH(QString, title);
-        QFETCH(Variant, variant);
-        QCOMPARE(PayTable::variantOf(title), variant);
+        QFETCH(int, index);
+        const GameVariant* variant = GameVariants::byTitle(title);
+        QCOMPARE(variant ? int(variant - GameVariants::all().data()) : -1, index);
+    }
+
+    // What sets the two games apart besides their pays: the wild ball and the plaques.
+    void eachGameIsOneEntry()
+    {
+        QCOMPARE(GameVariants::all().size(), std::size_t(2));
+        QVERIFY(!of(Variant::Classic).wildTwentiethBall);
+        QVERIFY(of(Variant::Wild).wildTwentiethBall);
+        QCOMPARE(of(Variant::Classic).plaque, QStringLiteral("CLASSIC"));
+        QCOMPARE(of(Variant::Wild).plaquePressed, QStringLiteral("WILDBOT"));
     }
 
     void everyListEndsAtItsSpotsAndStaysWithinTheLimits()
     {
         for (Variant variant : {Variant::Classic, Variant::Wild}) {
             for (int spots = 2; spots <= 10; ++spots) {
-                const auto list = PayTable::list(variant, spots);
+                const auto list = PayTable::list(of(variant), spots);
                 QVERIFY(!list.empty() && list.size() <= 7);
                 QCOMPARE(list.back().hits, spots);
                 for (std::size_t i = 0; i < list.size(); ++i) {
@@ -108,7 +125,7 @@ private slots:
         QFETCH(QList<int>, staleHits);
         PayRows rows;
         for (int spots = 10; spots >= 3; --spots)
-            rows.show(variant, spots, 1);
+            rows.show(of(variant), spots, 1);
         QList<int> stale;
         for (int i = 2; i < PayRows::Count; ++i) {
             QVERIFY(!rows[i].visible);
@@ -116,8 +133,8 @@ private slots:
         }
         QCOMPARE(stale, staleHits);
         // A 3-spot game is still paid from its own rows only.
-        QCOMPARE(rows.winFor(2), PayTable::win(variant, 3, 2, 1));
-        QCOMPARE(rows.winFor(3), PayTable::win(variant, 3, 3, 1));
+        QCOMPARE(rows.winFor(2), PayTable::win(of(variant), 3, 2, 1));
+        QCOMPARE(rows.winFor(3), PayTable::win(of(variant), 3, 3, 1));
         QCOMPARE(rows.winFor(1), 0);
         QCOMPARE(rows.winFor(0), 0);
     }
@@ -131,11 +148,11 @@ private slots:
             for (int step = 0; step < 2000; ++step) {
                 const int spots = random.bounded(0, 11);
                 const int bet = random.bounded(1, 9);
-                rows.show(variant, spots, bet);
+                rows.show(of(variant), spots, bet);
                 if (spots < 2)
                     continue;
                 for (int hits = 0; hits <= spots; ++hits)
-                    QCOMPARE(rows.winFor(hits), PayTable::win(variant, spots, hits, bet));
+                    QCOMPARE(rows.winFor(hits), PayTable::win(of(variant), spots, hits, bet));
             }
         }
     }

@@ -25,7 +25,7 @@ private slots:
         ProgramState state(Seams{messages, sound, random, pacing});
 
         frmCard card(state);
-        card.setTitle(QStringLiteral("Classic Keno"));
+        card.setVariant(*GameVariants::byTitle(QStringLiteral("Classic Keno")));
         card.showCredits(100);
         card.setSpeedLevel(5);
         card.tileClicked(1);

@@ -9,9 +9,15 @@
 
 #include <algorithm>
 
-using PayTable::Variant;
 
+// The two games on offer, named for the tables below.
+enum class Variant { Classic, Wild };
 Q_DECLARE_METATYPE(Variant)
+
+const GameVariant& of(Variant variant)
+{
+    return GameVariants::all()[variant == Variant::Classic ? 0 : 1];
+}
 
 class TestSettlement : public QObject
 {
@@ -42,7 +48,7 @@ private slots:
         QFETCH(qint64, win);
         QFETCH(QString, status);
         PayRows rows;
-        rows.show(variant, spots, bet);
+        rows.show(of(variant), spots, bet);
         PlayerRecordTable record;
         record(spots, hits) = 5;
         record(spots, hits + 11) = 7;

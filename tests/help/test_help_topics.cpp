@@ -123,7 +123,7 @@ void HelpTopicsTest::gamesTopicHoldsBothPayTablesInFull()
 {
     QFETCH(QString, heading);
     QFETCH(bool, classic);
-    const auto variant = classic ? PayTable::Variant::Classic : PayTable::Variant::Wild;
+    const GameVariant& variant = GameVariants::all()[classic ? 0 : 1];
 
     const QTextDocument* page = load(QStringLiteral("setnum.rtf"));
     QVERIFY(page);

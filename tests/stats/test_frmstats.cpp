@@ -40,8 +40,7 @@ struct Fixture
 
     frmStats& open(int picks)
     {
-        program.state.PickCount = picks;
-        screen = new frmStats(program.state);
+        screen = new frmStats(program.state, picks);
         screen->show();
         return *screen;
     }
