@@ -16,6 +16,7 @@
 #include "widgets/RoundedShape.h"
 #include "system/ScreenFont.h"
 #include "system/Units.h"
+#include "players/PlayerSelection.h"
 #include "players/frmPlayer.h"
 #include "resources/Cursors.h"
 #include "resources/Pictures.h"
@@ -111,8 +112,8 @@ frmStart::frmStart(ProgramState& state)
         connect(Image2[i], &PictureBox::clicked, this, [this, i] { startGame(int(i)); });
     }
     connect(cmdExit, &QPushButton::clicked, this, &frmStart::quit);
-    connect(cmdPlayer, &QPushButton::clicked, this, [this] { frmPlayer::open(m_state, *this); });
-    connect(cmdCash, &QPushButton::clicked, this, [this] { frmCashMachine::open(m_state, *this); });
+    connect(cmdPlayer, &QPushButton::clicked, this, &frmStart::openPlayerScreen);
+    connect(cmdCash, &QPushButton::clicked, this, &frmStart::openTeller);
 }
 
 frmStart::~frmStart()
@@ -173,6 +174,45 @@ void frmStart::showCashOnHand()
 void frmStart::showPlayerName(const QString& name)
 {
     Controls::setCaption(lblWhoisit, name);
+}
+
+frmPlayer* frmStart::openPlayerScreen()
+{
+    auto* screen = new frmPlayer(m_state, this);
+    connect(screen, &frmPlayer::playerNamed, this, &frmStart::showPlayerName);
+    connect(screen, &frmPlayer::playerSelected, this, &frmStart::playerSelected);
+    showModal(screen);
+    return screen;
+}
+
+frmCashMachine* frmStart::openTeller()
+{
+    auto* screen = new frmCashMachine(m_state, this);
+    connect(screen, &frmCashMachine::cashTaken, this, &frmStart::cashTaken);
+    showModal(screen);
+    return screen;
+}
+
+void frmStart::playerSelected()
+{
+    if (!PlayerSelection::canChooseGame(m_state.PlayerRecord.credits())) {
+        Timer2->start();
+    } else {
+        Timer3->start();
+        Frame4->setEnabled(true);
+    }
+    cmdCash->setEnabled(true);
+    showCashOnHand();
+    Timer1->stop();
+}
+
+void frmStart::cashTaken(qint64 credits)
+{
+    Timer2->stop();
+    Timer3->start();
+    Frame4->setEnabled(true);
+    showCashOnHand();
+    gameScreen()->showCredits(credits);
 }
 
 void frmStart::showModal(QDialog* screen)

@@ -63,6 +63,10 @@ public:
     // Shows a modal screen over this one; its closing runs the activation check.
     void showModal(class QDialog* screen);
 
+    // "&Select a Player" and "&ATM Machine": their screens, modal over this one.
+    class frmPlayer* openPlayerScreen();
+    class frmCashMachine* openTeller();
+
 protected:
     void closeEvent(class QCloseEvent* event) override;
     void showEvent(class QShowEvent* event) override;
@@ -70,6 +74,9 @@ protected:
 private:
     void hintTick(int timer);
     void gameScreenExited();
+    // What the player screen and the teller announce.
+    void playerSelected();
+    void cashTaken(qint64 credits);
 
     ProgramState& m_state;
     frmCard* m_card = nullptr;

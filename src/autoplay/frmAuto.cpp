@@ -95,7 +95,7 @@ void frmAuto::Form_Load()
     m_state.AutoPlayTotal = 0;
     m_state.AutoPlayCount = 0;
     Image1->setPicture(QStringLiteral("HELP"));
-    Controls::setCaption(lblcredits, m_card.credits->text());
+    Controls::setCaption(lblcredits, m_card.creditsCaption());
     begcr = m_card.creditsValue();
     Controls::setCaption(lblmaxplay, QString::number(AutoPlayRules::maximumPlays(begcr, m_card.betValue())));
     txtnumbplays->setText(lblmaxplay->text());
@@ -167,15 +167,12 @@ bool frmAuto::eventFilter(QObject* watched, QEvent* event)
 
 void frmAuto::Timer1Tick()
 {
-    ProgressBox& progress = *m_card.picProg;
-    progress.setEnabled(true);
-    progress.show();
-    progress.raise();
+    m_card.showSeriesProgress();
 
     if (!m_card.isOffered(frmCard::PLAY)) {
         // A game or the count-up of its win is on. Once both are over and PLAY stays hidden, the
         // credits pay for no further game: the series cannot go on and ends here.
-        if (!m_card.isDrawing() && !m_card.Timer3->isActive())
+        if (!m_card.isDrawing() && !m_card.isCountingUp())
             finishSeries();
         return;
     }
@@ -183,7 +180,9 @@ void frmAuto::Timer1Tick()
     if (m_state.AutoPlayCount < m_state.AutoPlayTotal) {
         ++m_state.AutoPlayCount;
         AutoPlayText = AutoPlayRules::progressText(m_state.AutoPlayCount, m_state.AutoPlayTotal);
-        DrawProgress(progress, m_state.AutoPlayCount, m_state.AutoPlayTotal, AutoPlayText);
+        m_card.showSeriesProgress([this](ProgressBox& progress) {
+            DrawProgress(progress, m_state.AutoPlayCount, m_state.AutoPlayTotal, AutoPlayText);
+        });
         m_card.buttonClicked(frmCard::PLAY);
     }
 
@@ -195,7 +194,7 @@ void frmAuto::finishSeries()
 {
     Timer1->stop();
     endcr = m_card.creditsValue();
-    m_card.picProg->hide();
+    m_card.hideSeriesProgress();
     // Keys reach the game screen again as usual.
     setKeyPreview(false);
     QPointer<frmAuto> self(this);

@@ -5,7 +5,6 @@
 #include "TellerLook.h"
 #include "frmBankBal.h"
 #include "core/ProgramState.h"
-#include "app/frmStart.h"
 #include "game/frmCard.h"
 #include "widgets/Controls.h"
 #include "widgets/MessageBoxes.h"
@@ -35,10 +34,9 @@ bool reads(const QLabel* label, const QString& text)
 
 } // namespace
 
-frmCashMachine::frmCashMachine(ProgramState& state, frmStart& start)
-    : ModalScreen(&start, state.messages)
+frmCashMachine::frmCashMachine(ProgramState& state, QWidget* owner)
+    : ModalScreen(owner, state.messages)
     , m_state(state)
-    , m_start(start)
 {
     TellerLook::shapeScreen(this);
     shpscreen = TellerLook::screenShape(this, 480);
@@ -68,14 +66,6 @@ frmCashMachine::frmCashMachine(ProgramState& state, frmStart& start)
     connect(cmdDone, &QPushButton::clicked, this, &frmCashMachine::cmdDoneClicked);
 
     showMain();
-}
-
-frmCashMachine* frmCashMachine::open(ProgramState& state, frmStart& start)
-{
-    auto* screen = new frmCashMachine(state, start);
-    screen->setAttribute(Qt::WA_DeleteOnClose);
-    start.showModal(screen);
-    return screen;
 }
 
 void frmCashMachine::showMain()
@@ -156,13 +146,7 @@ void frmCashMachine::ShowMeTheMoney(int amount, std::function<void()> then)
     const Loan::Booked booked = Loan::book(m_state.PlayerRecord, amount);
     m_state.saveRecordSoon(this);
 
-    m_start.Timer2->stop();
-    m_start.Timer3->start();
-    m_start.Frame4->setEnabled(true);
-
-    m_start.showCashOnHand();
-
-    m_start.gameScreen()->showCredits(booked.credits);
+    emit cashTaken(booked.credits);
 
     inform(LoanMessage::title(),
            LoanMessage::text(amount, booked.loansBefore, m_state.LoanBeginText, m_state.LoanAddText,

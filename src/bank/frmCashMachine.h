@@ -4,7 +4,6 @@
 
 #include <functional>
 
-class frmStart;
 class ProgramState;
 class QLabel;
 class QPushButton;
@@ -15,10 +14,7 @@ class frmCashMachine : public ModalScreen
 {
     Q_OBJECT
 public:
-    frmCashMachine(ProgramState& state, frmStart& start);
-
-    // Opens the teller modal over the start screen; it deletes itself when closed.
-    static frmCashMachine* open(ProgramState& state, frmStart& start);
+    frmCashMachine(ProgramState& state, QWidget* owner);
 
     RoundedShape* shpscreen;
     QLabel* lblTitle;
@@ -45,7 +41,10 @@ public:
     // after that.
     void ShowMeTheMoney(int amount, std::function<void()> then = {});
 
+signals:
+    // A loan has been booked: the player now has credits on hand.
+    void cashTaken(qint64 credits);
+
 private:
     ProgramState& m_state;
-    frmStart& m_start;
 };

@@ -184,6 +184,8 @@ void frmCard::setVariant(const GameVariant& variant)
     setWindowTitle(QLatin1Char(' ') + variant.title);
 }
 
+QString frmCard::creditsCaption() const { return creditsText(model.credits); }
+
 void frmCard::showCredits(qint64 value)
 {
     model.credits = value;
@@ -288,6 +290,19 @@ void frmCard::showRow(int i, bool shown)
 }
 
 bool frmCard::isOffered(Button button) const { return !buttons[button]->isHidden(); }
+
+bool frmCard::isCountingUp() const { return Timer3->isActive(); }
+
+void frmCard::showSeriesProgress(const std::function<void(ProgressBox&)>& draw)
+{
+    picProg->setEnabled(true);
+    picProg->show();
+    picProg->raise();
+    if (draw)
+        draw(*picProg);
+}
+
+void frmCard::hideSeriesProgress() { picProg->hide(); }
 
 void frmCard::showTile(int n, const QString& picture)
 {

@@ -64,6 +64,8 @@ public:
     int betValue() const { return model.bet; }
     int speedLevel() const { return model.speedLevel; }
     bool isWild() const { return model.variant->wildTwentiethBall; }
+    // The credits as the screen shows them, "0000400".
+    QString creditsCaption() const;
 
     void setVariant(const GameVariant& variant);
     void showCredits(qint64 value);
@@ -100,6 +102,12 @@ public:
     void countUpTick();
     // Whether a button is on offer (shown, even while the screen itself is hidden).
     bool isOffered(Button button) const;
+
+    // What an auto play series asks of the screen it plays on: whether a win is being counted up,
+    // and the progress box over the buttons, shown, enabled and raised, for draw to paint on.
+    bool isCountingUp() const;
+    void showSeriesProgress(const std::function<void(ProgressBox&)>& draw = {});
+    void hideSeriesProgress();
 
     // What the other screens hang on this one: STATS, AUTO and HELP.
     std::function<void(frmCard&)> openStats;

@@ -4,7 +4,6 @@
 #include "PlayerSelection.h"
 #include "Roster.h"
 #include "core/ProgramState.h"
-#include "app/frmStart.h"
 #include "widgets/Palette.h"
 #include "widgets/Controls.h"
 #include "widgets/KeyFilters.h"
@@ -33,10 +32,9 @@ const QString AddCaption = QStringLiteral("&Add New Player");
 
 } // namespace
 
-frmPlayer::frmPlayer(ProgramState& state, frmStart& start)
-    : ModalScreen(&start, state.messages)
+frmPlayer::frmPlayer(ProgramState& state, QWidget* owner)
+    : ModalScreen(owner, state.messages)
     , m_state(state)
-    , m_start(start)
 {
     Controls::shapeForm(this, 3300, 3912, Qt::black);
     setCursor(Cursors::hand());
@@ -89,14 +87,6 @@ frmPlayer::frmPlayer(ProgramState& state, frmStart& start)
     connect(cmdExit, &QPushButton::clicked, this, &ModalScreen::reject);
 
     LoadRoster();
-}
-
-frmPlayer* frmPlayer::open(ProgramState& state, frmStart& start)
-{
-    auto* screen = new frmPlayer(state, start);
-    screen->setAttribute(Qt::WA_DeleteOnClose);
-    start.showModal(screen);
-    return screen;
 }
 
 void frmPlayer::LoadRoster()
@@ -222,7 +212,7 @@ void frmPlayer::loadPlayer(const QString& name)
     const PlayerRecordTable previousRecord = m_state.PlayerRecord;
 
     m_state.CurrentPlayer = name;
-    m_start.showPlayerName(name);
+    emit playerNamed(name);
 
     PlayerSelection::LoadWithRecovery(
         m_state, this,
@@ -234,7 +224,7 @@ void frmPlayer::loadPlayer(const QString& name)
             if (outcome == PlayerSelection::Outcome::Abandoned) {
                 m_state.CurrentPlayer = previousPlayer;
                 m_state.PlayerRecord = previousRecord;
-                m_start.showPlayerName(previousPlayer);
+                emit playerNamed(previousPlayer);
                 return;
             }
             finishSelection();
@@ -243,14 +233,6 @@ void frmPlayer::loadPlayer(const QString& name)
 
 void frmPlayer::finishSelection()
 {
-    if (!PlayerSelection::canChooseGame(m_state.PlayerRecord.credits())) {
-        m_start.Timer2->start();
-    } else {
-        m_start.Timer3->start();
-        m_start.Frame4->setEnabled(true);
-    }
-    m_start.cmdCash->setEnabled(true);
-    m_start.showCashOnHand();
-    m_start.Timer1->stop();
+    emit playerSelected();
     accept();
 }

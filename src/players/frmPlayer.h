@@ -2,7 +2,6 @@
 
 #include "widgets/ModalScreen.h"
 
-class frmStart;
 class ProgramState;
 class QLabel;
 class QLineEdit;
@@ -15,10 +14,7 @@ class frmPlayer : public ModalScreen
 {
     Q_OBJECT
 public:
-    frmPlayer(ProgramState& state, frmStart& start);
-
-    // Opens the screen modal over the start screen; it deletes itself when closed.
-    static frmPlayer* open(ProgramState& state, frmStart& start);
+    frmPlayer(ProgramState& state, QWidget* owner);
 
     RoundedShape* Shape1;
     QPushButton* cmdSelectNewPlayer;
@@ -37,6 +33,12 @@ public:
     // List1 double click: the selected entry becomes the current player.
     void selectPlayer();
 
+signals:
+    // The player named now, while the record is read; the name before when that is given up.
+    void playerNamed(const QString& name);
+    // The selection is over: CurrentPlayer and PlayerRecord hold the player chosen.
+    void playerSelected();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -47,5 +49,4 @@ private:
     void finishSelection();
 
     ProgramState& m_state;
-    frmStart& m_start;
 };

@@ -54,7 +54,7 @@ private slots:
         state().CurrentPlayer = "Ann";
         start->showPlayerName("Ann");
         start->cmdCash->setEnabled(true);
-        teller = frmCashMachine::open(state(), *start);
+        teller = start->openTeller();
         QVERIFY(QTest::qWaitForWindowExposed(teller));
     }
     void cleanup()

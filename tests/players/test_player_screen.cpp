@@ -47,7 +47,7 @@ class TestPlayerScreen : public QObject
 
     void openScreen()
     {
-        screen = frmPlayer::open(state(), *start);
+        screen = start->openPlayerScreen();
         QVERIFY(QTest::qWaitForWindowExposed(screen));
     }
 
