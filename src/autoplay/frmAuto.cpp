@@ -8,7 +8,6 @@
 #include "game/frmCard.h"
 #include "help/frmhelp.h"
 #include "widgets/Palette.h"
-#include "widgets/Placement.h"
 #include "widgets/Controls.h"
 #include "widgets/KeyFilters.h"
 #include "widgets/MessageBoxes.h"
@@ -32,7 +31,7 @@ const QColor DarkBlue(0, 0, 192);
 } // namespace
 
 frmAuto::frmAuto(ProgramState& state, frmCard& card)
-    : QDialog(&card, Qt::Dialog | Qt::CustomizeWindowHint)  // no title text, no control box
+    : ModalScreen(&card, state.messages, Qt::CustomizeWindowHint)  // no title text, no control box
     , m_state(state)
     , m_card(card)
 {
@@ -73,7 +72,6 @@ frmAuto::frmAuto(ProgramState& state, frmCard& card)
     connect(Timer1, &QTimer::timeout, this, &frmAuto::Timer1Tick);
 
     Form_Load();
-    centreOnOwner();
 }
 
 frmAuto::~frmAuto()
@@ -101,11 +99,6 @@ void frmAuto::Form_Load()
     txtnumbplays->setText(lblmaxplay->text());
     txtnumbplays->selectAll();
     txtnumbplays->setFocus(Qt::OtherFocusReason);
-}
-
-void frmAuto::centreOnOwner()
-{
-    Placement::centreOver(this, &m_card);
 }
 
 // ---- Starting a series --------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/ModalScreen.h"
 #include <QString>
 
 class LinedRule;
@@ -15,7 +15,7 @@ class frmCard;
 // The auto play dialog: offers as many games as the credits pay for and plays the number chosen
 // unattended, pressing the game screen's PLAY game after game. During a series the dialog is hidden
 // but alive; its timer runs the series and the game screen's progress box shows it.
-class frmAuto : public QDialog
+class frmAuto : public ModalScreen
 {
     Q_OBJECT
 public:
@@ -61,7 +61,6 @@ private:
     void Form_Load();
     void setKeyPreview(bool on);
     void finishSeries();
-    void centreOnOwner();
 
     ProgramState& m_state;
     frmCard& m_card;

@@ -2,7 +2,6 @@
 
 #include "HelpTopic.h"
 
-#include "widgets/Placement.h"
 #include "widgets/Controls.h"
 #include "system/Units.h"
 #include "resources/Cursors.h"
@@ -44,7 +43,7 @@ const TopicButton TopicButtons[] = {
 } // namespace
 
 frmhelp::frmhelp(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint)  // no title text, no control box
+    : ModalScreen(owner, Qt::CustomizeWindowHint)  // no title text, no control box
 {
     Controls::shapeForm(this, 7572, 4848, Qt::black);
 
@@ -75,7 +74,6 @@ frmhelp::frmhelp(QWidget* owner)
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
 
-    centreOnOwner();
 
     // Form load: the program's pointer, then the opening topic.
     setCursor(Cursors::hand());
@@ -99,8 +97,3 @@ void frmhelp::loadTopic(const QString& fileName)
     rtb->verticalScrollBar()->setValue(0);
 }
 
-void frmhelp::centreOnOwner()
-{
-    if (parentWidget())
-        Placement::centreOver(this, parentWidget());
-}

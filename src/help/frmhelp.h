@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/ModalScreen.h"
 #include <QString>
 
 class QPushButton;
 class QTextEdit;
 
 // The help viewer: RTF topics from the program's folder.
-class frmhelp : public QDialog
+class frmhelp : public ModalScreen
 {
     Q_OBJECT
 public:
@@ -37,7 +37,6 @@ public:
     QPushButton* cmdExit;
 
 private:
-    void centreOnOwner();
 
     QString m_topic;
 };

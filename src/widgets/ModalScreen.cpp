@@ -3,9 +3,15 @@
 #include "MessageBoxes.h"
 #include "Placement.h"
 
-ModalScreen::ModalScreen(QWidget* owner, MessageBoxes& messages)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
-    , m_messages(messages)
+ModalScreen::ModalScreen(QWidget* owner, MessageBoxes& messages, Qt::WindowFlags frame)
+    : QDialog(owner, Qt::Dialog | frame)
+    , m_messages(&messages)
+    , m_owner(owner)
+{
+}
+
+ModalScreen::ModalScreen(QWidget* owner, Qt::WindowFlags frame)
+    : QDialog(owner, Qt::Dialog | frame)
     , m_owner(owner)
 {
 }
@@ -28,8 +34,9 @@ void ModalScreen::showEvent(QShowEvent* event)
 
 void ModalScreen::inform(const QString& title, const QString& text, std::function<void()> then)
 {
+    Q_ASSERT(m_messages);
     m_busy = true;
-    m_messages.inform(this, title, text, [guard = QPointer<ModalScreen>(this), then = std::move(then)] {
+    m_messages->inform(this, title, text, [guard = QPointer<ModalScreen>(this), then = std::move(then)] {
         if (!guard)
             return;
         guard->m_busy = false;

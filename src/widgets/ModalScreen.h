@@ -14,7 +14,9 @@ class ModalScreen : public QDialog
 {
     Q_OBJECT
 public:
-    ModalScreen(QWidget* owner, MessageBoxes& messages);
+    // frame: the window's decoration; a screen without boxes of its own has no messages.
+    ModalScreen(QWidget* owner, MessageBoxes& messages, Qt::WindowFlags frame = Qt::FramelessWindowHint);
+    explicit ModalScreen(QWidget* owner, Qt::WindowFlags frame = Qt::FramelessWindowHint);
 
     void reject() override;
 
@@ -29,7 +31,7 @@ protected:
     void setBusy(bool busy) { m_busy = busy; }
 
 private:
-    MessageBoxes& m_messages;
+    MessageBoxes* m_messages = nullptr;
     QPointer<QWidget> m_owner;
     bool m_busy = false;
     bool m_centred = false;

@@ -100,8 +100,9 @@ void frmhelpTest::opensModalOverItsOwnerOnTheOpeningTopic()
         QVERIFY(viewer.isNull());
     }
 
-    // A screen may also build the viewer itself and open it its own way.
+    // A screen may also build the viewer itself and open it its own way: centred all the same.
     frmhelp built(&other);
+    built.QDialog::open();
     QCOMPARE(built.geometry().center(), other.geometry().center());
     QCOMPARE(built.topic(), QStringLiteral("set1.rtf"));
 }
