@@ -5,7 +5,6 @@
 #include "TellerLook.h"
 #include "frmBankBal.h"
 #include "core/ProgramState.h"
-#include "game/frmCard.h"
 #include "widgets/Controls.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/RoundedShape.h"
