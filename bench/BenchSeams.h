@@ -18,6 +18,7 @@ public:
 class InstantPacing final : public Pacing
 {
 public:
+    void begin() override {}
     void after(int milliseconds, QObject* context, std::function<void()> step) override;
 };
 
@@ -25,6 +26,7 @@ public:
 class CountingPacing final : public Pacing
 {
 public:
+    void begin() override { m_real.begin(); }
     void after(int milliseconds, QObject* context, std::function<void()> step) override;
     int attempts = 0;
     qint64 asked = 0;

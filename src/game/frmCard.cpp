@@ -476,6 +476,7 @@ void frmCard::Play()
     HidePlayControls();
     m_drawing = std::make_unique<BallDraw>(model.NumberStates, model.DrawnBalls, model.HitCount,
                                            model.PickCount, isWild());
+    m_state.pacing.begin();
     drawStep();
 }
 

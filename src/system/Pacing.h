@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 class QObject;
@@ -10,13 +11,29 @@ class Pacing
 {
 public:
     virtual ~Pacing() = default;
-    // Runs step after the given number of milliseconds, unless context is gone by then.
+    // A chain of steps starts now: the waits that follow are counted from here.
+    virtual void begin() = 0;
+    // Runs step the given number of milliseconds after the previous step of the chain was due,
+    // not after now, so that the work of each step does not add to the pace; unless context is
+    // gone by then.
     virtual void after(int milliseconds, QObject* context, std::function<void()> step) = 0;
 };
 
-// Waits on a precise single-shot timer, which Qt measures on the monotonic clock.
+// Waits on precise single-shot timers, which Qt measures on the monotonic clock.
 class TimerPacing final : public Pacing
 {
 public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    explicit TimerPacing(Clock clock = &std::chrono::steady_clock::now);
+
+    void begin() override;
     void after(int milliseconds, QObject* context, std::function<void()> step) override;
+
+    // The wait of the step asked for last, in milliseconds.
+    int lastWait() const { return m_lastWait; }
+
+private:
+    Clock m_clock;
+    std::chrono::steady_clock::time_point m_due;
+    int m_lastWait = 0;
 };

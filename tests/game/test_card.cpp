@@ -224,6 +224,7 @@ private slots:
         card->setSpeedLevel(4);
         play(QList<int>{41, 41, 42} + misses(20).mid(2));
         QCOMPARE(program->pacing.waits.size(), 21);  // one rejected repeat costs one more pause
+        QCOMPARE(program->pacing.chains, 1);  // the pauses count from the draw's start
         QCOMPARE(program->pacing.waits.first(), 200);
         QCOMPARE(card->model.PauseLength, 0.2);
     }

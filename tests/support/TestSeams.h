@@ -43,6 +43,7 @@ private:
 class InstantPacing final : public Pacing
 {
 public:
+    void begin() override { ++chains; }
     void after(int milliseconds, QObject* context, std::function<void()> step) override;
 
     // Runs the kept steps until none is left (or limit steps ran); returns how many ran.
@@ -50,6 +51,7 @@ public:
 
     bool hold = false;
     QList<int> waits;  // every wait asked for, in milliseconds
+    int chains = 0;    // how many chains of steps began
 
 private:
     struct Kept
