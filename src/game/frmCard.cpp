@@ -1,6 +1,7 @@
 #include "frmCard.h"
 
 #include "BallDraw.h"
+#include "Blink.h"
 #include "Bet.h"
 #include "system/Pacing.h"
 #include "system/RandomSource.h"
@@ -22,10 +23,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -128,8 +131,9 @@ frmCard::frmCard(ProgramState& state)
     });
 
     Timer2 = new QTimer(this);
-    Timer2->setInterval(20);
-    connect(Timer2, &QTimer::timeout, this, &frmCard::blinkTick);
+    Timer2->setTimerType(Qt::PreciseTimer);
+    Timer2->setInterval(Blink::TickMilliseconds);
+    connect(Timer2, &QTimer::timeout, this, &frmCard::blinkWake);
     Timer3 = new QTimer(this);
     Timer3->setInterval(35);
     connect(Timer3, &QTimer::timeout, this, &frmCard::countUpTick);
@@ -209,7 +213,7 @@ void frmCard::setSpeedLevel(int level)
 
 void frmCard::NewCard()
 {
-    Timer2->stop();
+    stopBlink();
     for (int n = 1; n <= 80; ++n) {
         model.NumberStates[n] = CardState::NotPicked;
         showTile(n, Pictures::number(n));
@@ -383,7 +387,7 @@ void frmCard::buttonClicked(int index)
     default:
         return;
     }
-    Timer2->start();
+    startBlink();
 }
 
 void frmCard::exitScreen()
@@ -391,7 +395,7 @@ void frmCard::exitScreen()
     if (m_exited)
         return;
     m_exited = true;
-    Timer2->stop();
+    stopBlink();
     Timer3->stop();
     // The record already holds the credits of a count-up still running.
     m_state.saveRecord(this, [this] { emit exited(); });
@@ -459,7 +463,7 @@ void frmCard::closeEvent(QCloseEvent* event)
 void frmCard::Play()
 {
     WildBlinking = true;
-    Timer2->stop();
+    stopBlink();
     Controls::setTextColor(lblDrawing, Palette::Yellow);
     Controls::setTextColor(hitsshow, Palette::Yellow);
     Controls::setTextColor(hitsshowit, Palette::Yellow);
@@ -531,7 +535,7 @@ void frmCard::finishGame()
         buttons[STATS]->show();
         Shape1->show();
     }
-    Timer2->start();
+    startBlink();
     emit gameSettled();
 }
 
@@ -544,6 +548,36 @@ void frmCard::countUpTick()
         showButtons(true);
         Timer3->stop();
     }
+}
+
+void frmCard::startBlink()
+{
+    m_blinkTicksDue = 1;
+    Timer2->setInterval(Blink::TickMilliseconds);
+    Timer2->start();
+    m_lastBlinkWake.start();
+}
+
+void frmCard::stopBlink()
+{
+    // The ticks slept through since the last wake still count, as they would have one by one.
+    if (Timer2->isActive()) {
+        const qint64 slept = m_lastBlinkWake.elapsed() / Blink::TickMilliseconds;
+        for (qint64 tick = 0; tick < std::min<qint64>(slept, m_blinkTicksDue - 1); ++tick)
+            m_state.advanceBlink();
+    }
+    Timer2->stop();
+}
+
+void frmCard::blinkWake()
+{
+    for (int tick = 0; tick < m_blinkTicksDue; ++tick)
+        blinkTick();
+    // Asleep through the ticks that would change nothing on screen; their counts are caught up
+    // with at the next wake, before the tick that shows.
+    m_blinkTicksDue = Blink::ticksToNextChange(m_state.BlinkCount);
+    Timer2->setInterval(m_blinkTicksDue * Blink::TickMilliseconds);
+    m_lastBlinkWake.start();
 }
 
 void frmCard::blinkTick()

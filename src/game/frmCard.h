@@ -5,6 +5,7 @@
 #include "Bet.h"
 #include "PayRows.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <array>
@@ -97,8 +98,10 @@ public:
     void Play();
     bool isDrawing() const { return m_drawing != nullptr; }
 
-    // The ticks of the blink timer (Timer2) and of the count-up (Timer3).
+    // The ticks of the blink timer (Timer2) and of the count-up (Timer3). Timer2 wakes only for a
+    // tick that changes the screen and runs the ticks since its last wake then (blinkWake).
     void blinkTick();
+    void blinkWake();
     void countUpTick();
     // Whether a button is on offer (shown, even while the screen itself is hidden).
     bool isOffered(Button button) const;
@@ -126,6 +129,8 @@ protected:
 
 private:
     void showButtons(bool shown);
+    void startBlink();
+    void stopBlink();
     void showTile(int n, const QString& picture);
     void nameControls();
     void showRow(int i, bool shown);
@@ -137,4 +142,6 @@ private:
     PayRows m_payRows;
     std::unique_ptr<BallDraw> m_drawing;  // the draw under way
     bool m_exited = false;
+    int m_blinkTicksDue = 1;  // the ticks the next wake of Timer2 runs
+    QElapsedTimer m_lastBlinkWake;
 };

@@ -359,6 +359,44 @@ private slots:
         QCOMPARE(card->credits->text(), QStringLiteral("0000399"));
     }
 
+    // Timer2 sleeps through the ticks that change nothing and catches up with them when it wakes:
+    // at every wake the screen is what tick after tick would show, and in between it would not
+    // have changed. Four ticks of five are slept through.
+    void theBlinkWakesOnlyWhenItShows()
+    {
+        openCard(QStringLiteral("Keno Wild"));
+        pick({1, 2, 3, 4});
+        play(QList<int>{1, 2} + misses(17) + QList<int>{70});
+        const auto look = [this] {
+            return card->Image1[70]->pictureId() + QLatin1Char('/') + Controls::textColor(card->lblDrawing).name();
+        };
+        constexpr int Ticks = 40;
+        state().BlinkCount = 3;
+        QStringList everyTick;
+        QList<int> counts;
+        for (int tick = 0; tick < Ticks; ++tick) {
+            card->blinkTick();
+            everyTick << look();
+            counts << state().BlinkCount;
+        }
+
+        state().BlinkCount = 3;
+        QCOMPARE(card->Timer2->interval(), 20);  // the first wake comes at the first tick
+        int ticks = 0;
+        QList<int> sleeps;
+        while (ticks + card->Timer2->interval() / 20 <= Ticks) {
+            const int ran = card->Timer2->interval() / 20;
+            sleeps << ran;
+            for (int slept = ticks; slept < ticks + ran - 1; ++slept)
+                QCOMPARE(everyTick[slept], ticks == 0 ? everyTick[0] : everyTick[ticks - 1]);
+            card->blinkWake();
+            ticks += ran;
+            QCOMPARE(look(), everyTick[ticks - 1]);
+            QCOMPARE(state().BlinkCount, counts[ticks - 1]);
+        }
+        QCOMPARE(sleeps.mid(0, 4), (QList<int>{1, 3, 5, 5}));
+    }
+
     void theWildBallBlinks()
     {
         openCard(QStringLiteral("Keno Wild"));

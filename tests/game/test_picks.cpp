@@ -1,3 +1,4 @@
+#include "game/Blink.h"
 #include "game/GameStart.h"
 #include "game/Picks.h"
 
@@ -99,6 +100,26 @@ private slots:
         QCOMPARE(settings.bet.value_or(0), shownBet);
         QCOMPARE(settings.betArrows.up, up);
         QCOMPARE(settings.betArrows.down, down);
+    }
+
+    // From each count, the ticks up to the next that shows: those that see 1 and 6.
+    void theBlinkShowsAtOneAndSix_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("ticks");
+        const QList<int> expected = {5, 4, 3, 2, 1, 5, 4, 3, 2};  // counts 2..10
+        for (int count = 2; count <= 10; ++count)
+            QTest::addRow("count %d", count) << count << expected[count - 2];
+        QTest::newRow("count 1") << 1 << 1;
+        QTest::newRow("count 6") << 6 << 1;
+        QTest::newRow("never counted yet") << 0 << 2;
+        QTest::newRow("far out of range: tick by tick") << -20 << 1;
+    }
+    void theBlinkShowsAtOneAndSix()
+    {
+        QFETCH(int, count);
+        QFETCH(int, ticks);
+        QCOMPARE(Blink::ticksToNextChange(count), ticks);
     }
 
     void aHugeLevelStaysWithinWhatTheScreenShows()

@@ -1,0 +1,13 @@
+#pragma once
+
+// The blink of the status line and the wild ball after a game: one tick every 20 ms, each
+// advancing the shared BlinkCount. Only the ticks that see 1 (black, WILD1) and 6 (blue, WILD2)
+// change the screen; the others repeat what it already shows or do nothing.
+namespace Blink {
+
+inline constexpr int TickMilliseconds = 20;
+
+// How many ticks, counting the one that will see count, until one whose work shows.
+int ticksToNextChange(int count);
+
+} // namespace Blink
