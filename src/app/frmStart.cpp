@@ -47,7 +47,6 @@ frmStart::frmStart(ProgramState& state)
     , m_state(state)
 {
     setWindowTitle(QStringLiteral(" Vantaro by Quorvan"));
-    setWindowIcon(QIcon(Pictures::pixmap(QStringLiteral("ICON"))));
     Controls::shapeForm(this, 6384, 4236, Palette::Blue);
 
     Shape3 = new RoundedShape(this, Palette::Grey, Palette::LightGrey, 2);

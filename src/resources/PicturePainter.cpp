@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <QList>
+
+#include <algorithm>
 #include <cmath>
 
 namespace PicturePainter {
@@ -42,25 +45,46 @@ QFont fittedFont(const QString& text, QSizeF box, int maxPixels)
 {
     static const bool substituted = (ScreenFont::installSubstitution(), true);
     Q_UNUSED(substituted);
+    // Plates that stand together ask for the same lettering again and again.
+    struct Fit
+    {
+        QString text;
+        QSizeF box;
+        int maxPixels;
+        int pixels;
+    };
+    static QList<Fit> fitted;
     QFont font(QString::fromLatin1(ScreenFont::Family));
     font.setBold(true);
     font.setStyleStrategy(QFont::PreferAntialias);
-    // The largest size from 7 up to maxPixels whose ink fits; ink grows with the size, so halve.
-    auto fits = [&](int pixels) {
-        font.setPixelSize(pixels);
-        const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
-        return ink.width() <= box.width() && ink.height() <= box.height();
-    };
-    int low = 7;
-    int high = maxPixels;
-    while (low < high) {
-        const int middle = (low + high + 1) / 2;
-        if (fits(middle))
-            low = middle;
-        else
-            high = middle - 1;
+    for (const Fit& fit : std::as_const(fitted)) {
+        if (fit.text == text && fit.box == box && fit.maxPixels == maxPixels) {
+            font.setPixelSize(fit.pixels);
+            return font;
+        }
     }
-    font.setPixelSize(low);
+
+    // The largest size from 7 up to maxPixels whose ink fits. Ink grows in proportion to the size
+    // but for the rounding of hinted strokes, so the size read off one measurement is at most a
+    // step or two from it.
+    auto ink = [&](int pixels) {
+        font.setPixelSize(pixels);
+        return QFontMetricsF(font).tightBoundingRect(text);
+    };
+    auto fits = [&](int pixels) {
+        const QRectF r = ink(pixels);
+        return r.width() <= box.width() && r.height() <= box.height();
+    };
+    const QRectF atMost = ink(maxPixels);
+    const qreal scale = std::min({qreal(1), atMost.width() > 0 ? box.width() / atMost.width() : qreal(1),
+                                  atMost.height() > 0 ? box.height() / atMost.height() : qreal(1)});
+    int pixels = std::clamp(int(std::floor(maxPixels * scale)), 7, maxPixels);
+    while (pixels > 7 && !fits(pixels))
+        --pixels;
+    while (pixels < maxPixels && fits(pixels + 1))
+        ++pixels;
+    fitted.append({text, box, maxPixels, pixels});
+    font.setPixelSize(pixels);
     return font;
 }
 

@@ -68,6 +68,13 @@ private slots:
     }
 
     // Black for five ticks, blue for five, the count shared with the game screen's blink.
+    // Painted once the screen is up, for the window list.
+    void theWindowCarriesTheGameIcon()
+    {
+        QTRY_VERIFY(!start->windowIcon().isNull());
+        QCOMPARE(start->windowIcon().availableSizes().value(0), QSize(64, 64));
+    }
+
     void hintBlinksBlackThenBlue()
     {
         program->state.BlinkCount = 0;
