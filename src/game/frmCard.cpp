@@ -5,6 +5,8 @@
 #include "Bet.h"
 #include "system/Pacing.h"
 #include "system/RandomSource.h"
+#include "Odds.h"
+#include "PayTable.h"
 #include "Picks.h"
 #include "Settlement.h"
 #include "Speed.h"
@@ -282,9 +284,20 @@ void frmCard::ShowPayTable(int spots, int bet)
         if (row.visible) {
             Controls::setCaption(ifHit[i], QString::number(row.hits));
             Controls::setCaption(WillWin[i], QString::number(row.win));
+            // The row's exact chance, for the spots and the game shown.
+            const QString chance = Odds::chanceText(Odds::ofHits(*model.variant, spots, int(row.hits)));
+            ifHit[i]->setToolTip(chance);
+            WillWin[i]->setToolTip(chance);
         }
         showRow(i, row.visible);
     }
+    const bool table = !PayTable::list(*model.variant, spots).empty();
+    const QString odds = table ? QStringLiteral("Wins %1\n%2")
+                                     .arg(Odds::chanceText(Odds::ofAnyWin(*model.variant, spots)),
+                                          Odds::returnText(Odds::returnToPlayer(*model.variant, spots)))
+                               : QString();
+    lblHits->setToolTip(odds);
+    lblWin->setToolTip(odds);
 }
 
 void frmCard::showRow(int i, bool shown)

@@ -109,6 +109,22 @@ private slots:
         QVERIFY(card->isWild());
     }
 
+    // Each pay row tells its exact chance, and the title of the rows the chance of any win and what
+    // the table returns, for the spots and the game shown.
+    void payRowsTellTheirOdds()
+    {
+        QVERIFY(card->lblHits->toolTip().isEmpty());
+        pick({1, 2});
+        QCOMPARE(card->ifHit[0]->text(), QStringLiteral("2"));
+        QCOMPARE(card->ifHit[0]->toolTip(), QStringLiteral("1 in 16.63 \u2014 6.01 %"));
+        QCOMPARE(card->WillWin[0]->toolTip(), card->ifHit[0]->toolTip());
+        QCOMPARE(card->lblWin->toolTip(), QStringLiteral("Wins 1 in 16.63 \u2014 6.01 %\nReturns 90.19 % of what is bet"));
+        card->setVariant(GameVariants::all()[1]);
+        card->tileClicked(3);
+        card->tileClicked(3);
+        QCOMPARE(card->ifHit[0]->toolTip(), QStringLiteral("1 in 2.38 \u2014 42.09 %"));
+    }
+
     void picksAtMostTen()
     {
         pick({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});

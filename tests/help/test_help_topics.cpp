@@ -2,6 +2,7 @@
 
 #include "TestSeams.h"
 
+#include "game/Odds.h"
 #include "game/PayTable.h"
 
 #include <QDir>
@@ -26,6 +27,7 @@ private slots:
     void readsAsAHelpPage();
     void gamesTopicHoldsBothPayTablesInFull_data();
     void gamesTopicHoldsBothPayTablesInFull();
+    void gamesTopicTellsTheExactChances();
 
 private:
     QTextDocument* load(const QString& file);
@@ -151,6 +153,38 @@ void HelpTopicsTest::gamesTopicHoldsBothPayTablesInFull()
             QCOMPARE(cells.at(hits - 1), expected);
         }
     }
+}
+
+// The chances in the help come from the same rule as the game's, so they cannot drift apart.
+void HelpTopicsTest::gamesTopicTellsTheExactChances()
+{
+    const QTextDocument* page = load(QStringLiteral("setnum.rtf"));
+    QVERIFY(page);
+    QTextBlock block = page->firstBlock();
+    while (block.isValid() && block.text() != QStringLiteral("Your chances"))
+        block = block.next();
+    while (block.isValid() && !block.text().startsWith(QStringLiteral("Spots\t")))
+        block = block.next();
+    QVERIFY(block.isValid());
+    QCOMPARE(block.text(), QStringLiteral("Spots\tClassic returns\twins\tWild returns\twins"));
+
+    const auto oneIn = [](const Odds::Fraction& chance) {
+        return QStringLiteral("1 in ") + QString::number(double(chance.denominator) / double(chance.numerator), 'f', 2);
+    };
+    int generous = 0;
+    for (int spots = 2; spots <= 10; ++spots) {
+        block = block.next();
+        QVERIFY(block.isValid());
+        QStringList expected{QString::number(spots)};
+        for (const GameVariant& variant : GameVariants::all()) {
+            const Odds::Fraction ret = Odds::returnToPlayer(variant, spots);
+            expected << Odds::percentText(ret) << oneIn(Odds::ofAnyWin(variant, spots));
+            generous += ret.value() > 1.0;
+        }
+        QCOMPARE(block.text().split(u'\t'), expected);
+    }
+    QCOMPARE(generous, 3);
+    QVERIFY(block.next().text().startsWith(QStringLiteral("Three tables give back more than they take")));
 }
 
 QTEST_MAIN(HelpTopicsTest)

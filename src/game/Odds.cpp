@@ -1,0 +1,126 @@
+#include "Odds.h"
+
+#include "PayTable.h"
+
+#include <QLocale>
+
+namespace Odds {
+
+namespace {
+
+constexpr int Numbers = 80;
+constexpr int Balls = 20;
+
+Whole choose(int n, int k)
+{
+    if (k < 0 || k > n)
+        return 0;
+    Whole result = 1;
+    for (int i = 1; i <= k; ++i)
+        result = result * (n - k + i) / i;  // exact at every step: a binomial of i
+    return result;
+}
+
+Whole gcd(Whole a, Whole b)
+{
+    if (a < 0)
+        a = -a;
+    while (b != 0) {
+        const Whole r = a % b;
+        a = b;
+        b = r;
+    }
+    return a == 0 ? 1 : a;
+}
+
+Fraction reduced(Whole numerator, Whole denominator)
+{
+    const Whole g = gcd(numerator, denominator);
+    return {numerator / g, denominator / g};
+}
+
+// The chance of h hits among the first `balls` balls drawn, as a count over C(80, balls).
+Whole waysOfHits(int spots, int h, int balls)
+{
+    return choose(spots, h) * choose(Numbers - spots, balls - h);
+}
+
+// The chance of exactly `hits` after the whole draw, as ways over C(80, 19) or C(80, 20).
+struct Ways
+{
+    Whole ways;
+    Whole of;
+};
+
+Ways waysAfterDraw(const GameVariant& variant, int spots, int hits)
+{
+    if (!variant.wildTwentiethBall)
+        return {waysOfHits(spots, hits, Balls), choose(Numbers, Balls)};
+    // After nineteen balls with h hits, the wild ball makes h + 1 whatever it lands on, unless h is
+    // every pick already.
+    Whole ways = 0;
+    if (hits >= 1)
+        ways += waysOfHits(spots, hits - 1, Balls - 1);
+    if (hits == spots)
+        ways += waysOfHits(spots, spots, Balls - 1);
+    return {ways, choose(Numbers, Balls - 1)};
+}
+
+QString number(double value, int decimals)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(value, 'f', decimals);
+}
+
+} // namespace
+
+Fraction ofHits(const GameVariant& variant, int spots, int hits)
+{
+    if (spots < 1 || spots > 10 || hits < 0 || hits > spots)
+        return {0, 1};
+    const Ways w = waysAfterDraw(variant, spots, hits);
+    return reduced(w.ways, w.of);
+}
+
+Fraction ofAnyWin(const GameVariant& variant, int spots)
+{
+    Whole ways = 0;
+    Whole of = 1;
+    for (const PayTable::Entry& entry : PayTable::list(variant, spots)) {
+        const Ways w = waysAfterDraw(variant, spots, entry.hits);
+        ways += w.ways;
+        of = w.of;
+    }
+    return reduced(ways, of);
+}
+
+Fraction returnToPlayer(const GameVariant& variant, int spots)
+{
+    Whole credits = 0;
+    Whole of = 1;
+    for (const PayTable::Entry& entry : PayTable::list(variant, spots)) {
+        const Ways w = waysAfterDraw(variant, spots, entry.hits);
+        credits += w.ways * entry.perCoin;
+        of = w.of;
+    }
+    return reduced(credits, of);
+}
+
+QString chanceText(const Fraction& chance)
+{
+    if (chance.numerator == 0)
+        return QStringLiteral("Never");
+    const double oneIn = double(chance.denominator) / double(chance.numerator);
+    return QStringLiteral("1 in %1 \u2014 %2").arg(number(oneIn, 2), percentText(chance));
+}
+
+QString percentText(const Fraction& share)
+{
+    return number(share.value() * 100.0, 2) + QStringLiteral(" %");
+}
+
+QString returnText(const Fraction& ret)
+{
+    return QStringLiteral("Returns %1 of what is bet").arg(percentText(ret));
+}
+
+} // namespace Odds
