@@ -56,6 +56,12 @@ Design arrow(Arrow direction, QColor colour, Look look)
     return {size, [=](QPainter& p) { PlatePainter::arrowSquare(p, size, direction, colour, look); }};
 }
 
+Design speaker(bool muted, Look look)
+{
+    const QSize size(26, 26);
+    return {size, [=](QPainter& p) { PlatePainter::speakerSquare(p, size, muted, look); }};
+}
+
 QHash<QString, Design> namedDesigns()
 {
     // Plates that stand together wear letters of one size, that of their longest lettering.
@@ -77,6 +83,10 @@ QHash<QString, Design> namedDesigns()
         {QStringLiteral("DOWN2"), arrow(Arrow::Down, Red, Look::Pressed)},
         {QStringLiteral("MIDDLE"), arrow(Arrow::None, QColor(), Look::Raised)},
         {QStringLiteral("ICON"), {IconPainter::Size, IconPainter::icon}},
+        {QStringLiteral("SPEAKER"), speaker(false, Look::Raised)},
+        {QStringLiteral("SPEAKER2"), speaker(false, Look::Pressed)},
+        {QStringLiteral("MUTED"), speaker(true, Look::Raised)},
+        {QStringLiteral("MUTED2"), speaker(true, Look::Pressed)},
     };
     // The picture buttons of the game screen: raised ("EX1") and pressed ("EX2").
     const std::pair<const char*, const char*> buttons[] = {

@@ -89,4 +89,32 @@ void arrowSquare(QPainter& painter, QSize size, Arrow arrow, QColor arrowColour,
     painter.restore();
 }
 
+void speakerSquare(QPainter& painter, QSize size, bool muted, Look look)
+{
+    const QRectF face = plate(painter, size, look);
+    const qreal sink = look == Look::Pressed ? 1.0 : 0.0;
+    const qreal u = face.width() / 10.0;
+    const QPointF o = face.topLeft() + QPointF(sink, sink);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    // The box and the cone.
+    painter.drawPolygon(QPolygonF({o + QPointF(1.5 * u, 3.8 * u), o + QPointF(3.2 * u, 3.8 * u),
+                                   o + QPointF(5.4 * u, 1.8 * u), o + QPointF(5.4 * u, 8.2 * u),
+                                   o + QPointF(3.2 * u, 6.2 * u), o + QPointF(1.5 * u, 6.2 * u)}));
+    painter.setBrush(Qt::NoBrush);
+    if (muted) {
+        painter.setPen(QPen(QColor(200, 0, 0), 1.3 * u, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(o + QPointF(6.4 * u, 3.4 * u), o + QPointF(8.8 * u, 6.6 * u));
+        painter.drawLine(o + QPointF(8.8 * u, 3.4 * u), o + QPointF(6.4 * u, 6.6 * u));
+    } else {
+        painter.setPen(QPen(Qt::black, 0.9 * u, Qt::SolidLine, Qt::RoundCap));
+        const QPointF centre = o + QPointF(5.4 * u, 5.0 * u);
+        for (qreal r : {1.6 * u, 3.0 * u})
+            painter.drawArc(QRectF(centre - QPointF(r, r), QSizeF(2 * r, 2 * r)), -45 * 16, 90 * 16);
+    }
+    painter.restore();
+}
+
 } // namespace PlatePainter

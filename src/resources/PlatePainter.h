@@ -20,5 +20,7 @@ void lettered(QPainter& painter, QSize size, const QString& text, QColor textCol
 void plaque(QPainter& painter, QSize size, const QString& text, Look look,
             const QString& sizedLike = QString());
 void arrowSquare(QPainter& painter, QSize size, Arrow arrow, QColor arrowColour, Look look);
+// A loudspeaker on the plate, sending out waves; muted, struck through in red.
+void speakerSquare(QPainter& painter, QSize size, bool muted, Look look);
 
 } // namespace PlatePainter

@@ -12,6 +12,8 @@ WavePlayer::WavePlayer(SoundOutput& output, MessageBoxes& messages)
 
 void WavePlayer::PlayResWave(const QString& name, const QString& type)
 {
+    if (m_muted)
+        return;
     QByteArray wave = Sounds::wave(name, type);
     if (wave.isEmpty()) {
         // One box at a time: the draw goes on meanwhile and would pile up a box for every ball.

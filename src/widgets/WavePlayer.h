@@ -21,9 +21,14 @@ public:
 
     const QByteArray& soundBuffer() const { return m_soundBuffer; }
 
+    // Muted, no sound reaches the output at all; for the rest of the run, not kept.
+    bool isMuted() const { return m_muted; }
+    void setMuted(bool muted) { m_muted = muted; }
+
 private:
     SoundOutput& m_output;
     MessageBoxes& m_messages;
     QByteArray m_soundBuffer;
     bool m_boxOpen = false;
+    bool m_muted = false;
 };

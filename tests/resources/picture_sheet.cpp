@@ -28,6 +28,7 @@ int main(int argc, char** argv)
     rows << QStringList{"EX1", "ST1", "NE1", "ED1", "AU1", "PL1"};
     rows << QStringList{"EX2", "ST2", "NE2", "ED2", "AU2", "PL2"};
     rows << QStringList{"CLASSIC", "CLASSICBOT", "WILD", "WILDBOT"};
+    rows << QStringList{"SPEAKER", "SPEAKER2", "MUTED", "MUTED2"};
 
     const int gap = 4;
     int width = 0, height = 0;

@@ -84,6 +84,8 @@ void TestPictures::designedSize_data()
     for (const char* id : {"UP", "UP2", "DOWN", "DOWN2", "MIDDLE"})
         QTest::newRow(id) << QString::fromLatin1(id) << arrow;
     QTest::newRow("ICON") << "ICON" << QSize(64, 64);
+    for (const char* id : {"SPEAKER", "SPEAKER2", "MUTED", "MUTED2"})
+        QTest::newRow(id) << QString::fromLatin1(id) << QSize(26, 26);
 }
 
 void TestPictures::designedSize()
@@ -131,6 +133,9 @@ void TestPictures::mainColour_data()
     QTest::newRow("HELP yellow") << "HELP" << Kind(yellow) << 0.5;
     QTest::newRow("MIDDLE yellow") << "MIDDLE" << Kind(yellow) << 0.6;
     QTest::newRow("ICON blue") << "ICON" << Kind(blue) << 0.25;
+    QTest::newRow("SPEAKER yellow") << "SPEAKER" << Kind(yellow) << 0.5;
+    QTest::newRow("MUTED yellow") << "MUTED" << Kind(yellow) << 0.5;
+    QTest::newRow("MUTED struck through in red") << "MUTED2" << Kind(red) << 0.03;
 }
 
 void TestPictures::mainColour()

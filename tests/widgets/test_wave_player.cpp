@@ -12,7 +12,21 @@ private slots:
     void playsTheResource();
     void unknownResourceIsSaid();
     void aMissingSoundShowsOneBoxAtATime();
+    void mutedNothingReachesTheOutput();
 };
+
+void TestWavePlayer::mutedNothingReachesTheOutput()
+{
+    TestProgram p;
+    p.state.sounds.setMuted(true);
+    for (Sounds::Sound sound : {Sounds::Sound::NumberHit, Sounds::Sound::Play, Sounds::Sound::Cash})
+        p.state.sounds.play(sound);
+    QVERIFY(p.sound.played.isEmpty());
+    QVERIFY(p.state.sounds.soundBuffer().isEmpty());
+    p.state.sounds.setMuted(false);
+    p.state.sounds.play(Sounds::Sound::Cash);
+    QCOMPARE(p.sound.played, QList<QByteArray>{Sounds::wave("CASH", "CUSTOM")});
+}
 
 void TestWavePlayer::playsTheResource()
 {
