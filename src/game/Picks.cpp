@@ -1,5 +1,10 @@
 #include "Picks.h"
 
+#include "BallDraw.h"
+#include "system/RandomSource.h"
+
+#include <algorithm>
+
 namespace Picks {
 
 bool toggle(CardStates& states, int& pickCount, int n)
@@ -16,6 +21,23 @@ bool toggle(CardStates& states, int& pickCount, int n)
         return true;
     }
     return false;
+}
+
+int quickPickCount(int pickCount)
+{
+    return pickCount >= FewestToPlay ? std::min(pickCount, Most) : 5;
+}
+
+QList<int> quickPick(int count, RandomSource& random)
+{
+    QList<int> numbers;
+    count = std::clamp(count, 0, Most);
+    while (numbers.size() < count) {
+        const int n = BallDraw::ballFor(random.next());
+        if (!numbers.contains(n))
+            numbers.append(n);
+    }
+    return numbers;
 }
 
 } // namespace Picks

@@ -2,6 +2,10 @@
 
 #include "CardState.h"
 
+#include <QList>
+
+class RandomSource;
+
 // Picking the spots of a card: two to ten numbers.
 namespace Picks {
 
@@ -11,6 +15,12 @@ inline constexpr int FewestToPlay = 2;
 // A click on number n of an unlocked card: a pick is unpicked; a number not picked is picked while
 // fewer than ten are. Returns whether the number changed.
 bool toggle(CardStates& states, int& pickCount, int n);
+
+// Quick pick: as many numbers as the card holds picks, or five when it holds fewer than two.
+int quickPickCount(int pickCount);
+
+// That many different numbers of the card, drawn from random as the balls are.
+QList<int> quickPick(int count, RandomSource& random);
 
 // NEW, EDIT, AUTO and PLAY are offered from two picks on.
 inline bool canPlay(int pickCount)

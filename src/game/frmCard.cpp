@@ -366,6 +366,16 @@ void frmCard::tileClicked(int n)
     ShowPayTable(model.PickCount, betValue());
 }
 
+void frmCard::quickPick()
+{
+    if (isCardLocked() || isDrawing() || isCountingUp() || !picProg->isHidden())
+        return;
+    const int count = Picks::quickPickCount(model.PickCount);
+    buttonClicked(NEW);
+    for (int n : Picks::quickPick(count, m_state.random))
+        tileClicked(n);
+}
+
 // ---- The buttons --------------------------------------------------------------------------------
 
 void frmCard::buttonClicked(int index)

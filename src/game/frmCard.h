@@ -90,6 +90,10 @@ public:
     void setCardLocked(bool locked);
 
     void tileClicked(int n);
+    // Quick pick (the key Q): NEW, then a fresh set of picks from the random source, each as a
+    // click would make it. Only while a click could change the card: not during a draw, a
+    // count-up or a series.
+    void quickPick();
     void buttonClicked(int index);
     void betArrowClicked(int index);
     void speedArrowClicked(int index);

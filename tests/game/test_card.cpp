@@ -125,6 +125,41 @@ private slots:
         QCOMPARE(card->ifHit[0]->toolTip(), QStringLiteral("1 in 2.38 \u2014 42.09 %"));
     }
 
+    // Quick pick clears the card as NEW does and picks as clicks would, as many as the card held.
+    void quickPickPicksAFreshCard()
+    {
+        pick({1, 2, 3});
+        program->random.scriptBalls({40, 41, 40, 42});
+        card->quickPick();
+        QCOMPARE(card->model.PickCount, 3);
+        for (int n : {40, 41, 42})
+            QCOMPARE(card->model.NumberStates[n], CardState::Picked);
+        for (int n : {1, 2, 3})
+            QCOMPARE(card->model.NumberStates[n], CardState::NotPicked);
+        QCOMPARE(card->Image1[41]->pictureId(), QStringLiteral("200"));
+        QCOMPARE(offered(*card).size(), 6);
+        QVERIFY(!card->ifHit[0]->isHidden());
+
+        // A card of fewer than two picks gets five.
+        card->buttonClicked(frmCard::NEW);
+        card->quickPick();
+        QCOMPARE(card->model.PickCount, 5);
+    }
+
+    void quickPickLeavesADrawnCardAlone()
+    {
+        pick({1, 2});
+        program->pacing.hold = true;
+        program->random.scriptBalls(misses(20));
+        card->buttonClicked(frmCard::PLAY);
+        card->quickPick();  // during the draw
+        program->pacing.hold = false;
+        program->pacing.runAll();
+        card->quickPick();  // after it: the card is locked until NEW or EDIT
+        QCOMPARE(card->model.PickCount, 2);
+        QCOMPARE(card->model.NumberStates[1], CardState::Picked);
+    }
+
     void picksAtMostTen()
     {
         pick({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});

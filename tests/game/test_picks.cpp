@@ -2,6 +2,8 @@
 #include "game/GameStart.h"
 #include "game/Picks.h"
 
+#include "TestSeams.h"
+
 #include <QTest>
 
 namespace {
@@ -46,6 +48,31 @@ private slots:
         // Unpicking is always possible, and frees a place.
         QVERIFY(Picks::toggle(states, picks, 10));
         QVERIFY(Picks::toggle(states, picks, 11));
+    }
+
+    void quickPickTakesAsManyAsTheCardHeld_data()
+    {
+        QTest::addColumn<int>("picks");
+        QTest::addColumn<int>("count");
+        QTest::newRow("none") << 0 << 5;
+        QTest::newRow("one") << 1 << 5;
+        QTest::newRow("two") << 2 << 2;
+        QTest::newRow("seven") << 7 << 7;
+        QTest::newRow("ten") << 10 << 10;
+    }
+    void quickPickTakesAsManyAsTheCardHeld()
+    {
+        QFETCH(int, picks);
+        QFETCH(int, count);
+        QCOMPARE(Picks::quickPickCount(picks), count);
+    }
+
+    // Different numbers from the random source, mapped as the balls are; a repeat is drawn again.
+    void quickPickDrawsDifferentNumbers()
+    {
+        ScriptedRandom random;
+        random.scriptBalls({17, 80, 17, 1, 80, 44});
+        QCOMPARE(Picks::quickPick(4, random), (QList<int>{17, 80, 1, 44}));
     }
 
     // The marks of a draw are not picks: a click on them changes nothing.
