@@ -265,8 +265,9 @@ if [ -n "$rss_100" ] && [ -n "$rss_total" ]; then
   growth=$(awk -v a="$rss_total" -v b="$rss_100" 'BEGIN { printf "%+.1f", (a - b) / 1024 }')
   printf '   after %d games (%s s more)       %7s MiB   %s MiB from %d games   budget no growth (<= +0.5 MiB): %s\n' \
     "$games_total" "$series2_seconds" "$(mib "$rss_total")" "$growth" "$games_first" "$(verdict "$growth" 0.5)"
-  echo "   (measured to $games_total games, not 2,000: at speed 5 a game takes about 1.2 s, so 2,000 real"
-  echo "    games would take some 40 minutes; BENCH_GAMES_TOTAL=2000 runs them)"
+  printf '   (measured to %d games, not 2,000: at the pace of this run 2,000 real games would take some %d\n' \
+    "$games_total" "$(awk -v s="$series2_seconds" -v n=$((games_total - games_first)) 'BEGIN { printf "%d", s / n * 2000 / 60 }')"
+  echo "    minutes; BENCH_GAMES_TOTAL=2000 runs them)"
 else
   fail "resident memory after $games_total games"
 fi
@@ -295,7 +296,7 @@ echo "5. The pace of a draw: measured against (20 + rejected attempts) x the pau
 if draw_out=$("$bench/bench_draw" "$per_level" 2>/dev/null); then
   sed 's/^/   /' <<<"$draw_out"
   for level in 1 2 3 4 5; do
-    worst=$(awk -v l="$level" '$1 == l { v = $6; sub("%", "", v); v = v < 0 ? -v : v; if (v > w) w = v } END { printf "%.2f", w }' <<<"$draw_out")
+    worst=$(awk -v l="$level" '$1 == l { v = $6 + 0; v = v < 0 ? -v : v; if (v > w) w = v } END { printf "%.2f", w }' <<<"$draw_out")
     n=$(awk -v l="$level" '$1 == l' <<<"$draw_out" | wc -l)
     [ "$n" -eq "$per_level" ] || fail "the pace of a draw at level $level"
     printf '   level %d: worst %5s %%   budget within 0.5 %%: %s\n' "$level" "$worst" "$(verdict "$worst" 0.5)"
