@@ -8,11 +8,6 @@
 
 #include <sys/resource.h>
 
-void InstantPacing::after(int, QObject* context, std::function<void()> step)
-{
-    QTimer::singleShot(0, context, std::move(step));
-}
-
 void CountingPacing::after(int milliseconds, QObject* context, std::function<void()> step)
 {
     ++attempts;

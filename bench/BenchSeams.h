@@ -1,26 +1,10 @@
 #pragma once
 
 #include "system/Pacing.h"
-#include "system/SoundOutput.h"
 
 #include <QtGlobal>
 
-// What the benchmarks share: a silent sound output, two pacings and the process's own figures.
-
-class Silence final : public SoundOutput
-{
-public:
-    void play(const QByteArray&) override {}
-};
-
-// Runs each step of a draw as soon as the event loop comes round again, so the screens still
-// paint between the balls but no time is spent waiting.
-class InstantPacing final : public Pacing
-{
-public:
-    void begin() override {}
-    void after(int milliseconds, QObject* context, std::function<void()> step) override;
-};
+// What the benchmark harnesses share: a pacing that counts and the process's own figures.
 
 // The real timers, counting the pauses the draw asks for.
 class CountingPacing final : public Pacing

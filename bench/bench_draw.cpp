@@ -1,13 +1,21 @@
-// The pace of a draw against (balls + rejected attempts) x the pause of its speed level, on the real
-// timers. The levels to run are given as arguments (all five when none are).
+// The pace of a draw against (balls + rejected attempts) x the pause of its speed level: the program
+// built as main() builds it (SDL's sound, the system's random source, the real timers, the window
+// message boxes), with the pauses the draw asks for counted on their way to the real timers. A player
+// with money picks eight numbers on "Classic Keno" and presses PLAY; several games at each level.
+//
+//   bench_draw [games per level (3)] [level 1..5]...     all five levels when none are given
 #include "BenchSeams.h"
 
+#include "app/Startup.h"
+#include "app/frmStart.h"
 #include "core/ProgramState.h"
-#include "system/RandomSource.h"
 #include "game/frmCard.h"
-#include "widgets/MessageBoxes.h"
+#include "system/Money.h"
 #include "system/ProgramFolder.h"
+#include "system/RandomSource.h"
 #include "system/ScreenFont.h"
+#include "system/SdlSoundOutput.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,20 +23,20 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const int games = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
     std::vector<int> levels;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 2; i < argc; ++i) {
         const int level = QString::fromLocal8Bit(argv[i]).toInt();
         if (level < 1 || level > 5) {
-            std::fprintf(stderr, "usage: bench_draw [level 1..5]...\n");
+            std::fprintf(stderr, "usage: bench_draw [games per level] [level 1..5]...\n");
             return 2;
         }
         levels.push_back(level);
@@ -36,45 +44,58 @@ int main(int argc, char* argv[])
     if (levels.empty())
         levels = {1, 2, 3, 4, 5};
 
+    QApplication::setApplicationName(QStringLiteral("Vantaro"));
+    QApplication::setOrganizationName(QStringLiteral("Quorvan"));
     ScreenFont::installSubstitution();
+    Money::chooseLocale();
     QTemporaryDir folder;
     ProgramFolder::setPath(folder.path());
 
     WindowMessageBoxes messages;
-    Silence sound;
+    SdlSoundOutput sound;
     SystemRandom random;
     CountingPacing pacing;
     ProgramState state(Seams{messages, sound, random, pacing});
 
-    frmCard card(state);
-    card.setVariant(*GameVariants::byTitle(QStringLiteral("Classic Keno")));
-    card.showCredits(1000);
+    std::unique_ptr<frmStart> start = StartUp(state);
+    Bench::runFor(300);
+    const QString player = QStringLiteral("Bench Player");
+    state.CurrentPlayer = player;
+    state.PlayerRecord(PlayerRecordTable::CreditsColumn, PlayerRecordTable::StatsRow) = 30000;
+    start->showPlayerName(player);
+    start->showCashOnHand();
+    start->activationCheck();
+    Bench::runFor(100);
+    start->startGame(0);
+    frmCard* card = start->gameScreen();
     for (int n : {5, 17, 23, 38, 44, 59, 61, 72})
-        card.tileClicked(n);
-    card.show();
+        card->tileClicked(n);
     Bench::runFor(300);
 
-    std::printf("%-6s %8s %10s %10s %8s  budget\n", "level", "attempts", "expected", "measured", "off");
-    bool within = true;
+    std::printf("level  game attempts   expected   measured      off\n");
     for (int level : levels) {
-        card.setSpeedLevel(level);
-        pacing.attempts = 0;
-        pacing.asked = 0;
-        QEventLoop loop;
-        QObject::connect(&card, &frmCard::gameSettled, &loop, &QEventLoop::quit);
-        QElapsedTimer clock;
-        clock.start();
-        card.buttonClicked(frmCard::PLAY);
-        loop.exec();
-        const double measured = clock.nsecsElapsed() / 1e9;
-        const double expected = pacing.asked / 1000.0;
-        const double off = (measured - expected) / expected * 100.0;
-        within = within && std::abs(off) <= 2.0;
-        std::printf("%-6d %8d %9.3fs %9.3fs %+7.2f%%  %s\n", level, pacing.attempts, expected, measured, off,
-                    std::abs(off) <= 2.0 ? "within 2%" : "OVER 2%");
-        std::fflush(stdout);
-        // The count-up of a win is no part of the draw; cut it short.
-        card.Timer3->stop();
+        card->setSpeedLevel(level);
+        for (int game = 1; game <= games; ++game) {
+            // The count-up of the last win is no part of a draw; let it end first.
+            if (!Bench::runUntil([card] { return card->isOffered(frmCard::PLAY) && !card->Timer3->isActive(); },
+                                 120000)) {
+                std::fprintf(stderr, "bench_draw: PLAY was not offered again\n");
+                return 1;
+            }
+            pacing.attempts = 0;
+            pacing.asked = 0;
+            QEventLoop loop;
+            QObject::connect(card, &frmCard::gameSettled, &loop, &QEventLoop::quit);
+            QElapsedTimer clock;
+            clock.start();
+            card->buttonClicked(frmCard::PLAY);
+            loop.exec();
+            const double measured = clock.nsecsElapsed() / 1e9;
+            const double expected = pacing.asked / 1000.0;
+            std::printf("%-6d %4d %8d %9.3fs %9.3fs %+7.2f%%\n", level, game, pacing.attempts, expected, measured,
+                        (measured - expected) / expected * 100.0);
+            std::fflush(stdout);
+        }
     }
-    return within ? 0 : 1;
+    return 0;
 }

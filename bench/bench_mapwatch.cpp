@@ -1,21 +1,28 @@
 // Starts a program and watches the X server for its window: the time from exec to the map of the
-// first top-level window whose title contains the text given, then, while the program idles, its
-// resident memory and processor time from /proc. Ends the program it started (SIGTERM, then
-// SIGKILL) and prints "name value" lines.
+// first top-level window whose title contains the text given and, with --painted, to the moment the
+// window first shows its finished look; then, while the program idles, its resident memory and
+// processor time from /proc. Ends the program it started (SIGTERM, then SIGKILL) and prints
+// "name value" lines.
 //
-//   bench_mapwatch [--title TEXT] [--settle MS] [--rss] [--cpu MS] [--timeout MS] -- program [args]
+//   bench_mapwatch [--title TEXT] [--painted MS] [--settle MS] [--rss] [--cpu MS] [--timeout MS]
+//                  -- program [args]
 //
 // Without a window manager (Xvfb) a top-level window is a child of the root window, so the
 // SubstructureNotify events of the root report its map.
+//
+// Painted: from the map on, the window's pixels are read back from the server (GetImage) every
+// millisecond or so for the time given. The looks it shows in the last second of that time are its
+// finished looks (more than one where something blinks: the start screen's hint changes colour every
+// half second); the first read that shows one of them is the moment it was completely painted.
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
-#include <dirent.h>
 #include <fstream>
 #include <poll.h>
 #include <signal.h>
@@ -63,28 +70,10 @@ std::string textProperty(xcb_connection_t* connection, xcb_window_t window, xcb_
     return text;
 }
 
-// Processor time of every thread of the process, in seconds: the scheduler's nanoseconds where the
-// kernel keeps them, else the clock ticks of /proc/<pid>/stat.
+// Processor time of the whole process in seconds: utime + stime of /proc/<pid>/stat, which holds
+// every thread, also those that have ended (SDL's audio thread comes and goes).
 double cpuSeconds(pid_t pid)
 {
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    if (DIR* dir = opendir(tasks.c_str())) {
-        double total = 0;
-        bool any = false;
-        while (dirent* entry = readdir(dir)) {
-            if (entry->d_name[0] == '.')
-                continue;
-            std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
-            unsigned long long ns = 0;
-            if (schedstat >> ns) {
-                total += double(ns) / 1e9;
-                any = true;
-            }
-        }
-        closedir(dir);
-        if (any)
-            return total;
-    }
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string line;
     std::getline(stat, line);
@@ -114,6 +103,56 @@ long residentKb(pid_t pid)
     return -1;
 }
 
+std::uint64_t hashOf(const uint8_t* data, int length)
+{
+    std::uint64_t h = 1469598103934665603ull;
+    for (int i = 0; i < length; ++i)
+        h = (h ^ data[i]) * 1099511628211ull;
+    return h;
+}
+
+// The time at which the window first showed one of its finished looks, or -1.
+double paintedAt(xcb_connection_t* connection, xcb_window_t window, double mapped, int watchMs)
+{
+    struct Look
+    {
+        double at;
+        std::uint64_t hash;
+    };
+    std::vector<Look> looks;
+    while (now() < mapped + watchMs / 1000.0) {
+        xcb_get_geometry_reply_t* geometry =
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+        if (geometry) {
+            const double asked = now();
+            xcb_get_image_reply_t* image = xcb_get_image_reply(
+                connection,
+                xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width,
+                              geometry->height, ~0u),
+                nullptr);
+            if (image) {
+                looks.push_back({asked, hashOf(xcb_get_image_data(image), xcb_get_image_data_length(image))});
+                std::free(image);
+            }
+            std::free(geometry);
+        }
+        sleepFor(1);
+    }
+    if (looks.empty())
+        return -1;
+    const double steadyFrom = looks.back().at - 1.0;
+    std::vector<std::uint64_t> finished;
+    for (const Look& look : looks) {
+        if (look.at >= steadyFrom)
+            finished.push_back(look.hash);
+    }
+    for (const Look& look : looks) {
+        if (std::find(finished.begin(), finished.end(), look.hash) != finished.end())
+            return look.at;
+    }
+    return -1;
+}
+
 void endChild(pid_t pid)
 {
     kill(pid, SIGTERM);
@@ -129,7 +168,7 @@ void endChild(pid_t pid)
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: bench_mapwatch [--title TEXT] [--settle MS] [--rss] [--cpu MS] [--timeout MS] -- program [args]\n");
+                 "usage: bench_mapwatch [--title TEXT] [--painted MS] [--settle MS] [--rss] [--cpu MS] [--timeout MS] -- program [args]\n");
     return 2;
 }
 
@@ -140,6 +179,7 @@ int main(int argc, char* argv[])
     std::string title;
     int settleMs = 0;
     int cpuMs = 0;
+    int paintedMs = 0;
     int timeoutMs = 30000;
     bool rss = false;
     int i = 1;
@@ -153,6 +193,8 @@ int main(int argc, char* argv[])
             rss = true;
         } else if (i + 1 < argc && arg == "--title") {
             title = argv[++i];
+        } else if (i + 1 < argc && arg == "--painted") {
+            paintedMs = std::atoi(argv[++i]);
         } else if (i + 1 < argc && arg == "--settle") {
             settleMs = std::atoi(argv[++i]);
         } else if (i + 1 < argc && arg == "--cpu") {
@@ -189,6 +231,7 @@ int main(int argc, char* argv[])
     }
 
     double mapped = -1;
+    xcb_window_t window = 0;
     const int fd = xcb_get_file_descriptor(connection);
     while (mapped < 0) {
         const double left = started + timeoutMs / 1000.0 - now();
@@ -208,21 +251,29 @@ int main(int argc, char* argv[])
             std::string name = textProperty(connection, map->window, netWmName);
             if (name.empty())
                 name = textProperty(connection, map->window, XCB_ATOM_WM_NAME);
-            if (title.empty() || name.find(title) != std::string::npos)
+            if (title.empty() || name.find(title) != std::string::npos) {
                 mapped = at;
+                window = map->window;
+            }
         }
         std::free(event);
     }
-    xcb_disconnect(connection);
     if (mapped < 0) {
+        xcb_disconnect(connection);
         std::fprintf(stderr, "bench_mapwatch: no window \"%s\" was mapped\n", title.c_str());
         endChild(child);
         return 1;
     }
     std::printf("map_ms %.1f\n", (mapped - started) * 1000.0);
+    bool ok = true;
+    if (paintedMs > 0) {
+        const double painted = paintedAt(connection, window, mapped, paintedMs);
+        ok = painted > 0;
+        std::printf("painted_ms %.1f\n", painted > 0 ? (painted - started) * 1000.0 : -1.0);
+    }
+    xcb_disconnect(connection);
     std::fflush(stdout);
 
-    bool ok = true;
     if (settleMs > 0)
         sleepFor(settleMs);
     if (rss) {

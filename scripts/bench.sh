@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# The performance figures, each next to its budget: start-up and memory against a minimal Qt Widgets
-# window, idle processor time on the start screen and on the game screen, and the pace of a draw.
-# Measured on a real X server (an Xvfb of our own). Exits 0 when every figure was measured, whether
-# or not it is within its budget; non-zero when one could not be measured.
+# The performance figures of the real program as a user runs it, each next to its budget and decided
+# from the figure: start-up until the start screen is completely painted, against a bare window and
+# a window with one label of the same size; processor time of the whole process on the idle start
+# screen and while the result blinks; resident memory after real auto play series against the bare
+# window; how soon the first sound starts once the sound device slept; the pace of a draw at each
+# speed level. Sound is on (SDL's disk driver). Measured on an Xvfb of our own, the program driven
+# with xdotool. Exits 0 when every figure was measured, whether or not it is within its budget;
+# non-zero when one could not be measured. Not part of the test suite.
 #
 #   scripts/bench.sh            uses build/ (configured by scripts/setup.sh)
 #   BENCH_BUILD_DIR=dir scripts/bench.sh
 #   BENCH_RUNS=7                runs per start-up figure (the median is taken)
+#   BENCH_GAMES_TOTAL=400       games played in all for the memory growth figure (from 100)
+#   BENCH_DRAW_GAMES=3          games at each speed level for the pace of a draw
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -16,7 +22,7 @@ runs=${BENCH_RUNS:-7}
 # ---- What the measurement needs --------------------------------------------------------------------
 # shellcheck source=packages.sh
 source "$root/scripts/packages.sh"
-ensure_packages xvfb xauth libxcb1-dev
+ensure_packages xvfb xauth libxcb1-dev xdotool fonts-comic-neue
 
 # The benchmarks are an option of the build: make sure it is on.
 if [ -n "${BENCH_BUILD_DIR:-}" ]; then
@@ -26,7 +32,7 @@ else
 fi
 cmake --build "$build" -j"$(nproc)" --target vantaro benchmarks >/dev/null
 bench=$build/bench
-for tool in bench_mapwatch bench_minimal_window bench_session bench_draw; do
+for tool in bench_mapwatch bench_minimal_window bench_sound bench_draw; do
   if [ ! -x "$bench/$tool" ]; then
     echo "bench.sh: $bench/$tool was not built (bench_mapwatch needs the libxcb headers)" >&2
     exit 1
@@ -81,7 +87,6 @@ mkdir "$work/program"
 cp "$build/bin/vantaro" "$work/program/"
 game=$work/program/vantaro
 start_title="Vantaro by Quorvan"
-minimal_title="bench minimal window"
 
 failed=0
 fail() {
@@ -91,83 +96,211 @@ fail() {
 # The value of "name value" in the output given.
 field() { awk -v k="$1" '$1 == k { print $2; exit }' <<<"$2"; }
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)] }'; }
-# within VALUE BUDGET (value <= budget), under VALUE BUDGET (value < budget)
-within() { awk -v v="$1" -v b="$2" 'BEGIN { print (v <= b ? "met" : "MISSED") }'; }
-under() { awk -v v="$1" -v b="$2" 'BEGIN { print (v < b ? "met" : "MISSED") }'; }
+# verdict VALUE BUDGET: "met" when value <= budget, else "NOT MET"
+verdict() { awk -v v="$1" -v b="$2" 'BEGIN { print (v <= b ? "met" : "NOT MET") }'; }
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+# Processor time of the whole process in clock ticks: utime + stime of /proc/<pid>/stat, which
+# count every thread, also those that have ended.
+ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
+rss_kb() { awk '$1 == "VmRSS:" { print $2 }' "/proc/$1/status"; }
+# cpu_percent PID MS: the share of one core the process takes over the next MS milliseconds.
+cpu_percent() {
+  local before after t0 t1
+  before=$(ticks "$1"); t0=$(date +%s.%N)
+  sleep "$(awk -v m="$2" 'BEGIN { print m / 1000 }')"
+  after=$(ticks "$1"); t1=$(date +%s.%N)
+  awk -v a="$before" -v b="$after" -v t0="$t0" -v t1="$t1" -v hz="$(getconf CLK_TCK)" \
+    'BEGIN { printf "%.3f", (b - a) / hz / (t1 - t0) * 100 }'
+}
+
+# The sound is on, as on a desktop: SDL's disk driver plays at a device's pace on its own thread.
+export SDL_AUDIODRIVER=disk
+export SDL_DISKAUDIOFILE=$work/heard.raw
 
 echo "Vantaro benchmarks on Xvfb :$display ($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg))"
+echo "The real program ($game), sound on through SDL's disk driver."
 echo
 
-# ---- 1. Start-up to the start screen shown ---------------------------------------------------------
-# From exec to the map of the window, as the X server reports it; the first run of each is a warm-up.
-"$bench/bench_mapwatch" --title "$minimal_title" -- "$bench/bench_minimal_window" >/dev/null 2>&1 || true
-"$bench/bench_mapwatch" --title "$start_title" -- "$game" >/dev/null 2>&1 || true
-minimal_ms=() start_ms=() splash_ms=()
+# ---- 1. Start-up until the start screen is completely painted --------------------------------------
+# bench_mapwatch reads the window's pixels back from the X server from its map on; the first read
+# that shows the window's finished look ends the start-up. The three programs take turns, and a
+# first round of each is a warm-up.
+bare=("$bench/bench_minimal_window")
+label=("$bench/bench_minimal_window" --label)
+watch() { "$bench/bench_mapwatch" --title "$1" --painted 1500 -- "${@:2}" 2>/dev/null; }
+watch "bench bare window" "${bare[@]}" >/dev/null || true
+watch "bench label window" "${label[@]}" >/dev/null || true
+watch "$start_title" "$game" >/dev/null || true
+bare_ms=() label_ms=() start_ms=() start_map_ms=()
 for _ in $(seq "$runs"); do
-  out=$("$bench/bench_mapwatch" --title "$minimal_title" -- "$bench/bench_minimal_window" 2>/dev/null) \
-    && minimal_ms+=("$(field map_ms "$out")")
-  out=$("$bench/bench_mapwatch" --title "$start_title" -- "$game" 2>/dev/null) \
-    && start_ms+=("$(field map_ms "$out")")
-  # The splash is the first window the game maps.
-  out=$("$bench/bench_mapwatch" -- "$game" 2>/dev/null) && splash_ms+=("$(field map_ms "$out")")
+  out=$(watch "bench bare window" "${bare[@]}") && bare_ms+=("$(field painted_ms "$out")")
+  out=$(watch "bench label window" "${label[@]}") && label_ms+=("$(field painted_ms "$out")")
+  out=$(watch "$start_title" "$game") && { start_ms+=("$(field painted_ms "$out")"); start_map_ms+=("$(field map_ms "$out")"); }
 done
-echo "1. Start-up to the start screen shown (exec to the window mapped, median of $runs)"
-if [ ${#minimal_ms[@]} -eq "$runs" ] && [ ${#start_ms[@]} -eq "$runs" ]; then
-  m=$(median "${minimal_ms[@]}")
-  s=$(median "${start_ms[@]}")
-  ratio=$(awk -v a="$s" -v b="$m" 'BEGIN { printf "%.2f", a / b }')
-  printf '   minimal Qt Widgets window  %7.1f ms   (runs: %s)\n' "$m" "${minimal_ms[*]}"
-  printf '   Vantaro start screen       %7.1f ms   (runs: %s)\n' "$s" "${start_ms[*]}"
-  [ ${#splash_ms[@]} -gt 0 ] && printf '   (its splash, shown first   %7.1f ms)\n' "$(median "${splash_ms[@]}")"
-  printf '   ratio %sx                  budget within 1.2x: %s\n' "$ratio" "$(within "$ratio" 1.2)"
+echo "1. Start-up, exec until the window is completely painted (532 x 353 client area; median of $runs, taken in turn)"
+if [ ${#bare_ms[@]} -eq "$runs" ] && [ ${#label_ms[@]} -eq "$runs" ] && [ ${#start_ms[@]} -eq "$runs" ]; then
+  b=$(median "${bare_ms[@]}"); l=$(median "${label_ms[@]}"); s=$(median "${start_ms[@]}")
+  ratio=$(awk -v a="$s" -v b="$l" 'BEGIN { printf "%.2f", a / b }')
+  printf '   bare QWidget               %7.1f ms   (runs: %s)\n' "$b" "${bare_ms[*]}"
+  printf '   window with one QLabel     %7.1f ms   (runs: %s)\n' "$l" "${label_ms[*]}"
+  printf '   Vantaro start screen       %7.1f ms   (runs: %s; mapped at %s ms)\n' "$s" "${start_ms[*]}" "$(median "${start_map_ms[@]}")"
+  printf '   %sx the one-label window, %sx the bare one    budget <= 1.20x the one-label window: %s\n' \
+    "$ratio" "$(awk -v a="$s" -v b="$b" 'BEGIN { printf "%.2f", a / b }')" "$(verdict "$ratio" 1.2)"
 else
-  fail "start-up (a window was not mapped)"
+  fail "start-up (a window was not painted)"
 fi
 echo
 
-# ---- 2. Resident memory after 100 games ------------------------------------------------------------
-echo "2. Resident memory after a session of 100 games (VmRSS)"
-minimal_out=$("$bench/bench_mapwatch" --title "$minimal_title" --settle 1000 --rss -- "$bench/bench_minimal_window" 2>/dev/null) || true
-# bench_session also gives figure 3's game screen: the result of the last game blinks for 10 s.
-session_out=$("$bench/bench_session" 100 10000 2>"$work/session.err") || { cat "$work/session.err" >&2; true; }
-minimal_kb=$(field rss_kb "$minimal_out")
-session_kb=$(field session_rss_kb "$session_out")
-if [ -n "$minimal_kb" ] && [ -n "$session_kb" ]; then
-  card_kb=$(field card_rss_kb "$session_out")
-  ten_kb=$(field rss_after_10_kb "$session_out")
-  diff_mb=$(awk -v a="$session_kb" -v b="$minimal_kb" 'BEGIN { printf "%+.1f", (a - b) / 1024 }')
-  printf '   minimal Qt Widgets window  %7.1f MiB\n' "$(awk -v k="$minimal_kb" 'BEGIN { print k / 1024 }')"
-  printf '   Vantaro after 100 games    %7.1f MiB  (game screen shown %.1f MiB, after 10 games %.1f MiB; %s s of play)\n' \
-    "$(awk -v k="$session_kb" 'BEGIN { print k / 1024 }')" "$(awk -v k="$card_kb" 'BEGIN { print k / 1024 }')" \
-    "$(awk -v k="$ten_kb" 'BEGIN { print k / 1024 }')" "$(field session_seconds "$session_out")"
-  printf '   difference %s MiB            budget within 25 MB: %s\n' "$diff_mb" "$(within "${diff_mb#+}" 25)"
-else
-  fail "resident memory"
-fi
-echo
-
-# ---- 3. Idle processor time ------------------------------------------------------------------------
-echo "3. Idle processor time, share of one core over 10 s"
-start_out=$("$bench/bench_mapwatch" --title "$start_title" --settle 1000 --cpu 10000 -- "$game" 2>/dev/null) || true
-start_cpu=$(field cpu_percent "$start_out")
-blink_cpu=$(field blink_cpu_percent "$session_out")
+# ---- 2. Processor time on the idle start screen ----------------------------------------------------
+echo "2. Processor time of the whole process (every thread), share of one core"
+out=$("$bench/bench_mapwatch" --title "$start_title" --settle 2000 --cpu 20000 -- "$game" 2>/dev/null) || true
+start_cpu=$(field cpu_percent "$out")
 if [ -n "$start_cpu" ]; then
-  printf '   start screen (100 ms hints)       %6.2f %%   budget under 1 %%: %s\n' "$start_cpu" "$(under "$start_cpu" 1)"
+  printf '   idle start screen, 20 s            %6.2f %%   budget <= 0.2 %%: %s\n' "$start_cpu" "$(verdict "$start_cpu" 0.2)"
 else
-  fail "idle processor time on the start screen"
+  fail "processor time on the idle start screen"
 fi
+
+# ---- 3. A real auto play series: memory and the blinking result ------------------------------------
+# A player with money, the fastest speed and a bet of one, as the ATM and the speed arrows leave
+# them; the user then does the rest with the mouse and the keyboard (xdotool on our own Xvfb):
+# Select a Player, double click the name, Classic Keno, eight numbers, AUTO, the number of games,
+# Auto Play. The series ends with its result message.
+games_first=100
+games_total=${BENCH_GAMES_TOTAL:-400}
+printf '"Bench"\r\n' >"$work/program/player.dat"
+{
+  for _ in $(seq 0 32); do printf '0 0 0 0 0 0 0 0 0 0\r\n'; done
+  printf '30000 5 1 0 0 0 0 0 0 0\r\n'
+} >"$work/program/BenchCLASSIC.KSF"
+
+game_pid=
+end_game() {
+  [ -n "$game_pid" ] || return 0
+  kill "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=
+}
+trap 'end_game; cleanup' EXIT
+# window_of WIDTH HEIGHT [seconds]: the game's visible window of that size, once it is there.
+window_of() {
+  local deadline=$((SECONDS + ${3:-10})) w
+  while [ $SECONDS -le "$deadline" ]; do
+    for w in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
+      if xdotool getwindowgeometry "$w" 2>/dev/null | grep -q "Geometry: $1x$2\$"; then
+        echo "$w"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.15; }
+# auto_play CARD GAMES: AUTO, the number typed, Auto Play; returns once the result message is up.
+auto_play() {
+  local dialog box
+  click "$1" 442 452
+  dialog=$(window_of 406 215) || return 1
+  click "$dialog" 331 144
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 20 "$2"
+  click "$dialog" 233 193
+  box=$(timeout 1800 sh -c 'until xdotool search --onlyvisible --name "Result of Auto Play" 2>/dev/null; do sleep 0.5; done' | head -1)
+  [ -n "$box" ] || return 1
+  result_box=$box
+}
+dismiss() { xdotool mousemove --window "$1" 80 50; xdotool key Return; sleep 0.3; }
+
+series() {
+  "$game" >"$work/game.out" 2>"$work/game.err" &
+  game_pid=$!
+  local start player card
+  start=$(window_of 532 353 30) || return 1
+  sleep 1
+  click "$start" 426 303                       # Select a Player
+  player=$(window_of 275 326) || return 1
+  click "$player" 134 43                       # Select A Player: the roster shows
+  xdotool mousemove --window "$player" 60 90 click --repeat 2 --delay 80 1
+  sleep 0.5
+  click "$start" 143 97                        # Classic Keno
+  card=$(window_of 593 479) || return 1
+  sleep 0.5
+  for c in 0 1 2 3 4 5 6 7; do click "$card" $((33 + 40 * c)) 70; done
+  local t0=$SECONDS
+  auto_play "$card" "$games_first" || return 1
+  rss_100=$(rss_kb "$game_pid")
+  series_seconds=$((SECONDS - t0))
+  dismiss "$result_box"
+  # The result of the last game blinks until the user acts; the sound device has had time to sleep.
+  sleep 3
+  blink_cpu=$(cpu_percent "$game_pid" 20000)
+  t0=$SECONDS
+  auto_play "$card" $((games_total - games_first)) || return 1
+  rss_total=$(rss_kb "$game_pid")
+  series2_seconds=$((SECONDS - t0))
+  dismiss "$result_box"
+}
+out=$("$bench/bench_mapwatch" --title "bench bare window" --settle 1000 --rss -- "${bare[@]}" 2>/dev/null) || true
+bare_kb=$(field rss_kb "$out")
+rss_100= rss_total= blink_cpu=
+series || true
+end_game
 if [ -n "$blink_cpu" ]; then
-  printf '   game screen, result blinking      %6.2f %%   budget under 1 %%: %s\n' "$blink_cpu" "$(under "$blink_cpu" 1)"
+  printf '   game screen, result blinking, 20 s %6.2f %%   budget <= 0.5 %%: %s\n' "$blink_cpu" "$(verdict "$blink_cpu" 0.5)"
 else
-  fail "idle processor time on the game screen"
+  fail "processor time while the result blinks"
+fi
+echo
+echo "3. Resident memory (VmRSS) of the real program after real auto play series (speed 5, bet 1)"
+if [ -n "$bare_kb" ] && [ -n "$rss_100" ]; then
+  diff=$(awk -v a="$rss_100" -v b="$bare_kb" 'BEGIN { printf "%+.1f", (a - b) / 1024 }')
+  printf '   bare QWidget                     %7s MiB\n' "$(mib "$bare_kb")"
+  printf '   after %d games (%s s of play)    %7s MiB   %s MiB   budget <= bare + 15 MiB: %s\n' \
+    "$games_first" "$series_seconds" "$(mib "$rss_100")" "$diff" "$(verdict "$diff" 15)"
+else
+  fail "resident memory after $games_first games"
+fi
+if [ -n "$rss_100" ] && [ -n "$rss_total" ]; then
+  growth=$(awk -v a="$rss_total" -v b="$rss_100" 'BEGIN { printf "%+.1f", (a - b) / 1024 }')
+  printf '   after %d games (%s s more)       %7s MiB   %s MiB from %d games   budget no growth (<= +0.5 MiB): %s\n' \
+    "$games_total" "$series2_seconds" "$(mib "$rss_total")" "$growth" "$games_first" "$(verdict "$growth" 0.5)"
+  printf '   (measured to %d games, not 2,000: at the pace of this run 2,000 real games would take some %d\n' \
+    "$games_total" "$(awk -v s="$series2_seconds" -v n=$((games_total - games_first)) 'BEGIN { printf "%d", s / n * 2000 / 60 }')"
+  echo "    minutes; BENCH_GAMES_TOTAL=2000 runs them)"
+else
+  fail "resident memory after $games_total games"
+fi
+if [ -s "$work/game.err" ] && grep -qv -e "disk i/o audio driver" -e "Writing to file" "$work/game.err"; then
+  echo "   the program wrote to its error output:"; grep -v -e "disk i/o audio driver" -e "Writing to file" "$work/game.err" | head -5 | sed 's/^/     /'
 fi
 echo
 
-# ---- 4. The pace of a draw -------------------------------------------------------------------------
-echo "4. The pace of a draw: (20 + rejected attempts) x the pause of the level"
-if draw_out=$("$bench/bench_draw" 1 5 2>/dev/null) || [ -n "${draw_out:-}" ]; then
+# ---- 4. The first sound after the device has slept ---------------------------------------------------
+echo "4. The first sound of a game: play() on a sleeping device until SDL's audio thread takes the"
+echo "   sound's first buffer, plus that one buffer through the driver (10 tries)"
+out=$("$bench/bench_sound" 10 2>/dev/null) || true
+wake=$(field wake_max_ms "$out")
+if [ -n "$wake" ]; then
+  total=$(awk -v a="$wake" -v b="$(field buffer_ms "$out")" 'BEGIN { printf "%.1f", a + b }')
+  printf '   woken in %s ms (median %s ms), + %s ms buffer = %s ms   budget <= 30 ms: %s\n' \
+    "$wake" "$(field wake_median_ms "$out")" "$(field buffer_ms "$out")" "$total" "$(verdict "$total" 30)"
+else
+  fail "the first sound after the device slept"
+fi
+echo
+
+# ---- 5. The pace of a draw ---------------------------------------------------------------------------
+per_level=${BENCH_DRAW_GAMES:-3}
+echo "5. The pace of a draw: measured against (20 + rejected attempts) x the pause, $per_level games a level"
+if draw_out=$("$bench/bench_draw" "$per_level" 2>/dev/null); then
   sed 's/^/   /' <<<"$draw_out"
-  [ "$(grep -c '^[15] ' <<<"$draw_out")" -eq 2 ] || fail "the pace of a draw"
+  for level in 1 2 3 4 5; do
+    worst=$(awk -v l="$level" '$1 == l { v = $6 + 0; v = v < 0 ? -v : v; if (v > w) w = v } END { printf "%.2f", w }' <<<"$draw_out")
+    n=$(awk -v l="$level" '$1 == l' <<<"$draw_out" | wc -l)
+    [ "$n" -eq "$per_level" ] || fail "the pace of a draw at level $level"
+    printf '   level %d: worst %5s %%   budget within 0.5 %%: %s\n' "$level" "$worst" "$(verdict "$worst" 0.5)"
+  done
 else
   fail "the pace of a draw"
 fi

@@ -11,6 +11,22 @@ bool resolve(QLibrary& library, const char* name, Function& function)
     return function != nullptr;
 }
 
+// ALSA reports every card it cannot open on stderr, before SDL falls back or gives up.
+extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+
+// SDL's ALSA driver loads the same libasound later, so the handler set here is the one it meets.
+void quietAlsa()
+{
+    static QLibrary alsa(QStringLiteral("asound"), 2);
+    if (!alsa.load())
+        return;  // no ALSA, nothing to quiet
+    using SetHandler = int (*)(AlsaErrorHandler);
+    if (auto set = reinterpret_cast<SetHandler>(alsa.resolve("snd_lib_error_set_handler")))
+        set(&ignoreAlsaError);
+}
+
 } // namespace
 
 const SdlLibrary* SdlLibrary::load()
@@ -20,6 +36,7 @@ const SdlLibrary* SdlLibrary::load()
         static SdlLibrary sdl{};
         if (!library.load())
             return nullptr;
+        quietAlsa();
         const bool all = resolve(library, "SDL_InitSubSystem", sdl.InitSubSystem)
                          && resolve(library, "SDL_QuitSubSystem", sdl.QuitSubSystem)
                          && resolve(library, "SDL_OpenAudioDevice", sdl.OpenAudioDevice)
@@ -29,6 +46,7 @@ const SdlLibrary* SdlLibrary::load()
                          && resolve(library, "SDL_PauseAudioDevice", sdl.PauseAudioDevice)
                          && resolve(library, "SDL_ClearQueuedAudio", sdl.ClearQueuedAudio)
                          && resolve(library, "SDL_QueueAudio", sdl.QueueAudio)
+                         && resolve(library, "SDL_GetQueuedAudioSize", sdl.GetQueuedAudioSize)
                          && resolve(library, "SDL_RWFromConstMem", sdl.RWFromConstMem)
                          && resolve(library, "SDL_LoadWAV_RW", sdl.LoadWAV_RW)
                          && resolve(library, "SDL_FreeWAV", sdl.FreeWAV)

@@ -16,6 +16,7 @@ struct SdlLibrary
     decltype(&SDL_PauseAudioDevice) PauseAudioDevice;
     decltype(&SDL_ClearQueuedAudio) ClearQueuedAudio;
     decltype(&SDL_QueueAudio) QueueAudio;
+    decltype(&SDL_GetQueuedAudioSize) GetQueuedAudioSize;
     decltype(&SDL_RWFromConstMem) RWFromConstMem;
     decltype(&SDL_LoadWAV_RW) LoadWAV_RW;
     decltype(&SDL_FreeWAV) FreeWAV;
@@ -23,5 +24,6 @@ struct SdlLibrary
     decltype(&SDL_ConvertAudio) ConvertAudio;
 
     // The library with every call found, or null when SDL cannot be loaded: the game is silent.
+    // Also keeps ALSA's own error lines off the terminal: a machine without a sound card is silent.
     static const SdlLibrary* load();
 };

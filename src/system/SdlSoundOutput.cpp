@@ -46,6 +46,19 @@ QByteArray convert(const SdlLibrary& sdl, const QByteArray& wave, SDL_AudioForma
 
 } // namespace
 
+SdlSoundOutput::SdlSoundOutput()
+{
+    m_sleep.setSingleShot(true);
+    QObject::connect(&m_sleep, &QTimer::timeout, [this] { sleepIfQuiet(); });
+}
+
+SdlSoundOutput::SdlSoundOutput(const SdlLibrary& sdl, int sleepAfterMilliseconds)
+    : SdlSoundOutput()
+{
+    m_sdl = &sdl;
+    m_sleepAfter = std::max(0, sleepAfterMilliseconds);
+}
+
 SdlSoundOutput::~SdlSoundOutput()
 {
     if (m_device != 0)
@@ -60,13 +73,21 @@ bool SdlSoundOutput::ready()
         return m_state == Device::Open;
     // Tried once only: a machine without sound stays silent instead of failing at every ball.
     m_state = Device::Failed;
-    m_sdl = SdlLibrary::load();
+    if (!m_sdl)
+        m_sdl = SdlLibrary::load();
     if (!m_sdl)
         return false;
     if (m_sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     m_subsystem = true;
+    if (!openDevice())
+        return false;
+    m_state = Device::Open;
+    return true;
+}
 
+bool SdlSoundOutput::openDevice()
+{
     SDL_AudioSpec wanted{};
     wanted.freq = RequestedRate;
     wanted.format = AUDIO_S16SYS;
@@ -78,25 +99,71 @@ bool SdlSoundOutput::ready()
         m_sdl->OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
     if (device == 0)
         return false;
+    // A device opened again may choose another format: what was prepared for the old one is no use.
+    if (obtained.format != m_format || obtained.channels != m_channels || obtained.freq != m_rate)
+        m_prepared.clear();
     m_device = device;
     m_format = obtained.format;
     m_channels = obtained.channels;
     m_rate = obtained.freq;
-    m_state = Device::Open;
     return true;
+}
+
+QByteArray SdlSoundOutput::prepared(const QByteArray& wave)
+{
+    const auto known = m_prepared.constFind(wave);
+    if (known != m_prepared.cend())
+        return known.value();
+    // The game has three sounds; the bound only keeps images of other origin from piling up.
+    if (m_prepared.size() >= 16)
+        m_prepared.clear();
+    const QByteArray pcm = convert(*m_sdl, wave, m_format, m_channels, m_rate);
+    m_prepared.insert(wave, pcm);
+    return pcm;
+}
+
+int SdlSoundOutput::milliseconds(qsizetype bytes) const
+{
+    const qint64 frameBytes = qint64(std::max(1, int(SDL_AUDIO_BITSIZE(m_format)) / 8)) * std::max(1, m_channels);
+    return int(std::min<qint64>(bytes / frameBytes * 1000 / std::max(1, m_rate) + 1, 60000));
+}
+
+void SdlSoundOutput::sleepIfQuiet()
+{
+    if (m_device == 0)
+        return;
+    const Uint32 queued = m_sdl->GetQueuedAudioSize(m_device);
+    if (queued > 0) {
+        m_sleep.start(milliseconds(queued) + m_sleepAfter);
+        return;
+    }
+    // Closing waits for SDL's audio thread to hand its last buffer to the driver.
+    m_sdl->CloseAudioDevice(m_device);
+    m_device = 0;
 }
 
 void SdlSoundOutput::play(const QByteArray& wave)
 {
     if (!ready())
         return;
-    const QByteArray pcm = convert(*m_sdl, wave, m_format, m_channels, m_rate);
+    QByteArray pcm = prepared(wave);
     if (pcm.isEmpty())
         return;
+    if (m_device == 0) {
+        // Woken for this sound. A device that cannot be opened again leaves the game silent.
+        if (!openDevice()) {
+            m_state = Device::Failed;
+            return;
+        }
+        pcm = prepared(wave);
+        if (pcm.isEmpty())
+            return;
+    }
     // Under the device lock, so no buffer of silence slips in between the old sound and the new.
     m_sdl->LockAudioDevice(m_device);
     m_sdl->ClearQueuedAudio(m_device);
     m_sdl->QueueAudio(m_device, pcm.constData(), Uint32(pcm.size()));
     m_sdl->UnlockAudioDevice(m_device);
     m_sdl->PauseAudioDevice(m_device, 0);
+    m_sleep.start(milliseconds(pcm.size()) + m_sleepAfter);
 }

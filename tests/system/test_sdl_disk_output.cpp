@@ -1,4 +1,5 @@
 #include "system/SdlSoundOutput.h"
+#include "system/SdlLibrary.h"
 #include "resources/Sounds.h"
 
 #define SDL_MAIN_HANDLED
@@ -51,6 +52,7 @@ private slots:
     void init();
     void soundReachesTheDevice();
     void newSoundCutsOffTheOnePlaying();
+    void soundPlaysOutWholeBeforeTheDeviceSleeps();
 
 private:
     bool waitForInFile(const QByteArray& pcm);
@@ -118,6 +120,22 @@ void TestSdlDiskOutput::newSoundCutsOffTheOnePlaying()
     const QByteArray heard = output();
     QCOMPARE(heard.count(tick), 1);
     QVERIFY(!heard.contains(coin));
+}
+
+void TestSdlDiskOutput::soundPlaysOutWholeBeforeTheDeviceSleeps()
+{
+    const QByteArray coin = devicePcm(Sounds::wave("CASH", "CUSTOM"));
+    QVERIFY(coin.size() / 2 > 2 * SdlSoundOutput::RequestedFrames);
+    const SdlLibrary* sdl = SdlLibrary::load();
+    QVERIFY(sdl);
+
+    // Sleeps as soon as the queue is dry; closing the device completes the file.
+    auto sound = std::make_unique<SdlSoundOutput>(*sdl, 0);
+    sound->play(Sounds::wave("CASH", "CUSTOM"));
+    QTRY_VERIFY_WITH_TIMEOUT(!sound->deviceOpen(), 3000);
+    QCOMPARE(output().count(coin), 1);
+    sound.reset();
+    QCOMPARE(output().count(coin), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSdlDiskOutput)
