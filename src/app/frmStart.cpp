@@ -1,5 +1,6 @@
 #include "frmStart.h"
 
+#include "core/Blink.h"
 #include "core/ProgramState.h"
 #include "autoplay/frmAuto.h"
 #include "bank/frmCashMachine.h"
@@ -8,6 +9,7 @@
 #include "game/GameVariant.h"
 #include "game/frmCard.h"
 #include "help/frmhelp.h"
+#include "widgets/BlinkTimer.h"
 #include "widgets/Palette.h"
 #include "widgets/Placement.h"
 #include "widgets/Controls.h"
@@ -32,13 +34,6 @@
 
 namespace {
 
-
-QTimer* hintTimer(QObject* parent)
-{
-    auto* timer = new QTimer(parent);
-    timer->setInterval(100);
-    return timer;
-}
 
 } // namespace
 
@@ -86,12 +81,15 @@ frmStart::frmStart(ProgramState& state)
     cmdCash->setEnabled(false);
     cmdPlayer = Controls::button(this, QStringLiteral("&Select a Player"), 4188, 3372, 1860, 540, 10.8, true, Palette::Yellow);
 
-    Timer1 = hintTimer(this);
-    Timer2 = hintTimer(this);
-    Timer3 = hintTimer(this);
-    connect(Timer1, &QTimer::timeout, this, [this] { hintTick(1); });
-    connect(Timer2, &QTimer::timeout, this, [this] { hintTick(2); });
-    connect(Timer3, &QTimer::timeout, this, [this] { hintTick(3); });
+    const auto hintTimer = [this](int timer) {
+        return new BlinkTimer(this, 100,
+                              {[this, timer] { hintTick(timer); },
+                               [this] { return Blink::ticksToNextChange(m_state.BlinkCount); },
+                               [this] { m_state.advanceBlink(); }});
+    };
+    Timer1 = hintTimer(1);
+    Timer2 = hintTimer(2);
+    Timer3 = hintTimer(3);
 
     // Load.
     Image1->setPicture(QStringLiteral("HELP"));

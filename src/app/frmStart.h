@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/BlinkTimer.h"
+
 #include <QWidget>
 
 #include <array>
@@ -11,7 +13,6 @@ class ProgramState;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QTimer;
 class RoundedShape;
 
 // The start screen: the hub that guides the user through choosing a player, fetching money at the
@@ -38,9 +39,10 @@ public:
     QPushButton* cmdExit;
     QPushButton* cmdCash;
     QPushButton* cmdPlayer;
-    QTimer* Timer1;
-    QTimer* Timer2;
-    QTimer* Timer3;
+    // The hints' blink: a tick every 100 ms, a wake only for those that change a colour.
+    BlinkTimer* Timer1;
+    BlinkTimer* Timer2;
+    BlinkTimer* Timer3;
 
     // Runs whenever the start screen becomes the active screen again: first showing, a modal
     // screen over it closed, the return from the game screen.

@@ -1,7 +1,7 @@
 #include "frmCard.h"
 
 #include "BallDraw.h"
-#include "Blink.h"
+#include "core/Blink.h"
 #include "Bet.h"
 #include "system/Pacing.h"
 #include "system/RandomSource.h"
@@ -12,6 +12,7 @@
 #include "Speed.h"
 
 #include "core/ProgramState.h"
+#include "widgets/BlinkTimer.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
 #include "widgets/Palette.h"
@@ -25,7 +26,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
@@ -132,10 +132,10 @@ frmCard::frmCard(ProgramState& state)
             openHelp(*this);
     });
 
-    Timer2 = new QTimer(this);
-    Timer2->setTimerType(Qt::PreciseTimer);
-    Timer2->setInterval(Blink::TickMilliseconds);
-    connect(Timer2, &QTimer::timeout, this, &frmCard::blinkWake);
+    Timer2 = new BlinkTimer(this, Blink::TickMilliseconds,
+                            {[this] { blinkTick(); },
+                             [this] { return Blink::ticksToNextChange(m_state.BlinkCount); },
+                             [this] { m_state.advanceBlink(); }});
     Timer3 = new QTimer(this);
     Timer3->setInterval(35);
     connect(Timer3, &QTimer::timeout, this, &frmCard::countUpTick);
@@ -215,7 +215,7 @@ void frmCard::setSpeedLevel(int level)
 
 void frmCard::NewCard()
 {
-    stopBlink();
+    Timer2->stop();
     for (int n = 1; n <= 80; ++n) {
         model.NumberStates[n] = CardState::NotPicked;
         showTile(n, Pictures::number(n));
@@ -410,7 +410,7 @@ void frmCard::buttonClicked(int index)
     default:
         return;
     }
-    startBlink();
+    Timer2->start();
 }
 
 void frmCard::exitScreen()
@@ -418,7 +418,7 @@ void frmCard::exitScreen()
     if (m_exited)
         return;
     m_exited = true;
-    stopBlink();
+    Timer2->stop();
     Timer3->stop();
     // The record already holds the credits of a count-up still running.
     m_state.saveRecord(this, [this] { emit exited(); });
@@ -486,7 +486,7 @@ void frmCard::closeEvent(QCloseEvent* event)
 void frmCard::Play()
 {
     WildBlinking = true;
-    stopBlink();
+    Timer2->stop();
     Controls::setTextColor(lblDrawing, Palette::Yellow);
     Controls::setTextColor(hitsshow, Palette::Yellow);
     Controls::setTextColor(hitsshowit, Palette::Yellow);
@@ -558,7 +558,7 @@ void frmCard::finishGame()
         buttons[STATS]->show();
         Shape1->show();
     }
-    startBlink();
+    Timer2->start();
     emit gameSettled();
 }
 
@@ -571,36 +571,6 @@ void frmCard::countUpTick()
         showButtons(true);
         Timer3->stop();
     }
-}
-
-void frmCard::startBlink()
-{
-    m_blinkTicksDue = 1;
-    Timer2->setInterval(Blink::TickMilliseconds);
-    Timer2->start();
-    m_lastBlinkWake.start();
-}
-
-void frmCard::stopBlink()
-{
-    // The ticks slept through since the last wake still count, as they would have one by one.
-    if (Timer2->isActive()) {
-        const qint64 slept = m_lastBlinkWake.elapsed() / Blink::TickMilliseconds;
-        for (qint64 tick = 0; tick < std::min<qint64>(slept, m_blinkTicksDue - 1); ++tick)
-            m_state.advanceBlink();
-    }
-    Timer2->stop();
-}
-
-void frmCard::blinkWake()
-{
-    for (int tick = 0; tick < m_blinkTicksDue; ++tick)
-        blinkTick();
-    // Asleep through the ticks that would change nothing on screen; their counts are caught up
-    // with at the next wake, before the tick that shows.
-    m_blinkTicksDue = Blink::ticksToNextChange(m_state.BlinkCount);
-    Timer2->setInterval(m_blinkTicksDue * Blink::TickMilliseconds);
-    m_lastBlinkWake.start();
 }
 
 void frmCard::blinkTick()

@@ -5,7 +5,8 @@
 #include "Bet.h"
 #include "PayRows.h"
 
-#include <QElapsedTimer>
+#include "widgets/BlinkTimer.h"
+
 #include <QWidget>
 
 #include <array>
@@ -53,7 +54,7 @@ public:
     QLabel* lblBlurb;
     ProgressBox* picProg;
     std::array<PictureBox*, 81> Image1{};  // the card, 1..80
-    QTimer* Timer2;
+    BlinkTimer* Timer2;
     QTimer* Timer3;
 
     bool WildBlinking = false;
@@ -102,10 +103,9 @@ public:
     void Play();
     bool isDrawing() const { return m_drawing != nullptr; }
 
-    // The ticks of the blink timer (Timer2) and of the count-up (Timer3). Timer2 wakes only for a
-    // tick that changes the screen and runs the ticks since its last wake then (blinkWake).
+    // The ticks of the blink timer (Timer2, which wakes only for a tick that changes the screen)
+    // and of the count-up (Timer3).
     void blinkTick();
-    void blinkWake();
     void countUpTick();
     // Whether a button is on offer (shown, even while the screen itself is hidden).
     bool isOffered(Button button) const;
@@ -133,8 +133,6 @@ protected:
 
 private:
     void showButtons(bool shown);
-    void startBlink();
-    void stopBlink();
     void showTile(int n, const QString& picture);
     void nameControls();
     void showRow(int i, bool shown);
@@ -146,6 +144,4 @@ private:
     PayRows m_payRows;
     std::unique_ptr<BallDraw> m_drawing;  // the draw under way
     bool m_exited = false;
-    int m_blinkTicksDue = 1;  // the ticks the next wake of Timer2 runs
-    QElapsedTimer m_lastBlinkWake;
 };

@@ -67,7 +67,6 @@ private slots:
         QCOMPARE(program->state.AutoResultTitle, QStringLiteral(" Result of Auto Play"));
     }
 
-    // Black for five ticks, blue for five, the count shared with the game screen's blink.
     // Painted once the screen is up, for the window list.
     void theWindowCarriesTheGameIcon()
     {
@@ -75,15 +74,27 @@ private slots:
         QCOMPARE(start->windowIcon().availableSizes().value(0), QSize(64, 64));
     }
 
+    // Black for five ticks, blue for five, the count shared with the game screen's blink. The
+    // timer wakes only for the ticks that change the colour, and runs the ticks it slept through
+    // then: what the label shows at each 100 ms tick is the same.
     void hintBlinksBlackThenBlue()
     {
         program->state.BlinkCount = 0;
+        start->Timer1->start();
         QString seen;
-        for (int tick = 0; tick < 21; ++tick) {
-            QMetaObject::invokeMethod(start->Timer1, "timeout", Qt::DirectConnection);
+        int nextWake = start->Timer1->interval() / 100;
+        QList<int> wakes;
+        for (int tick = 1; tick <= 21; ++tick) {
+            if (tick == nextWake) {
+                start->Timer1->wake();
+                wakes << tick;
+                nextWake = tick + start->Timer1->interval() / 100;
+            }
             seen += colourOf(start->lblinfo1);
         }
         QCOMPARE(seen, QStringLiteral("kkkkkkbbbbbkkkkkbbbbb"));  // at 5 the colour stays
+        QCOMPARE(wakes, (QList<int>{1, 2, 7, 12, 17}));
+        QCOMPARE(program->state.BlinkCount, 7);  // seventeen ticks from 0: 1..10, then 1..7
     }
 
     void theFirstOfTwoTimersStopsTheOther()

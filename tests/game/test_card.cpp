@@ -1,6 +1,7 @@
 #include "TestSeams.h"
 
 #include "game/frmCard.h"
+#include "widgets/BlinkTimer.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
 #include "widgets/ProgressBox.h"
@@ -440,7 +441,7 @@ private slots:
             sleeps << ran;
             for (int slept = ticks; slept < ticks + ran - 1; ++slept)
                 QCOMPARE(everyTick[slept], ticks == 0 ? everyTick[0] : everyTick[ticks - 1]);
-            card->blinkWake();
+            card->Timer2->wake();
             ticks += ran;
             QCOMPARE(look(), everyTick[ticks - 1]);
             QCOMPARE(state().BlinkCount, counts[ticks - 1]);

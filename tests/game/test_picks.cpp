@@ -1,4 +1,4 @@
-#include "game/Blink.h"
+#include "core/Blink.h"
 #include "game/GameStart.h"
 #include "game/Picks.h"
 
