@@ -2,6 +2,8 @@
 
 #include "CardState.h"
 
+#include <algorithm>
+
 // Picking the spots of a card: two to ten numbers.
 namespace Picks {
 
@@ -16,6 +18,15 @@ bool toggle(CardStates& states, int& pickCount, int n);
 inline bool canPlay(int pickCount)
 {
     return pickCount >= FewestToPlay;
+}
+
+// The card is ten numbers across and eight down. The number that many columns and rows away from n,
+// stopping at the card's edges.
+inline int moved(int n, int columns, int rows)
+{
+    const int column = std::clamp((n - 1) % 10 + columns, 0, 9);
+    const int row = std::clamp((n - 1) / 10 + rows, 0, 7);
+    return row * 10 + column + 1;
 }
 
 } // namespace Picks
