@@ -61,7 +61,6 @@ frmPlayer::frmPlayer(ProgramState& state, QWidget* owner)
     // A name wider than the list is cut short with "…" and said whole in its tooltip.
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->setTextElideMode(Qt::ElideRight);
-    List1->setUniformItemSizes(true);
     List1->viewport()->installEventFilter(this);
     List1->hide();
 
@@ -98,11 +97,16 @@ void frmPlayer::LoadRoster()
 {
     const Roster::ReadResult roster = Roster::LoadRoster();
     List1->addItems(roster.names);
-    const int across = List1->viewport()->width() - 2 * List1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+    // Laid out no wider than the list, so the list cuts a long name short.
+    const int across = List1->contentsRect().width()
+                       - List1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, List1);
+    const int textMargins = 2 * (List1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List1) + 1);
     for (int i = 0; i < List1->count(); ++i) {
         QListWidgetItem* item = List1->item(i);
-        if (List1->fontMetrics().horizontalAdvance(item->text()) > across)
+        if (List1->fontMetrics().horizontalAdvance(item->text()) + textMargins > across) {
             item->setToolTip(item->text());
+            item->setSizeHint(QSize(across, List1->sizeHintForRow(i)));
+        }
     }
     if (roster.read)
         return;

@@ -42,13 +42,11 @@ int room(const QLabel* label)
 
 void fit(QLabel* label)
 {
-    QVariant design = label->property(DesignFontProperty);
-    if (!design.isValid()) {
-        design = label->font();
-        label->setProperty(DesignFontProperty, design);
-    }
+    if (!label->property(DesignFontProperty).isValid())
+        label->setProperty(DesignFontProperty, label->font());
+    const QFont design = designFont(label);
     const QString whole = wholeText(label);
-    QFont font = design.value<QFont>();
+    QFont font = design;
     QString shown = whole;
     bool cut = false;
     if (!label->wordWrap() && !whole.isEmpty()) {
@@ -59,7 +57,7 @@ void fit(QLabel* label)
         cut = QFontMetrics(font).horizontalAdvance(whole) > across;
         if (cut) {
             // What cannot be shown whole is cut short in the label's own size, to stay readable.
-            font = design.value<QFont>();
+            font = design;
             shown = QFontMetrics(font).elidedText(whole, Qt::ElideRight, across);
         }
     }
@@ -114,6 +112,12 @@ QString wholeText(const QLabel* label)
     return whole.isValid() ? whole.toString() : label->text();
 }
 
+QFont designFont(const QLabel* label)
+{
+    const QVariant design = label->property(DesignFontProperty);
+    return design.isValid() ? design.value<QFont>() : label->font();
+}
+
 void limitWidth(QLabel* label, int widthTwips)
 {
     label->setProperty(WidestProperty, Units::px(widthTwips));
@@ -140,15 +144,17 @@ QPushButton* button(QWidget* parent, const QString& caption, int left, int top, 
     auto* b = new QPushButton(caption, parent);
     b->setFont(ScreenFont::font(points, bold));
     b->setGeometry(Units::rect(left, top, width, height));
-    // The keyboard's button wears a dark frame, plain to see on any face.
-    const QString faceColour = face == Qt::transparent ? QStringLiteral("palette(button)") : face.name();
+    // The keyboard's button wears a dark frame, plain on a yellow face; a grey face turns pale
+    // yellow inside it as well, to stand out on the black screens too.
+    const bool plainFace = face == Qt::transparent;
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
                                     " border: 2px outset #c0c0c0; }"
                                     "QPushButton:pressed { border-style: inset; }"
-                                    "QPushButton:focus { border: 3px solid black; }"
+                                    "QPushButton:focus { border: 3px solid black; background-color: %2; }"
                                     "QPushButton:focus:pressed { border-style: inset; }"
                                     "QPushButton:disabled { color: #808080; }")
-                         .arg(faceColour));
+                         .arg(plainFace ? QStringLiteral("palette(button)") : face.name(),
+                              plainFace ? QStringLiteral("#ffff99") : face.name()));
     return b;
 }
 

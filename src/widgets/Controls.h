@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 class QLabel;
@@ -32,6 +33,9 @@ void setCaption(QLabel* label, const QString& text);
 
 // The text a caption stands for, whole even while it is shown cut short.
 QString wholeText(const QLabel* label);
+
+// The font a caption was designed with, whatever size it is shown in now.
+QFont designFont(const QLabel* label);
 
 // A self-sizing label grows no wider than this (twips from its left edge).
 void limitWidth(QLabel* label, int widthTwips);
