@@ -72,6 +72,10 @@ frmStart::frmStart(ProgramState& state)
     lblWhoisit = Controls::label(this, QString(), 4440, 1980, 0, 0, {10.8, Palette::Blue, true});
     Label1 = Controls::label(this, QStringLiteral("Cash  :"), 3384, 2400, 0, 0, hint);
     lblCashonHand = Controls::label(this, QStringLiteral("$0.00"), 4356, 2400, 0, 0, {10.8, Palette::Blue, true});
+    // The player and the cash grow to the right, no further than the grey of the screen.
+    constexpr int RightEdge = 6240;
+    Controls::limitWidth(lblWhoisit, RightEdge - 4440);
+    Controls::limitWidth(lblCashonHand, RightEdge - 4356);
 
     Image1 = new PictureBox(this, true);
     Image1->setGeometry(Units::rect(1092, 2904, 1248, 324));
@@ -111,6 +115,20 @@ frmStart::frmStart(ProgramState& state)
     connect(cmdExit, &QPushButton::clicked, this, &frmStart::quit);
     connect(cmdPlayer, &QPushButton::clicked, this, &frmStart::openPlayerScreen);
     connect(cmdCash, &QPushButton::clicked, this, &frmStart::openTeller);
+
+    // The keyboard starts at the step that blinks, never at "&Quit Game".
+    setTabOrder(cmdPlayer, cmdCash);
+    setTabOrder(cmdCash, Image2.front());
+    for (std::size_t i = 1; i < Image2.size(); ++i)
+        setTabOrder(Image2[i - 1], Image2[i]);
+    setTabOrder(Image2.back(), Image1);
+    setTabOrder(Image1, cmdExit);
+    focusStep(*cmdPlayer);
+}
+
+void frmStart::focusStep(QWidget& control)
+{
+    control.setFocus(Qt::OtherFocusReason);
 }
 
 frmStart::~frmStart()
@@ -192,13 +210,15 @@ frmCashMachine* frmStart::openTeller()
 
 void frmStart::playerSelected()
 {
-    if (!PlayerSelection::canChooseGame(m_state.PlayerRecord.credits())) {
+    const bool toTheTeller = !PlayerSelection::canChooseGame(m_state.PlayerRecord.credits());
+    if (toTheTeller) {
         Timer2->start();
     } else {
         Timer3->start();
         Frame4->setEnabled(true);
     }
     cmdCash->setEnabled(true);
+    focusStep(toTheTeller ? static_cast<QWidget&>(*cmdCash) : *Image2.front());
     showCashOnHand();
     Timer1->stop();
 }
@@ -208,6 +228,7 @@ void frmStart::cashTaken(qint64 credits)
     Timer2->stop();
     Timer3->start();
     Frame4->setEnabled(true);
+    focusStep(*Image2.front());
     showCashOnHand();
     gameScreen()->showCredits(credits);
 }

@@ -75,6 +75,8 @@ protected:
 
 private:
     void hintTick(int timer);
+    // The keyboard goes to the control of the step the hints lead to.
+    void focusStep(QWidget& control);
     void gameScreenExited();
     // What the player screen and the teller announce.
     void playerSelected();

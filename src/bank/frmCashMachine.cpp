@@ -10,6 +10,7 @@
 #include "widgets/RoundedShape.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -136,6 +137,16 @@ void frmCashMachine::cmdDoneClicked()
         reject();
     else if (reads(lbldone, CashDone))
         showMain();
+}
+
+void frmCashMachine::keyPressEvent(QKeyEvent* event)
+{
+    // Escape is the fourth key: Cancel in the Cash menu, the way out only from Main.
+    if (event->matches(QKeySequence::Cancel)) {
+        cmdDoneClicked();
+        return;
+    }
+    ModalScreen::keyPressEvent(event);
 }
 
 void frmCashMachine::ShowMeTheMoney(int amount, std::function<void()> then)

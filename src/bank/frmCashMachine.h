@@ -45,6 +45,9 @@ signals:
     // A loan has been booked: the player now has credits on hand.
     void cashTaken(qint64 credits);
 
+protected:
+    void keyPressEvent(class QKeyEvent* event) override;
+
 private:
     ProgramState& m_state;
 };

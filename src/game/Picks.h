@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 class RandomSource;
 
 // Picking the spots of a card: two to ten numbers.
@@ -26,6 +28,15 @@ QList<int> quickPick(int count, RandomSource& random);
 inline bool canPlay(int pickCount)
 {
     return pickCount >= FewestToPlay;
+}
+
+// The card is ten numbers across and eight down. The number that many columns and rows away from n,
+// stopping at the card's edges.
+inline int moved(int n, int columns, int rows)
+{
+    const int column = std::clamp((n - 1) % 10 + columns, 0, 9);
+    const int row = std::clamp((n - 1) / 10 + rows, 0, 7);
+    return row * 10 + column + 1;
 }
 
 } // namespace Picks

@@ -28,10 +28,12 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QShowEvent>
 #include <QTimer>
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -100,7 +102,10 @@ frmCard::frmCard(ProgramState& state)
         const int top = row < 4 ? 600 + 480 * row : 3036 + 480 * (row - 4);
         Image1[n] = new PictureBox(this);
         Image1[n]->setGeometry(Units::rect(156 + 480 * column, top, 480, 480));
+        // One tile of the card is a stop of Tab, the one under the focus; a click focuses any.
+        Image1[n]->setFocusPolicy(Qt::ClickFocus);
         connect(Image1[n], &PictureBox::clicked, this, [this, n] { tileClicked(n); });
+        connect(Image1[n], &PictureBox::focused, this, [this, n] { tileFocused(n); });
     }
 
     // The bottom strip, from the bottom up: the blurb, the bar, the buttons, the progress box.
@@ -126,6 +131,7 @@ frmCard::frmCard(ProgramState& state)
     }
     for (int i = 0; i < 3; ++i)
         connect(speed[i], &PictureBox::clicked, this, [this, i] { speedArrowClicked(i); });
+    speed[2]->setFocusPolicy(Qt::NoFocus);  // the plate behind the level presses nothing
     Image3->setPressedLook(QStringLiteral("HELP"), QStringLiteral("HELP2"));
     connect(Image3, &PictureBox::clicked, this, [this] {
         if (openHelp)
@@ -162,6 +168,9 @@ frmCard::frmCard(ProgramState& state)
     for (int i = NEW; i <= PLAY; ++i)
         buttons[i]->hide();
     nameControls();
+    orderTabs();
+    tileFocused(1);
+    Image1[1]->setFocus(Qt::OtherFocusReason);
     Placement::centreOnScreen(this);
 }
 
@@ -179,6 +188,37 @@ void frmCard::nameControls()
     speed[1]->setAccessibleName(QStringLiteral("Slower"));
     speed[2]->setAccessibleName(QStringLiteral("Speed level"));
     Image3->setAccessibleName(QStringLiteral("Help"));
+}
+
+void frmCard::orderTabs()
+{
+    // The card, the six buttons, the bet arrows, the speed arrows, HELP.
+    std::vector<QWidget*> order(Image1.begin() + 1, Image1.end());
+    order.insert(order.end(), buttons.begin(), buttons.end());
+    order.insert(order.end(), {Image2[0], Image2[1], speed[0], speed[1], Image3});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void frmCard::tileFocused(int n)
+{
+    Image1[m_focusNumber]->setFocusPolicy(Qt::ClickFocus);
+    m_focusNumber = n;
+    Image1[n]->setFocusPolicy(Qt::StrongFocus);
+}
+
+void frmCard::focusCard()
+{
+    // The tile widget itself takes the focus, so a screen reader says its name.
+    if (!isCardLocked())
+        Image1[m_focusNumber]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmCard::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!focusWidget())
+        focusCard();
 }
 
 // ---- The model shown ----------------------------------------------------------------------------
@@ -380,6 +420,8 @@ void frmCard::quickPick()
 
 void frmCard::buttonClicked(int index)
 {
+    // NEW and EDIT pressed from the keyboard lead back to the card to pick.
+    const bool fromKeyboard = index >= 0 && index < 6 && buttons[index]->hasFocus();
     switch (index) {
     case EXIT:
         exitScreen();
@@ -393,12 +435,16 @@ void frmCard::buttonClicked(int index)
         NewCard();
         for (int i = NEW; i <= PLAY; ++i)
             buttons[i]->setVisible(Picks::canPlay(model.PickCount));
+        if (fromKeyboard)
+            focusCard();
         break;
     case EDIT:
         WildBlinking = false;
         ResetDrawMarks();
         if (isCardLocked())
             setCardLocked(false);
+        if (fromKeyboard)
+            focusCard();
         break;
     case AUTO:
         if (openAuto)
@@ -467,6 +513,18 @@ void frmCard::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (isOffered(PLAY))
             buttonClicked(PLAY);
+        return;
+    }
+    const int columns = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
+    const int rows = event->key() == Qt::Key_Up ? -1 : event->key() == Qt::Key_Down ? 1 : 0;
+    if (columns || rows) {
+        // The arrows move over the card from the tile under the focus; from elsewhere they lead
+        // back to it.
+        if (isCardLocked())
+            return;
+        if (QApplication::focusWidget() == Image1[m_focusNumber])
+            tileFocused(Picks::moved(m_focusNumber, columns, rows));
+        focusCard();
         return;
     }
     QWidget::keyPressEvent(event);

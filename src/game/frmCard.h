@@ -87,6 +87,10 @@ public:
     void ShowPayTable(int spots, int bet);
     const PayRows& payRows() const { return m_payRows; }
 
+    // The number under the keyboard's focus on the card; the arrow keys move it, Space picks it.
+    int focusNumber() const { return m_focusNumber; }
+    void focusCard();
+
     bool isCardLocked() const;
     void setCardLocked(bool locked);
 
@@ -129,12 +133,15 @@ signals:
 
 protected:
     void keyPressEvent(class QKeyEvent* event) override;
+    void showEvent(class QShowEvent* event) override;
     void closeEvent(class QCloseEvent* event) override;
 
 private:
     void showButtons(bool shown);
     void showTile(int n, const QString& picture);
     void nameControls();
+    void orderTabs();
+    void tileFocused(int n);
     void showRow(int i, bool shown);
     void drawStep();
     void finishGame();
@@ -144,4 +151,5 @@ private:
     PayRows m_payRows;
     std::unique_ptr<BallDraw> m_drawing;  // the draw under way
     bool m_exited = false;
+    int m_focusNumber = 1;
 };

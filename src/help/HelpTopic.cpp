@@ -32,12 +32,18 @@ bool load(const QString& fileName, QTextDocument& document)
         return showNotice(QStringLiteral("The help topic %1 is missing.").arg(fileName), document);
 
     const QString unreadable = QStringLiteral("The help topic %1 cannot be read.").arg(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxBytes)
+    const QString tooLarge = QStringLiteral("The help topic %1 is too large to show.").arg(fileName);
+    if (!file.open(QIODevice::ReadOnly))
         return showNotice(unreadable, document);
+    if (file.size() > MaxBytes)
+        return showNotice(tooLarge, document);
     const QByteArray rtf = file.read(MaxBytes + 1);
-    if (file.error() != QFileDevice::NoError || rtf.size() > MaxBytes)
+    if (file.error() != QFileDevice::NoError)
         return showNotice(unreadable, document);
-    if (!RtfReader::read(rtf, document))
+    if (rtf.size() > MaxBytes)
+        return showNotice(tooLarge, document);
+    // A topic that yields no text at all is as good as unreadable: no empty page.
+    if (!RtfReader::read(rtf, document) || document.toPlainText().trimmed().isEmpty())
         return showNotice(unreadable, document);
     return true;
 }

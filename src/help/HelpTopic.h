@@ -10,11 +10,13 @@ namespace HelpTopic {
 // The opening topic of the viewer.
 inline constexpr const char* Opening = "set1.rtf";
 
-// A topic is a few pages of text; anything far larger is not one of ours.
-inline constexpr qint64 MaxBytes = 16 * 1024 * 1024;
+// A topic is a few pages of text, a few KB. The viewer lays out 64 KiB of the hardest text (one
+// unbroken word) in about half a second, and the time grows faster than the size.
+inline constexpr qint64 MaxBytes = 64 * 1024;
 
 // Replaces the content of document with the topic file of that name. A topic that is missing,
-// cannot be read or is no RTF document leaves one line that names its file instead.
+// cannot be read, is no RTF document, yields no text or is larger than MaxBytes leaves one line
+// that names its file and says which instead.
 // Returns whether the topic itself is shown.
 bool load(const QString& fileName, QTextDocument& document);
 

@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -57,6 +58,9 @@ frmPlayer::frmPlayer(ProgramState& state, QWidget* owner)
     List1->setFont(ScreenFont::font(10.2));
     List1->setGeometry(Units::rect(336, 960, 2568, 912));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A name wider than the list is cut short with "…" and said whole in its tooltip.
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1->setTextElideMode(Qt::ElideRight);
     List1->viewport()->installEventFilter(this);
     List1->hide();
 
@@ -93,6 +97,17 @@ void frmPlayer::LoadRoster()
 {
     const Roster::ReadResult roster = Roster::LoadRoster();
     List1->addItems(roster.names);
+    // Laid out no wider than the list, so the list cuts a long name short.
+    const int across = List1->contentsRect().width()
+                       - List1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, List1);
+    const int textMargins = 2 * (List1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List1) + 1);
+    for (int i = 0; i < List1->count(); ++i) {
+        QListWidgetItem* item = List1->item(i);
+        if (List1->fontMetrics().horizontalAdvance(item->text()) + textMargins > across) {
+            item->setToolTip(item->text());
+            item->setSizeHint(QSize(across, List1->sizeHintForRow(i)));
+        }
+    }
     if (roster.read)
         return;
     // Said once the screen is up, over it.
@@ -136,9 +151,13 @@ void frmPlayer::addPlayer(const QString& typed)
     const QString name = typed.trimmed();
     const PlayerNames::Verdict verdict = PlayerNames::judge(name);
     if (verdict != PlayerNames::Verdict::Accepted) {
-        // The name stays in the box to be mended.
-        inform(PlayerNames::refusalTitle(), PlayerNames::refusalText(verdict),
-               [this] { txtNewPlayer->setFocus(Qt::OtherFocusReason); });
+        // The name stays in the box to be mended, and the list is offered again beside it.
+        inform(PlayerNames::refusalTitle(), PlayerNames::refusalText(verdict), [this] {
+            cmdSelectNewPlayer->show();
+            List1->show();
+            Label2->show();
+            txtNewPlayer->setFocus(Qt::OtherFocusReason);
+        });
         return;
     }
 

@@ -12,13 +12,14 @@ bool Caption::matches(const Rendering& rendering) const
 {
     return !rendering.picture.isNull() && rendering.text == text()
            && rendering.colour == palette().color(foregroundRole()).rgba() && rendering.size == size()
-           && rendering.ratio == devicePixelRatioF() && rendering.enabled == isEnabled();
+           && rendering.ratio == devicePixelRatioF() && rendering.enabled == isEnabled()
+           && rendering.font == font();
 }
 
 Caption::Rendering Caption::render() const
 {
     Rendering rendering{text(), palette().color(foregroundRole()).rgba(), size(), devicePixelRatioF(),
-                        isEnabled(), QPixmap(size() * devicePixelRatioF())};
+                        isEnabled(), font(), QPixmap(size() * devicePixelRatioF())};
     rendering.picture.setDevicePixelRatio(rendering.ratio);
     rendering.picture.fill(Qt::transparent);
     QPainter painter(&rendering.picture);

@@ -21,6 +21,7 @@ private:
         QSize size;
         qreal ratio = 0;
         bool enabled = true;
+        QFont font;
         QPixmap picture;
     };
 

@@ -6,12 +6,75 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QVariant>
+
+#include <limits>
 
 namespace Controls {
 
 namespace {
+
 constexpr const char* AutoSizeProperty = "vantaroAutoSize";
+constexpr const char* ClickThroughProperty = "vantaroClickThrough";
+constexpr const char* DesignFontProperty = "vantaroDesignFont";
+constexpr const char* WholeTextProperty = "vantaroWholeText";
+constexpr const char* WidestProperty = "vantaroWidest";
+
+// Below this a text is no longer read at a glance, so a longer one is cut short instead.
+constexpr int SmallestPixels = 8;
+
+// The room the label's text has across, as QLabel lays it out.
+int room(const QLabel* label)
+{
+    if (label->property(AutoSizeProperty).toBool()) {
+        const int widest = label->property(WidestProperty).toInt();
+        if (widest <= 0)
+            return std::numeric_limits<int>::max();
+        const QMargins margins = label->contentsMargins();
+        return widest - margins.left() - margins.right();
+    }
+    int indent = label->indent();
+    if (indent < 0)
+        indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    const bool indented = label->alignment() & (Qt::AlignLeft | Qt::AlignRight);
+    return label->contentsRect().width() - (indented ? indent : 0);
 }
+
+void fit(QLabel* label)
+{
+    if (!label->property(DesignFontProperty).isValid())
+        label->setProperty(DesignFontProperty, label->font());
+    const QFont design = designFont(label);
+    const QString whole = wholeText(label);
+    QFont font = design;
+    QString shown = whole;
+    bool cut = false;
+    if (!label->wordWrap() && !whole.isEmpty()) {
+        const int across = room(label);
+        const int smallest = std::min(font.pixelSize(), SmallestPixels);
+        while (font.pixelSize() > smallest && QFontMetrics(font).horizontalAdvance(whole) > across)
+            font.setPixelSize(font.pixelSize() - 1);
+        cut = QFontMetrics(font).horizontalAdvance(whole) > across;
+        if (cut) {
+            // What cannot be shown whole is cut short in the label's own size, to stay readable.
+            font = design;
+            shown = QFontMetrics(font).elidedText(whole, Qt::ElideRight, across);
+        }
+    }
+    if (label->font() != font)
+        label->setFont(font);
+    if (label->text() != shown)
+        label->setText(shown);
+    label->setToolTip(cut ? whole : QString());
+    label->setAccessibleName(cut ? whole : QString());
+    // A tooltip needs the pointer; a caption that is not cut lets clicks through again.
+    if (label->property(ClickThroughProperty).toBool())
+        label->setAttribute(Qt::WA_TransparentForMouseEvents, !cut);
+    if (label->property(AutoSizeProperty).toBool())
+        label->adjustSize();
+}
+
+} // namespace
 
 QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height,
               const TextLook& look)
@@ -24,6 +87,7 @@ QLabel* label(QWidget* parent, const QString& text, int left, int top, int width
     l->setTextFormat(Qt::PlainText);
     // Labels take no clicks; a click falls through to the control beneath.
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    l->setProperty(ClickThroughProperty, true);
     setTextColor(l, look.color);
     l->move(Units::px(left), Units::px(top));
     if (width > 0 && height > 0) {
@@ -31,18 +95,33 @@ QLabel* label(QWidget* parent, const QString& text, int left, int top, int width
     } else {
         // Sized to its text; setCaption keeps it so.
         l->setProperty(AutoSizeProperty, true);
-        l->adjustSize();
     }
+    setCaption(l, text);
     return l;
 }
 
 void setCaption(QLabel* label, const QString& text)
 {
-    if (label->text() == text)
-        return;
-    label->setText(text);
-    if (label->property(AutoSizeProperty).toBool())
-        label->adjustSize();
+    label->setProperty(WholeTextProperty, text);
+    fit(label);
+}
+
+QString wholeText(const QLabel* label)
+{
+    const QVariant whole = label->property(WholeTextProperty);
+    return whole.isValid() ? whole.toString() : label->text();
+}
+
+QFont designFont(const QLabel* label)
+{
+    const QVariant design = label->property(DesignFontProperty);
+    return design.isValid() ? design.value<QFont>() : label->font();
+}
+
+void limitWidth(QLabel* label, int widthTwips)
+{
+    label->setProperty(WidestProperty, Units::px(widthTwips));
+    fit(label);
 }
 
 void setTextColor(QLabel* label, const QColor& color)
@@ -65,13 +144,17 @@ QPushButton* button(QWidget* parent, const QString& caption, int left, int top, 
     auto* b = new QPushButton(caption, parent);
     b->setFont(ScreenFont::font(points, bold));
     b->setGeometry(Units::rect(left, top, width, height));
-    if (face != Qt::transparent) {
-        b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
-                                        " border: 2px outset #c0c0c0; }"
-                                        "QPushButton:pressed { border-style: inset; }"
-                                        "QPushButton:disabled { color: #808080; }")
-                             .arg(face.name()));
-    }
+    // The keyboard's button wears a dark frame, plain on a yellow face; a grey face turns pale
+    // yellow inside it as well, to stand out on the black screens too.
+    const bool plainFace = face == Qt::transparent;
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
+                                    " border: 2px outset #c0c0c0; }"
+                                    "QPushButton:pressed { border-style: inset; }"
+                                    "QPushButton:focus { border: 3px solid black; background-color: %2; }"
+                                    "QPushButton:focus:pressed { border-style: inset; }"
+                                    "QPushButton:disabled { color: #808080; }")
+                         .arg(plainFace ? QStringLiteral("palette(button)") : face.name(),
+                              plainFace ? QStringLiteral("#ffff99") : face.name()));
     return b;
 }
 

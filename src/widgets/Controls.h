@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 class QLabel;
@@ -24,13 +25,26 @@ struct TextLook
 QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height,
               const TextLook& look);
 
-// Sets a label's text; a self-sizing label fits itself to the new text.
+// Sets a label's text; a self-sizing label fits itself to the new text. Text that is wider than
+// its label (or than a self-sizing label may grow) is shown whole in a smaller size of the same
+// font at the same place; one that would need less than the smallest readable size is cut short
+// with "…" in the label's own size and said whole in a tooltip.
 void setCaption(QLabel* label, const QString& text);
+
+// The text a caption stands for, whole even while it is shown cut short.
+QString wholeText(const QLabel* label);
+
+// The font a caption was designed with, whatever size it is shown in now.
+QFont designFont(const QLabel* label);
+
+// A self-sizing label grows no wider than this (twips from its left edge).
+void limitWidth(QLabel* label, int widthTwips);
 
 void setTextColor(QLabel* label, const QColor& color);
 QColor textColor(const QLabel* label);
 
-// A push button with an access-key caption; a face colour of Qt::transparent keeps the style's.
+// A push button with an access-key caption; a face colour of Qt::transparent keeps the palette's.
+// The button with the keyboard focus wears a dark frame.
 QPushButton* button(QWidget* parent, const QString& caption, int left, int top, int width,
                     int height, double points, bool bold, const QColor& face = Qt::transparent);
 

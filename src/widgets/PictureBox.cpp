@@ -3,6 +3,7 @@
 #include "resources/Pictures.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -44,6 +45,7 @@ PictureBox::PictureBox(QWidget* parent, bool stretch)
     , m_stretch(stretch)
 {
     setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::TabFocus);
     static const bool accessible = (QAccessible::installFactory(accessibleFor), true);
     Q_UNUSED(accessible);
 }
@@ -81,6 +83,59 @@ void PictureBox::paintEvent(QPaintEvent*)
         painter.drawPixmap(rect(), picture);
     else
         painter.drawPixmap(0, 0, picture);
+    if (hasFocus()) {
+        // Black outside, white inside: plain on the yellow plates, the blue and red tiles and the
+        // black screens alike.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(Qt::white, 2));
+        painter.drawRect(QRectF(rect()).adjusted(3, 3, -3, -3));
+    }
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Space) {
+        event->ignore();
+        return;
+    }
+    // Space presses the control as the mouse button does: pressed look while down, click on release.
+    if (!event->isAutoRepeat() && !m_down) {
+        m_keyDown = true;
+        pressDown();
+    }
+}
+
+void PictureBox::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Space) {
+        event->ignore();
+        return;
+    }
+    if (event->isAutoRepeat() || !m_keyDown)
+        return;
+    m_keyDown = false;
+    letGo();
+    click();
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+    emit focused();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    // A Space held down when the focus leaves presses nothing.
+    if (m_keyDown) {
+        m_keyDown = false;
+        letGo();
+    }
+    update();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
@@ -88,9 +143,21 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     m_down = true;
+    pressDown();
+}
+
+void PictureBox::pressDown()
+{
     if (!m_pressed.isEmpty())
         setPicture(m_pressed);
     emit mouseDown();
+}
+
+void PictureBox::letGo()
+{
+    if (!m_raised.isEmpty())
+        setPicture(m_raised);
+    emit mouseUp();
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
@@ -98,9 +165,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !m_down)
         return;
     m_down = false;
-    if (!m_raised.isEmpty())
-        setPicture(m_raised);
-    emit mouseUp();
+    letGo();
     // A click is a release over the control, as with a button.
     if (rect().contains(event->position().toPoint()))
         emit clicked();

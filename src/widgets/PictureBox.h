@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // A picture control: shows one built-in picture, remembers which, and reports mouse down, up and
-// click. Stretched, the picture fills the control; otherwise it is drawn at its own size.
+// click. Stretched, the picture fills the control; otherwise it is drawn at its own size. It is
+// reached with Tab, wears a frame while it has the keyboard focus, and Space presses it.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -21,6 +22,7 @@ public:
     void click();
 
 signals:
+    void focused();
     void mouseDown();
     void mouseUp();
     void clicked();
@@ -29,11 +31,20 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The pressed look and mouseDown; the raised look and mouseUp.
+    void pressDown();
+    void letGo();
+
     QString m_pictureId;
     QString m_raised;
     QString m_pressed;
     bool m_stretch;
     bool m_down = false;
+    bool m_keyDown = false;
 };

@@ -5,11 +5,14 @@
 #include "app/frmStart.h"
 #include "game/frmCard.h"
 #include "help/frmhelp.h"
+#include "players/frmPlayer.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
 #include "system/TerminationSignals.h"
 #include "core/RecordFile.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -72,6 +75,26 @@ private slots:
     {
         QTRY_VERIFY(!start->windowIcon().isNull());
         QCOMPARE(start->windowIcon().availableSizes().value(0), QSize(64, 64));
+    }
+
+    // The keyboard starts at the step that blinks, so a stray Space opens the player screen and
+    // never quits; the focused button wears a dark frame the others do not.
+    void theKeyboardStartsAtTheBlinkingStep()
+    {
+        start->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(start.get()));
+        QCOMPARE(QApplication::focusWidget(), start->cmdPlayer);
+        const QImage focused = start->cmdPlayer->grab().toImage();
+        const QImage other = start->cmdExit->grab().toImage();
+        const int middle = focused.height() / 2;
+        QCOMPARE(focused.pixelColor(1, middle), QColor(Qt::black));
+        QCOMPARE(focused.pixelColor(focused.width() - 2, middle), QColor(Qt::black));
+        QVERIFY(other.pixelColor(1, middle) != QColor(Qt::black));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(start->findChild<frmPlayer*>());
+        QVERIFY(start->isVisible());
+        QVERIFY(!QFile::exists(program->file("CLASSIC.KSF")));
     }
 
     // Black for five ticks, blue for five, the count shared with the game screen's blink. The

@@ -251,6 +251,19 @@ private slots:
         QCOMPARE(state().PlayerRecord, PlayerRecordTable());
         QVERIFY(!start->hasGameScreen());
     }
+
+    // Escape is the fourth key: Cancel in the Cash menu, and the way out only from Main.
+    void escapeIsTheFourthKey()
+    {
+        click(teller->cmdone);
+        QCOMPARE(menu(teller), Cash);
+        QTest::keyClick(teller, Qt::Key_Escape);
+        QVERIFY(teller && teller->isVisible());
+        QCOMPARE(menu(teller), Main);
+        QTest::keyClick(teller, Qt::Key_Escape);
+        QVERIFY(!teller || !teller->isVisible());
+        QCOMPARE(state().PlayerRecord, PlayerRecordTable());
+    }
 };
 
 QTEST_MAIN(TestTeller)

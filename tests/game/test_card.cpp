@@ -8,6 +8,8 @@
 #include "widgets/RoundedShape.h"
 #include "core/RecordFile.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -33,6 +35,11 @@ QList<int> misses(int count)
     for (int b = 41; balls.size() < count; ++b)
         balls << b;
     return balls;
+}
+
+QString nameOf(QWidget* widget)
+{
+    return widget ? QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name) : QString();
 }
 
 } // namespace
@@ -61,6 +68,19 @@ class TestCard : public QObject
     {
         for (int n : numbers)
             card->tileClicked(n);
+    }
+
+    // A key as the window system delivers it: to the widget with the keyboard focus.
+    void press(Qt::Key key)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : card.get(), key);
+    }
+
+    bool activate()
+    {
+        card->activateWindow();
+        return QTest::qWaitForWindowActive(card.get());
     }
 
     // Plays one game with those balls first (then whatever the source gives).
@@ -399,6 +419,98 @@ private slots:
         card->tileClicked(9);
         QVERIFY(card->ifHit[0]->isHidden());
         QVERIFY(card->Timer2->isActive());
+    }
+
+    // One whole game from the keyboard alone: the arrows move the focus over the card, Space picks
+    // the tile under it, Enter plays; a screen reader hears each tile the focus lands on.
+    void aWholeGameFromTheKeyboard()
+    {
+        QVERIFY(activate());
+        QCOMPARE(QApplication::focusWidget(), card->Image1[1]);
+
+        // The tile itself takes the focus, so a screen reader says the tile's own name.
+        QStringList heard;
+        press(Qt::Key_Right);
+        heard << nameOf(QApplication::focusWidget());
+        press(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), card->Image1[12]);
+        QCOMPARE(card->focusNumber(), 12);
+        press(Qt::Key_Space);
+        QCOMPARE(card->model.NumberStates[12], CardState::Picked);
+        QCOMPARE(card->Image1[12]->pictureId(), QStringLiteral("200"));
+        QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("Number 12, picked"));
+        press(Qt::Key_Left);
+        heard << nameOf(QApplication::focusWidget());
+        press(Qt::Key_Space);
+        heard << nameOf(QApplication::focusWidget());
+        press(Qt::Key_Space);  // unpicked, as a second click does
+        QCOMPARE(card->model.NumberStates[11], CardState::NotPicked);
+        press(Qt::Key_Space);
+        QCOMPARE(card->model.PickCount, 2);
+        QCOMPARE(offered(*card).size(), 6);
+        QCOMPARE(card->ifHit[0]->isHidden(), false);  // the pay table, as after a click
+
+        // The card stops at its edges: 80 is as far down and right as it goes.
+        for (int i = 0; i < 12; ++i) {
+            press(Qt::Key_Down);
+            press(Qt::Key_Right);
+        }
+        QCOMPARE(card->focusNumber(), 80);
+        press(Qt::Key_Up);
+        QCOMPARE(card->focusNumber(), 70);
+        heard << nameOf(QApplication::focusWidget());
+        QCOMPARE(heard, (QStringList{"Number 2", "Number 11", "Number 11, picked", "Number 70"}));
+
+        program->random.scriptBalls(QList<int>{12} + misses(19));
+        press(Qt::Key_Return);
+        QVERIFY(!card->isDrawing());
+        QCOMPARE(card->lblDrawing->text(), QStringLiteral("   Game Over "));
+        QCOMPARE(card->hitsshow->text(), QStringLiteral("1"));
+        QCOMPARE(card->Image1[12]->pictureId(), QStringLiteral("HIT"));
+        QCOMPARE(card->credits->text(), QStringLiteral("0000399"));
+        QCOMPARE(state().PlayerRecord(2, 1), 1);  // two spots, one hit: one game in the statistics
+
+        // EDIT from the keyboard leads back to the card, where the next game is picked.
+        card->buttons[frmCard::EDIT]->setFocus();
+        press(Qt::Key_Space);
+        QVERIFY(!card->isCardLocked());
+        QCOMPARE(QApplication::focusWidget(), card->Image1[70]);
+    }
+
+    // Tab goes from the card to the six buttons, the bet and speed arrows and HELP, and back; Space
+    // presses the picture control it is on.
+    void tabReachesEveryControl()
+    {
+        QVERIFY(activate());
+        pick({1, 2});
+        QStringList order;
+        for (int i = 0; i < 11; ++i) {
+            press(Qt::Key_Tab);
+            order << nameOf(QApplication::focusWidget());
+        }
+        QCOMPARE(order, (QStringList{"Exit", "Statistics", "New card", "Edit card", "Auto play", "Play",
+                                     "Raise the bet", "Faster", "Slower", "Help", "Number 1, picked"}));
+        press(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), card->Image3);
+        press(Qt::Key_Backtab);
+        press(Qt::Key_Backtab);
+        press(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), card->Image2[0]);
+        press(Qt::Key_Space);
+        QCOMPARE(card->betValue(), 2);
+        QCOMPARE(card->Image2[0]->pictureId(), QStringLiteral("UP"));  // raised again after the press
+    }
+
+    // The focus frame is plain on the tile: its edge turns black, just inside it white.
+    void theFocusedTileWearsAFrame()
+    {
+        QVERIFY(activate());
+        const QImage focused = card->Image1[1]->grab().toImage();
+        const QImage other = card->Image1[2]->grab().toImage();
+        QCOMPARE(focused.pixelColor(1, 20), QColor(Qt::black));
+        QCOMPARE(focused.pixelColor(3, 20), QColor(Qt::white));
+        QVERIFY(other.pixelColor(1, 20) != QColor(Qt::black));
+        QVERIFY(other.pixelColor(3, 20) != QColor(Qt::white));
     }
 
     void enterPlaysOnlyWhilePlayIsOffered()

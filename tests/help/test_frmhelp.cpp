@@ -1,4 +1,5 @@
 #include "TestFiles.h"
+#include "help/HelpTopic.h"
 #include "help/frmhelp.h"
 
 #include "TestSeams.h"
@@ -215,6 +216,26 @@ void frmhelpTest::missingOrUnreadableTopic_data()
         << "The help topic setsp.rtf cannot be read.";
     QTest::newRow("plain text") << "seta.rtf" << "cmdAbout" << true << QByteArray("About us")
                                 << "The help topic seta.rtf cannot be read.";
+    QTest::newRow("damaged, no text at all")
+        << "setbet.rtf" << "cmdBet" << true << QByteArray("{\\rtf1 \\bin999999999 abc}")
+        << "The help topic setbet.rtf cannot be read.";
+    QTest::newRow("only blanks and paragraphs")
+        << "setnc.rtf" << "cmdNewCard" << true << QByteArray("{\\rtf1\\ansi \\par \\tab \\par}")
+        << "The help topic setnc.rtf cannot be read.";
+    QByteArray large = "{\\rtf1\\ansi ";
+    while (large.size() <= HelpTopic::MaxBytes)
+        large += "A readable line of help.\\par\n";
+    large += '}';
+    QTest::newRow("readable but too large")
+        << "setgo.rtf" << "cmdOV" << true << large << "The help topic setgo.rtf is too large to show.";
+    QByteArray largest = "{\\rtf1\\ansi ";
+    QByteArray words;
+    while (words.size() < HelpTopic::MaxBytes - largest.size() - 1)
+        words += "help ";
+    words.truncate(HelpTopic::MaxBytes - largest.size() - 1);
+    largest += words + '}';
+    QTest::newRow("as large as may be shown, is")
+        << "setec.rtf" << "cmdEdit" << true << largest << QString::fromLatin1(words);
 }
 
 void frmhelpTest::missingOrUnreadableTopic()

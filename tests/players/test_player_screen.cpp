@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -277,6 +278,38 @@ private slots:
         QVERIFY(screen->txtNewPlayer->isVisible());
         QCOMPARE(screen->txtNewPlayer->text(), typed);
         QCOMPARE(screen->focusWidget(), screen->txtNewPlayer);
+        // And the list is offered again as soon as the box is closed.
+        QVERIFY(screen->List1->isVisible());
+        QVERIFY(screen->Label2->isVisible());
+        QVERIFY(screen->cmdSelectNewPlayer->isVisible());
+    }
+
+    void aRefusedNameLeavesTheListHiddenWhileItsBoxIsUp()
+    {
+        openScreen();
+        program->messages.holdOpen = true;
+        addByKeyboard(QStringLiteral("Ann/Lee"));
+        QVERIFY(!screen->List1->isVisible());
+        program->messages.closeLast();
+        QVERIFY(screen->List1->isVisible());
+        QVERIFY(screen->Label2->isVisible());
+    }
+
+    // A name wider than the list is cut short with "…" and said whole in its tooltip.
+    void aLongNameInTheListIsCutShort()
+    {
+        const QString longName = QString(200, QLatin1Char('M'));
+        writeFile(program->file("player.dat"), "\"Ann\"\r\n\"" + longName.toLatin1() + "\"\r\n");
+        openScreen();
+        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
+        QListWidget* list = screen->List1;
+        QCoreApplication::processEvents();  // the list lays its entries out
+        QCOMPARE(entries(list), QStringList({"Ann", longName}));
+        QCOMPARE(list->item(1)->toolTip(), longName);
+        QCOMPARE(list->item(0)->toolTip(), QString());
+        QVERIFY(list->visualItemRect(list->item(1)).width() <= list->viewport()->width());
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(list->textElideMode(), Qt::ElideRight);
     }
 
     void selecting_data()

@@ -1,0 +1,119 @@
+#include "TestSeams.h"
+
+#include "app/Startup.h"
+#include "app/frmStart.h"
+#include "bank/frmBankBal.h"
+#include "game/frmCard.h"
+#include "stats/StatsTable.h"
+#include "stats/frmStats.h"
+#include "system/Units.h"
+#include "widgets/Controls.h"
+#include "widgets/RoundedShape.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTest>
+
+// Every caption whose text grows with the player's money or games shows its whole text, in a
+// smaller size of its font where it must, at its place.
+class TestCaptionsFit : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestProgram> program;
+
+    PlayerRecordTable& record() { return program->state.PlayerRecord; }
+
+    static void verifyWhole(const QLabel* label, const QString& whole, int room)
+    {
+        QCOMPARE(label->text(), whole);
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= room,
+                 qPrintable(whole));
+        QCOMPARE(label->font().family(), Controls::designFont(label).family());
+        QVERIFY(label->font().pixelSize() <= Controls::designFont(label).pixelSize());
+    }
+
+private slots:
+    void init() { program = std::make_unique<TestProgram>(); }
+    void cleanup() { program.reset(); }
+
+    void figures_data()
+    {
+        QTest::addColumn<qint64>("credits");
+        QTest::newRow("negative") << qint64(-20);
+        QTest::newRow("seven digits") << qint64(1234567);
+        QTest::newRow("nine digits") << qint64(123456789);
+        QTest::newRow("twelve digits") << qint64(123456789012);
+        QTest::newRow("negative, twelve digits") << qint64(-123456789012);
+    }
+
+    void figures()
+    {
+        QFETCH(qint64, credits);
+
+        // The game screen's credits: at least seven digits, a minus sign before them.
+        frmCard card(program->state);
+        card.showCredits(credits);
+        const QString digits = QString::number(std::abs(credits)).rightJustified(7, QLatin1Char('0'));
+        verifyWhole(card.credits, credits < 0 ? QLatin1Char('-') + digits : digits,
+                    card.credits->contentsRect().width());
+        QCOMPARE(card.credits->geometry(), Units::rect(5328, 444, 876, 288));
+        QCOMPARE(card.credits->alignment(), Qt::AlignRight | Qt::AlignTop);
+
+        // The start screen's cash, within the grey of the screen.
+        std::unique_ptr<frmStart> start = StartUp(program->state);
+        record()(1, 33) = credits;
+        start->showCashOnHand();
+        const int rightEdge = start->Shape3->geometry().right();
+        verifyWhole(start->lblCashonHand, Controls::wholeText(start->lblCashonHand),
+                    rightEdge - start->lblCashonHand->x());
+        QVERIFY(start->lblCashonHand->geometry().right() <= rightEdge);
+        QCOMPARE(start->lblCashonHand->pos(), Units::rect(4356, 2400, 0, 0).topLeft());
+
+        // The teller's figures.
+        record()(4, 33) = std::abs(credits);
+        frmBankBal balance(program->state, start.get());
+        for (QLabel* figure : {balance.lblCurrentCash, balance.lblLoans, balance.lblCurrentBal})
+            verifyWhole(figure, Controls::wholeText(figure), figure->contentsRect().width());
+
+        // The statistics cells, every one of them, in a spot view and in All.
+        for (int column = 1; column <= PlayerRecordTable::Columns; ++column) {
+            for (int row = 0; row < PlayerRecordTable::StatsRow; ++row)
+                record()(column, row) = std::abs(credits);
+        }
+        frmStats stats(program->state, 10);
+        for (int view : {10, AllView}) {
+            stats.Show_Numb(view);
+            for (QLabel* cell : stats.slblnumber) {
+                if (cell)
+                    verifyWhole(cell, Controls::wholeText(cell), cell->contentsRect().width() - cell->indent());
+            }
+        }
+    }
+
+    // A name too long to show whole even small is cut short with "…" in the label's own size and
+    // said whole in a tooltip; a short name after it is shown whole and plain again.
+    void aLongNameIsCutShort()
+    {
+        std::unique_ptr<frmStart> start = StartUp(program->state);
+        const QString longName = QString(QStringLiteral("Maximilian")).repeated(20);
+        start->showPlayerName(longName);
+        QLabel* name = start->lblWhoisit;
+        QVERIFY(name->text().endsWith(QChar(0x2026)));
+        QVERIFY(longName.startsWith(name->text().chopped(1)));
+        QCOMPARE(name->toolTip(), longName);
+        QCOMPARE(Controls::wholeText(name), longName);
+        QCOMPARE(name->font(), Controls::designFont(name));
+        QVERIFY(name->geometry().right() <= start->Shape3->geometry().right());
+        QVERIFY(!name->testAttribute(Qt::WA_TransparentForMouseEvents));  // the tooltip shows
+
+        start->showPlayerName(QStringLiteral("Ann"));
+        QCOMPARE(name->text(), QStringLiteral("Ann"));
+        QCOMPARE(name->toolTip(), QString());
+        QCOMPARE(name->font(), Controls::designFont(name));
+        QVERIFY(name->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+};
+
+QTEST_MAIN(TestCaptionsFit)
+#include "test_captions_fit.moc"
