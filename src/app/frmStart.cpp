@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -294,6 +295,15 @@ void frmStart::quit()
         return;
     m_quitting = true;
     m_state.saveRecordBeforeQuitting(this, [] { QCoreApplication::exit(0); }, [this] { m_quitting = false; });
+}
+
+void frmStart::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_M && event->modifiers() == Qt::NoModifier) {
+        m_state.sounds.setMuted(!m_state.sounds.isMuted());
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmStart::closeEvent(QCloseEvent* event)

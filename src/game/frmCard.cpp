@@ -85,6 +85,9 @@ frmCard::frmCard(ProgramState& state)
                                {9, Palette::Yellow, true, false, Qt::AlignHCenter | Qt::AlignTop});
     Image3 = new PictureBox(this, true);
     Image3->setGeometry(Units::rect(6264, 1608, 648, 312));
+    imgSound = new PictureBox(this, true);
+    imgSound->setGeometry(Units::rect(5868, 1608, 312, 312));
+    connect(imgSound, &PictureBox::clicked, this, &frmCard::toggleSound);
 
     lblDrawing = Controls::label(this, QStringLiteral("Drawing Keno Ball Number"), 288, 2604, 0, 0, {12, Palette::Yellow});
     hitsshow = Controls::label(this, QStringLiteral("0"), 4008, 2628, 276, 288, right);
@@ -188,14 +191,31 @@ void frmCard::nameControls()
     speed[1]->setAccessibleName(QStringLiteral("Slower"));
     speed[2]->setAccessibleName(QStringLiteral("Speed level"));
     Image3->setAccessibleName(QStringLiteral("Help"));
+    showSoundState();
+}
+
+void frmCard::showSoundState()
+{
+    const bool muted = m_state.sounds.isMuted();
+    const QString picture = muted ? QStringLiteral("MUTED") : QStringLiteral("SPEAKER");
+    imgSound->setPressedLook(picture, picture + QLatin1Char('2'));
+    imgSound->setPicture(picture);
+    imgSound->setAccessibleName(muted ? QStringLiteral("Sound off") : QStringLiteral("Sound on"));
+    imgSound->setToolTip(muted ? QStringLiteral("Sound off (M turns it on)") : QStringLiteral("Sound on (M turns it off)"));
+}
+
+void frmCard::toggleSound()
+{
+    m_state.sounds.setMuted(!m_state.sounds.isMuted());
+    showSoundState();
 }
 
 void frmCard::orderTabs()
 {
-    // The card, the six buttons, the bet arrows, the speed arrows, HELP.
+    // The card, the six buttons, the bet arrows, the speed arrows, HELP, the speaker.
     std::vector<QWidget*> order(Image1.begin() + 1, Image1.end());
     order.insert(order.end(), buttons.begin(), buttons.end());
-    order.insert(order.end(), {Image2[0], Image2[1], speed[0], speed[1], Image3});
+    order.insert(order.end(), {Image2[0], Image2[1], speed[0], speed[1], Image3, imgSound});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -217,6 +237,7 @@ void frmCard::focusCard()
 void frmCard::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    showSoundState();  // the start screen may have changed it meanwhile
     if (!focusWidget())
         focusCard();
 }
@@ -513,6 +534,14 @@ void frmCard::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (isOffered(PLAY))
             buttonClicked(PLAY);
+        return;
+    }
+    if (event->key() == Qt::Key_Q && event->modifiers() == Qt::NoModifier) {
+        quickPick();
+        return;
+    }
+    if (event->key() == Qt::Key_M && event->modifiers() == Qt::NoModifier) {
+        toggleSound();
         return;
     }
     const int columns = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;

@@ -42,6 +42,7 @@ public:
     QLabel* fast;
     QLabel* lblSpeed;
     PictureBox* Image3;                 // HELP
+    PictureBox* imgSound;               // the speaker beside HELP: sound on or muted
     QLabel* lblDrawing;
     QLabel* hitsshow;
     QLabel* hitsshowit;
@@ -99,6 +100,8 @@ public:
     // click would make it. Only while a click could change the card: not during a draw, a
     // count-up or a series.
     void quickPick();
+    // The key M and the speaker: every sound of the game off, or on again, for the rest of the run.
+    void toggleSound();
     void buttonClicked(int index);
     void betArrowClicked(int index);
     void speedArrowClicked(int index);
@@ -141,6 +144,7 @@ private:
     void showTile(int n, const QString& picture);
     void nameControls();
     void orderTabs();
+    void showSoundState();
     void tileFocused(int n);
     void showRow(int i, bool shown);
     void drawStep();

@@ -100,6 +100,17 @@ private slots:
     // Black for five ticks, blue for five, the count shared with the game screen's blink. The
     // timer wakes only for the ticks that change the colour, and runs the ticks it slept through
     // then: what the label shows at each 100 ms tick is the same.
+    // M on the start screen mutes the game too; its speaker shows it when the game is chosen.
+    void theKeyMMutesFromTheStartScreen()
+    {
+        QTest::keyClick(start.get(), Qt::Key_M);
+        QVERIFY(program->state.sounds.isMuted());
+        start->startGame(0);
+        QCOMPARE(start->gameScreen()->imgSound->pictureId(), QStringLiteral("MUTED"));
+        QTest::keyClick(start->gameScreen(), Qt::Key_M);
+        QVERIFY(!program->state.sounds.isMuted());
+    }
+
     void hintBlinksBlackThenBlue()
     {
         program->state.BlinkCount = 0;

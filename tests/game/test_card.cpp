@@ -167,6 +167,36 @@ private slots:
         QCOMPARE(card->model.PickCount, 5);
     }
 
+    void theKeyQQuickPicks()
+    {
+        QTest::keyClick(card.get(), Qt::Key_Q);
+        QCOMPARE(card->model.PickCount, 5);
+        QCOMPARE(offered(*card).size(), 6);
+    }
+
+    // M or the speaker turn every sound off and on; muted, nothing reaches the sound output.
+    void theSpeakerMutesEverySound()
+    {
+        QCOMPARE(card->imgSound->pictureId(), QStringLiteral("SPEAKER"));
+        QCOMPARE(card->imgSound->accessibleName(), QStringLiteral("Sound on"));
+        QTest::keyClick(card.get(), Qt::Key_M);
+        QVERIFY(state().sounds.isMuted());
+        QCOMPARE(card->imgSound->pictureId(), QStringLiteral("MUTED"));
+        QCOMPARE(card->imgSound->accessibleName(), QStringLiteral("Sound off"));
+        pick({1, 2});
+        play(QList<int>{1} + misses(19));
+        QVERIFY(program->sound.played.isEmpty());
+
+        QTest::mousePress(card->imgSound, Qt::LeftButton);
+        QCOMPARE(card->imgSound->pictureId(), QStringLiteral("MUTED2"));  // its pressed look
+        QTest::mouseRelease(card->imgSound, Qt::LeftButton);
+        QVERIFY(!state().sounds.isMuted());
+        QCOMPARE(card->imgSound->pictureId(), QStringLiteral("SPEAKER"));
+        card->buttonClicked(frmCard::EDIT);
+        play(misses(20));
+        QCOMPARE(program->sound.played.size(), 20);
+    }
+
     void quickPickLeavesADrawnCardAlone()
     {
         pick({1, 2});
@@ -477,19 +507,21 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), card->Image1[70]);
     }
 
-    // Tab goes from the card to the six buttons, the bet and speed arrows and HELP, and back; Space
-    // presses the picture control it is on.
+    // Tab goes from the card to the six buttons, the bet and speed arrows, HELP and the speaker, and
+    // back; Space presses the picture control it is on.
     void tabReachesEveryControl()
     {
         QVERIFY(activate());
         pick({1, 2});
         QStringList order;
-        for (int i = 0; i < 11; ++i) {
+        for (int i = 0; i < 12; ++i) {
             press(Qt::Key_Tab);
             order << nameOf(QApplication::focusWidget());
         }
         QCOMPARE(order, (QStringList{"Exit", "Statistics", "New card", "Edit card", "Auto play", "Play",
-                                     "Raise the bet", "Faster", "Slower", "Help", "Number 1, picked"}));
+                                     "Raise the bet", "Faster", "Slower", "Help", "Sound on", "Number 1, picked"}));
+        press(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), card->imgSound);
         press(Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), card->Image3);
         press(Qt::Key_Backtab);
