@@ -98,6 +98,13 @@ frmCard::frmCard(ProgramState& state)
         ifHit[i] = Controls::label(this, QStringLiteral("0"), 5532, RowTops[i], 0, 0, small);
         WillWin[i] = Controls::label(this, QStringLiteral("0000"), 6036, RowTops[i], 480, 288, right);
     }
+    // The pay rows and their title tell their odds when the pointer rests on them.
+    for (QLabel* odds : {lblHits, lblWin})
+        Controls::takePointer(odds);
+    for (int i = 0; i < 7; ++i) {
+        Controls::takePointer(ifHit[i]);
+        Controls::takePointer(WillWin[i]);
+    }
 
     for (int n = 1; n <= 80; ++n) {
         const int row = (n - 1) / 10;

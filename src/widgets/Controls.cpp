@@ -124,6 +124,12 @@ void limitWidth(QLabel* label, int widthTwips)
     fit(label);
 }
 
+void takePointer(QLabel* label)
+{
+    label->setProperty(ClickThroughProperty, false);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
 void setTextColor(QLabel* label, const QColor& color)
 {
     QPalette palette = label->palette();

@@ -40,6 +40,9 @@ QFont designFont(const QLabel* label);
 // A self-sizing label grows no wider than this (twips from its left edge).
 void limitWidth(QLabel* label, int widthTwips);
 
+// A label with a tooltip of its own takes the pointer instead of letting it through.
+void takePointer(QLabel* label);
+
 void setTextColor(QLabel* label, const QColor& color);
 QColor textColor(const QLabel* label);
 

@@ -139,6 +139,9 @@ private slots:
         QCOMPARE(card->ifHit[0]->text(), QStringLiteral("2"));
         QCOMPARE(card->ifHit[0]->toolTip(), QStringLiteral("1 in 16.63 \u2014 6.01 %"));
         QCOMPARE(card->WillWin[0]->toolTip(), card->ifHit[0]->toolTip());
+        // The pointer reaches them: they are what lies under it.
+        for (QLabel* label : {card->ifHit[0], card->WillWin[0], card->lblHits, card->lblWin})
+            QCOMPARE(card->childAt(label->geometry().center()), label);
         QCOMPARE(card->lblWin->toolTip(), QStringLiteral("Wins 1 in 16.63 \u2014 6.01 %\nReturns 90.19 % of what is bet"));
         card->setVariant(GameVariants::all()[1]);
         card->tileClicked(3);
