@@ -88,9 +88,11 @@ private slots:
         // An access key presses its button as a click does, after the button's short press look.
         QTRY_VERIFY(openScreen<frmPlayer>());
         frmPlayer* players = openScreen<frmPlayer>();
-        QVERIFY(QTest::qWaitForWindowActive(players));
+        players->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(players, 20000));
         QTest::keyClick(players, Qt::Key_E, Qt::AltModifier);
-        QTRY_VERIFY(!openScreen<frmPlayer>());
+        // Generous: on a loaded machine the press look's timer may come late.
+        QTRY_VERIFY_WITH_TIMEOUT(!openScreen<frmPlayer>(), 20000);
     }
 };
 
