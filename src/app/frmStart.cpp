@@ -98,8 +98,6 @@ frmStart::frmStart(ProgramState& state)
 
     // Load.
     Image1->setPicture(QStringLiteral("HELP"));
-    for (std::size_t i = 0; i < Image2.size(); ++i)
-        Image2[i]->setPicture(GameVariants::all()[i].plaque);
     setCursor(Cursors::hand());
     Controls::setCaption(lblCashonHand, Money::format(0));
     Timer1->start();
@@ -109,6 +107,7 @@ frmStart::frmStart(ProgramState& state)
     connect(Image1, &PictureBox::clicked, this, [this] { showModal(new frmhelp(this)); });
     for (std::size_t i = 0; i < Image2.size(); ++i) {
         const GameVariant& variant = GameVariants::all()[i];
+        Image2[i]->setPicture(variant.plaque);
         Image2[i]->setPressedLook(variant.plaque, variant.plaquePressed);
         Image2[i]->setAccessibleName(variant.title);
         connect(Image2[i], &PictureBox::clicked, this, [this, i] { startGame(int(i)); });
@@ -300,7 +299,7 @@ void frmStart::quit()
 void frmStart::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_M && event->modifiers() == Qt::NoModifier) {
-        m_state.sounds.setMuted(!m_state.sounds.isMuted());
+        m_state.sounds.toggleMuted();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -98,24 +98,23 @@ void ProgramState::saveRecordBeforeChangingPlayer(QWidget* owner, std::function<
         go();
         return;
     }
-    const SaveResult result = saveNow();
-    if (result.saved) {
-        go();
-        return;
-    }
-    messages.ask(owner, SaveFailedTitle,
-                 saveFailure(result) + QStringLiteral("\r\rChoose another player without saving it?"),
-                 [go = std::move(go), stay = std::move(stay)](bool yes) { yes ? go() : stay(); });
+    saveOrAsk(owner, QStringLiteral("Choose another player without saving it?"), std::move(go), std::move(stay));
 }
 
 void ProgramState::saveRecordBeforeQuitting(QWidget* owner, std::function<void()> quit,
                                             std::function<void()> stay)
 {
+    saveOrAsk(owner, QStringLiteral("Quit without saving it?"), std::move(quit), std::move(stay));
+}
+
+void ProgramState::saveOrAsk(QWidget* owner, const QString& question, std::function<void()> go,
+                             std::function<void()> stay)
+{
     const SaveResult result = saveNow();
     if (result.saved) {
-        quit();
+        go();
         return;
     }
-    messages.ask(owner, SaveFailedTitle, saveFailure(result) + QStringLiteral("\r\rQuit without saving it?"),
-                 [quit = std::move(quit), stay = std::move(stay)](bool yes) { yes ? quit() : stay(); });
+    messages.ask(owner, SaveFailedTitle, saveFailure(result) + QStringLiteral("\r\r") + question,
+                 [go = std::move(go), stay = std::move(stay)](bool yes) { yes ? go() : stay(); });
 }

@@ -82,6 +82,8 @@ public:
 private:
     // Every save that must be over before the next one, which the player waits for.
     SaveResult saveNow();
+    // Saves now; when that fails, asks the question over owner: Yes goes on without the save.
+    void saveOrAsk(QWidget* owner, const QString& question, std::function<void()> go, std::function<void()> stay);
     void backgroundSaveEnded(quint64 number, const QString& file, bool saved, const QString& reason);
 
     QPointer<QWidget> m_saveOwner;

@@ -81,28 +81,32 @@ Fraction ofHits(const GameVariant& variant, int spots, int hits)
     return reduced(w.ways, w.of);
 }
 
-Fraction ofAnyWin(const GameVariant& variant, int spots)
+namespace {
+
+// The sum over the paying rows of each row's chance times its weight.
+template<typename Weight>
+Fraction overPayingRows(const GameVariant& variant, int spots, Weight weight)
 {
-    Whole ways = 0;
+    Whole sum = 0;
     Whole of = 1;
     for (const PayTable::Entry& entry : PayTable::list(variant, spots)) {
         const Ways w = waysAfterDraw(variant, spots, entry.hits);
-        ways += w.ways;
+        sum += w.ways * weight(entry);
         of = w.of;
     }
-    return reduced(ways, of);
+    return reduced(sum, of);
+}
+
+} // namespace
+
+Fraction ofAnyWin(const GameVariant& variant, int spots)
+{
+    return overPayingRows(variant, spots, [](const PayTable::Entry&) { return 1; });
 }
 
 Fraction returnToPlayer(const GameVariant& variant, int spots)
 {
-    Whole credits = 0;
-    Whole of = 1;
-    for (const PayTable::Entry& entry : PayTable::list(variant, spots)) {
-        const Ways w = waysAfterDraw(variant, spots, entry.hits);
-        credits += w.ways * entry.perCoin;
-        of = w.of;
-    }
-    return reduced(credits, of);
+    return overPayingRows(variant, spots, [](const PayTable::Entry& entry) { return entry.perCoin; });
 }
 
 QString chanceText(const Fraction& chance)

@@ -175,8 +175,7 @@ frmCard::frmCard(ProgramState& state)
     model.ClearNumberStates();
     for (int n = 1; n <= 80; ++n)
         showTile(n, Pictures::number(n));
-    for (int i = NEW; i <= PLAY; ++i)
-        buttons[i]->hide();
+    offerPlayButtons(false);
     nameControls();
     orderTabs();
     tileFocused(1);
@@ -213,7 +212,7 @@ void frmCard::showSoundState()
 
 void frmCard::toggleSound()
 {
-    m_state.sounds.setMuted(!m_state.sounds.isMuted());
+    m_state.sounds.toggleMuted();
     showSoundState();
 }
 
@@ -413,6 +412,12 @@ void frmCard::setCardLocked(bool locked)
         Image1[n]->setEnabled(!locked);
 }
 
+void frmCard::offerPlayButtons(bool offered)
+{
+    for (int i = NEW; i <= PLAY; ++i)
+        buttons[i]->setVisible(offered);
+}
+
 void frmCard::showButtons(bool shown)
 {
     for (PictureBox* button : buttons)
@@ -428,9 +433,7 @@ void frmCard::tileClicked(int n)
         return;
     if (Picks::toggle(model.NumberStates, model.PickCount, n))
         showTile(n, Pictures::number(model.NumberStates[n] == CardState::Picked ? 200 : n));
-    const bool playable = Picks::canPlay(model.PickCount);
-    for (int i = NEW; i <= PLAY; ++i)
-        buttons[i]->setVisible(playable);
+    offerPlayButtons(Picks::canPlay(model.PickCount));
     ShowPayTable(model.PickCount, betValue());
 }
 
@@ -461,8 +464,7 @@ void frmCard::buttonClicked(int index)
     case NEW:
         WildBlinking = false;
         NewCard();
-        for (int i = NEW; i <= PLAY; ++i)
-            buttons[i]->setVisible(Picks::canPlay(model.PickCount));
+        offerPlayButtons(Picks::canPlay(model.PickCount));
         if (fromKeyboard)
             focusCard();
         break;

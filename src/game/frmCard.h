@@ -141,6 +141,8 @@ protected:
 
 private:
     void showButtons(bool shown);
+    // NEW, EDIT, AUTO and PLAY together.
+    void offerPlayButtons(bool offered);
     void showTile(int n, const QString& picture);
     void nameControls();
     void orderTabs();

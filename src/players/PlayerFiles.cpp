@@ -5,19 +5,12 @@
 #include "system/SafeFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace PlayerFiles {
 
-namespace {
-
-const QString RosterName = QStringLiteral("player.dat");
-
-} // namespace
-
 bool isPlayerFile(const QString& fileName)
 {
-    return fileName == RosterName || RecordFile::isRecordFileName(fileName);
+    return fileName == Roster::FileName || RecordFile::isRecordFileName(fileName);
 }
 
 int removeLeftovers(const QString& folder)
@@ -31,10 +24,10 @@ QStringList bringAlong(const QString& from, const QString& to)
     const QDir target(to);
     QStringList copied;
     for (const QString& name : source.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
-        if (!isPlayerFile(name) || QFileInfo(target.filePath(name)).exists()
-            || QFileInfo(target.filePath(name)).isSymLink())
+        if (!isPlayerFile(name))
             continue;
-        const qint64 cap = name == RosterName ? Roster::MaxBytes : RecordFile::MaxBytes;
+        // copyNew leaves whatever already stands in to alone.
+        const qint64 cap = name == Roster::FileName ? Roster::MaxBytes : RecordFile::MaxBytes;
         if (SafeFile::copyNew(source.filePath(name), target.filePath(name), cap).done)
             copied.append(name);
     }

@@ -29,7 +29,7 @@ qsizetype skipLineEnd(const QByteArray& bytes, qsizetype p)
 
 QString path()
 {
-    return ProgramFolder::file(QStringLiteral("player.dat"));
+    return ProgramFolder::file(FileName);
 }
 
 QStringList parse(const QByteArray& bytes)

@@ -8,6 +8,7 @@
 // CR LF, in the order the names were added.
 namespace Roster {
 
+inline const QString FileName = QStringLiteral("player.dat");
 QString path();
 
 // Thousands of players at the longest name; a file far larger is no roster.

@@ -30,6 +30,16 @@ QString systemReason(int error)
 const QString NotRegularReason = QStringLiteral("it is not a regular file");
 const QString LinkReason = QStringLiteral("it is a link to another file");
 
+// Why a file of that kind is no file of the players': empty for a regular file.
+QString refusalOf(mode_t mode)
+{
+    if (S_ISLNK(mode))
+        return LinkReason;
+    if (!S_ISREG(mode))
+        return NotRegularReason;
+    return {};
+}
+
 QString sizeText(qint64 bytes)
 {
     if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0)
@@ -85,6 +95,7 @@ bool writeAll(int fd, const char* data, qint64 size, int& error)
 
 constexpr char TemporaryMark[] = ".~";
 constexpr int TemporaryRandomChars = 6;
+static_assert(sizeof(TemporaryMark) - 1 + TemporaryRandomChars == TemporarySuffixBytes);
 constexpr char TemporaryAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 QString temporaryName(const QString& path)
@@ -123,10 +134,8 @@ ReadResult read(const QString& path, qint64 cap)
             return {ReadStatus::Missing, {}, {}};
         return {ReadStatus::Failed, {}, systemReason(errno)};
     }
-    if (S_ISLNK(info.st_mode))
-        return {ReadStatus::NotRegular, {}, LinkReason};
-    if (!S_ISREG(info.st_mode))
-        return {ReadStatus::NotRegular, {}, NotRegularReason};
+    if (const QString refusal = refusalOf(info.st_mode); !refusal.isEmpty())
+        return {ReadStatus::NotRegular, {}, refusal};
 
     // No following a link and no waiting on a FIFO, should either have been put there since.
     Descriptor file(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -139,8 +148,8 @@ ReadResult read(const QString& path, qint64 cap)
     }
     if (::fstat(file.get(), &info) != 0)
         return {ReadStatus::Failed, {}, systemReason(errno)};
-    if (!S_ISREG(info.st_mode))
-        return {ReadStatus::NotRegular, {}, NotRegularReason};
+    if (const QString refusal = refusalOf(info.st_mode); !refusal.isEmpty())
+        return {ReadStatus::NotRegular, {}, refusal};
     const QString tooLarge = QStringLiteral("it is larger than %1").arg(sizeText(cap));
     if (info.st_size > cap)
         return {ReadStatus::TooLarge, {}, tooLarge};
@@ -191,10 +200,8 @@ Outcome write(const QString& path, const QByteArray& bytes, Into into)
     struct stat existing {};
     bool exists = false;
     if (::lstat(native(path).constData(), &existing) == 0) {
-        if (S_ISLNK(existing.st_mode))
-            return {false, LinkReason, ELOOP};
-        if (!S_ISREG(existing.st_mode))
-            return {false, NotRegularReason, EINVAL};
+        if (const QString refusal = refusalOf(existing.st_mode); !refusal.isEmpty())
+            return {false, refusal, S_ISLNK(existing.st_mode) ? ELOOP : EINVAL};
         if (into == Into::NewOnly)
             return {false, systemReason(EEXIST), EEXIST};
         exists = true;

@@ -24,6 +24,7 @@ public:
     // Muted, no sound reaches the output at all; for the rest of the run, not kept.
     bool isMuted() const { return m_muted; }
     void setMuted(bool muted) { m_muted = muted; }
+    void toggleMuted() { m_muted = !m_muted; }
 
 private:
     SoundOutput& m_output;

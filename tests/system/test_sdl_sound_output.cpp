@@ -29,10 +29,10 @@ SDL_AudioDeviceID openDevice()
 // SDL's own calls, reading WAV images through a counter: each read is one conversion of a sound.
 int wavesRead = 0;
 
-SDL_AudioSpec* countingLoadWav(SDL_RWops* source, int freeSource, SDL_AudioSpec* spec, Uint8** buffer, Uint32* length)
+SDL_AudioSpec* countingLoadWav(SDL_RWops* source, int freeSource, SDL_AudioSpec* format, Uint8** buffer, Uint32* length)
 {
     ++wavesRead;
-    return SDL_LoadWAV_RW(source, freeSource, spec, buffer, length);
+    return SDL_LoadWAV_RW(source, freeSource, format, buffer, length);
 }
 
 SdlLibrary countingSdl()
