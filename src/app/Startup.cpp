@@ -7,11 +7,7 @@
 #include "system/ProgramFolder.h"
 #include "players/PlayerFiles.h"
 #include "core/RecordFile.h"
-#include "resources/Pictures.h"
 
-#include <QCoreApplication>
-#include <QIcon>
-#include <QTimer>
 
 void PrepareTexts(ProgramState& state)
 {
@@ -26,9 +22,7 @@ std::unique_ptr<frmStart> StartUp(ProgramState& state, const ProgramFolder::Choi
     const QStringList moved = SettlePlayerFolder(folder);
     ClearRecord(state.PlayerRecord);
     frmSplash splash;
-    splash.show();
-    splash.repaint();
-    QCoreApplication::processEvents();
+    splash.showPainted();
     PrepareTexts(state);
     state.StatsTitleHead = QStringLiteral("Displaying Stats for ");
     state.StatsTitleTail = QStringLiteral(" Numbers Played");
@@ -36,11 +30,6 @@ std::unique_ptr<frmStart> StartUp(ProgramState& state, const ProgramFolder::Choi
     splash.close();
     start->show();
     start->activationCheck();
-    // The icon is for the window list, not for the first sight of the screen: painted once the
-    // start screen is up.
-    QTimer::singleShot(0, start.get(), [screen = start.get()] {
-        screen->setWindowIcon(QIcon(Pictures::pixmap(QStringLiteral("ICON"))));
-    });
     if (!moved.isEmpty())
         state.messages.inform(start.get(), PlayerFiles::movedTitle(),
                               PlayerFiles::movedText(folder.exeFolder, folder.players));

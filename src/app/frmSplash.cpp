@@ -5,10 +5,8 @@
 #include "widgets/Controls.h"
 #include "system/Units.h"
 
+#include <QCoreApplication>
 #include <QLabel>
-
-namespace {
-} // namespace
 
 frmSplash::frmSplash()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
@@ -42,4 +40,19 @@ frmSplash::frmSplash()
                     {7.8, Qt::black, false, false, right});
 
     Placement::centreOnScreen(this);
+}
+
+void frmSplash::showPainted()
+{
+    show();
+    if (!m_painted) {
+        repaint();
+        QCoreApplication::processEvents();
+    }
+}
+
+void frmSplash::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    m_painted = true;
 }

@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -48,7 +49,9 @@ frmStart::frmStart(ProgramState& state)
     Shape3 = new RoundedShape(this, Palette::Grey, Palette::LightGrey, 2);
     Shape3->setGeometry(Units::rect(72, 72, 6240, 4044));
 
-    Frame4 = new QGroupBox(QStringLiteral("SELECT A GAME"), this);
+    // The title is given its font before its text: measured in the toolkit's own font first, it
+    // would cost a font that is never shown.
+    Frame4 = new QGroupBox(this);
     Frame4->setGeometry(Units::rect(300, 396, 2832, 2268));
     Frame4->setFont(ScreenFont::font(9, true, true));
     Frame4->setStyleSheet(QStringLiteral(
@@ -57,6 +60,7 @@ frmStart::frmStart(ProgramState& state)
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; color: yellow; }"
         "QGroupBox::title:disabled { color: rgb(64,64,64); }")
                               .arg(Units::fontPixels(9) / 2));
+    Frame4->setTitle(QStringLiteral("SELECT A GAME"));
     Frame4->setEnabled(false);
     for (const GameVariant& variant : GameVariants::all()) {
         const auto [left, top, width, height] = variant.plaquePlace;
@@ -142,6 +146,27 @@ void frmStart::showEvent(QShowEvent* event)
     if (!m_placed) {
         m_placed = true;
         Placement::centreOnScreen(this);
+        QTimer::singleShot(0, this, &frmStart::prepareFirstPaint);
+    }
+}
+
+void frmStart::prepareFirstPaint()
+{
+    // While the window system maps the screen, the pictures and the fonts its first paint needs
+    // are made ready, so that the paint finds them.
+    Frame4->fontMetrics().horizontalAdvance(Frame4->title());
+    for (const PictureBox* box : findChildren<PictureBox*>())
+        Pictures::pixmap(box->pictureId(), box->devicePixelRatioF());
+}
+
+void frmStart::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // The icon is for the window list, not for the first sight of the screen: it is painted once
+    // the screen has been.
+    if (!m_iconSet) {
+        m_iconSet = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(Pictures::pixmap(QStringLiteral("ICON")))); });
     }
 }
 

@@ -74,8 +74,10 @@ protected:
     // M: every sound of the game off, or on again, for the rest of the run.
     void keyPressEvent(class QKeyEvent* event) override;
     void showEvent(class QShowEvent* event) override;
+    void paintEvent(class QPaintEvent* event) override;
 
 private:
+    void prepareFirstPaint();
     void hintTick(int timer);
     // The keyboard goes to the control of the step the hints lead to.
     void focusStep(QWidget& control);
@@ -87,5 +89,6 @@ private:
     ProgramState& m_state;
     frmCard* m_card = nullptr;
     bool m_quitting = false;
+    bool m_iconSet = false;  // the window icon comes after the first paint
     bool m_placed = false;  // centred on its first showing only
 };

@@ -14,6 +14,13 @@
 
 int main(int argc, char* argv[])
 {
+    // The screens repaint small parts of themselves often: the blinking result, a tile a ball, the
+    // credits counted up. Through X shared memory each such repaint first waits for the X server to
+    // have read the last one, a round trip every time; sent with the request, it does not wait.
+    // (The blinking result: 0.70 % of a core with shared memory, 0.47 % without.) A user's own
+    // setting is kept.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantaro"));
     QApplication::setOrganizationName(QStringLiteral("Quorvan"));

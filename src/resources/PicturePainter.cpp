@@ -65,24 +65,20 @@ QFont fittedFont(const QString& text, QSizeF box, int maxPixels)
     }
 
     // The largest size from 7 up to maxPixels whose ink fits. Ink grows in proportion to the size
-    // but for the rounding of hinted strokes, so the size read off one measurement is at most a
-    // step or two from it.
+    // but for the rounding of hinted strokes, so one measurement at a size every fit shares gives
+    // the size; only when rounding spills over the box is a step down taken. Each size measured is
+    // a font the toolkit loads, so no other size is tried.
+    constexpr int MeasuredPixels = 100;
     auto ink = [&](int pixels) {
         font.setPixelSize(pixels);
         return QFontMetricsF(font).tightBoundingRect(text);
     };
-    auto fits = [&](int pixels) {
-        const QRectF r = ink(pixels);
-        return r.width() <= box.width() && r.height() <= box.height();
-    };
-    const QRectF atMost = ink(maxPixels);
-    const qreal scale = std::min({qreal(1), atMost.width() > 0 ? box.width() / atMost.width() : qreal(1),
-                                  atMost.height() > 0 ? box.height() / atMost.height() : qreal(1)});
-    int pixels = std::clamp(int(std::floor(maxPixels * scale)), 7, maxPixels);
-    while (pixels > 7 && !fits(pixels))
+    const QRectF measured = ink(MeasuredPixels);
+    const qreal scale = std::min(measured.width() > 0 ? box.width() / measured.width() : qreal(maxPixels),
+                                 measured.height() > 0 ? box.height() / measured.height() : qreal(maxPixels));
+    int pixels = std::clamp(int(std::floor(MeasuredPixels * scale)), 7, maxPixels);
+    for (QRectF r = ink(pixels); pixels > 7 && (r.width() > box.width() || r.height() > box.height()); r = ink(pixels))
         --pixels;
-    while (pixels < maxPixels && fits(pixels + 1))
-        ++pixels;
     fitted.append({text, box, maxPixels, pixels});
     font.setPixelSize(pixels);
     return font;

@@ -1,5 +1,6 @@
 #include "SdlSoundOutput.h"
 
+#include "FreedMemory.h"
 #include "SdlLibrary.h"
 
 #include <QByteArray>
@@ -140,6 +141,8 @@ void SdlSoundOutput::sleepIfQuiet()
     // Closing waits for SDL's audio thread to hand its last buffer to the driver.
     m_sdl->CloseAudioDevice(m_device);
     m_device = 0;
+    // The device's buffers and what the games before freed lie in the middle of the heap.
+    FreedMemory::giveBack();
 }
 
 void SdlSoundOutput::play(const QByteArray& wave)

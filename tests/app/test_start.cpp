@@ -2,6 +2,7 @@
 #include "TestSeams.h"
 
 #include "app/Startup.h"
+#include "app/frmSplash.h"
 #include "app/frmStart.h"
 #include "game/frmCard.h"
 #include "help/frmhelp.h"
@@ -25,6 +26,21 @@
 #include <optional>
 
 namespace {
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
 
 QString colourOf(QLabel* label)
 {
@@ -68,6 +84,17 @@ private slots:
         QCOMPARE(program->state.StatsTitleHead + "5" + program->state.StatsTitleTail,
                  QStringLiteral("Displaying Stats for 5 Numbers Played"));
         QCOMPARE(program->state.AutoResultTitle, QStringLiteral(" Result of Auto Play"));
+    }
+
+    // The splash is on the screen before the start screen loads, and is painted for it once.
+    void theSplashIsPaintedOnceBeforeTheStartScreenLoads()
+    {
+        frmSplash splash;
+        PaintCounter counter;
+        splash.installEventFilter(&counter);
+        splash.showPainted();
+        QVERIFY(splash.isVisible());
+        QCOMPARE(counter.paints, 1);
     }
 
     // Painted once the screen is up, for the window list.

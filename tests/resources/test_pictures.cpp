@@ -1,4 +1,5 @@
 #include "resources/Cursors.h"
+#include "resources/PicturePainter.h"
 #include "resources/Pictures.h"
 
 #include <QtTest>
@@ -59,6 +60,8 @@ private slots:
     void variantsDiffer();
     void highDensityKeepsLogicalSize_data();
     void highDensityKeepsLogicalSize();
+    void letteringFillsItsBox_data();
+    void letteringFillsItsBox();
     void picturesAreCached();
     void handCursor();
 };
@@ -247,6 +250,41 @@ void TestPictures::highDensityKeepsLogicalSize()
     QCOMPARE(sharp.deviceIndependentSize(), QSizeF(Pictures::size(id)));
     // The same picture, drawn finer: the colours keep their shares.
     QVERIFY(std::abs(share(imageOf(id, 2.0), kind) - share(imageOf(id), kind)) < 0.05);
+}
+
+// The lettering of a picture is as large as fits its box: its ink stays inside, and two pixels more
+// would not. The plaques, the HELP plate, a tile and the icon.
+void TestPictures::letteringFillsItsBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSizeF>("box");
+    QTest::addColumn<int>("maxPixels");
+    QTest::newRow("plaque") << "CLASSIC KENO" << QSizeF(175.3, 32.7) << 54;
+    QTest::newRow("HELP") << "HELP" << QSizeF(54.3, 14.4) << 24;
+    QTest::newRow("tile") << "80" << QSizeF(27, 20) << 24;
+    QTest::newRow("icon") << "80" << QSizeF(24, 18) << 22;
+    QTest::newRow("capped by its size") << "1" << QSizeF(300, 300) << 16;
+}
+
+void TestPictures::letteringFillsItsBox()
+{
+    QFETCH(QString, text);
+    QFETCH(QSizeF, box);
+    QFETCH(int, maxPixels);
+    const auto fits = [&](const QFont& font) {
+        const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
+        return ink.width() <= box.width() && ink.height() <= box.height();
+    };
+    const QFont fitted = PicturePainter::fittedFont(text, box, maxPixels);
+    QVERIFY(fitted.pixelSize() <= maxPixels);
+    QVERIFY(fits(fitted));
+    if (fitted.pixelSize() + 2 <= maxPixels) {
+        QFont larger = fitted;
+        larger.setPixelSize(fitted.pixelSize() + 2);
+        QVERIFY(!fits(larger));
+    }
+    // Asked again, the same size.
+    QCOMPARE(PicturePainter::fittedFont(text, box, maxPixels).pixelSize(), fitted.pixelSize());
 }
 
 void TestPictures::picturesAreCached()
