@@ -234,6 +234,7 @@ series() {
   dismiss "$result_box"
   # The result of the last game blinks until the user acts; the sound device has had time to sleep.
   sleep 3
+  rss_idle=$(rss_kb "$game_pid")
   blink_cpu=$(cpu_percent "$game_pid" 20000)
   t0=$SECONDS
   auto_play "$card" $((games_total - games_first)) || return 1
@@ -243,7 +244,7 @@ series() {
 }
 out=$("$bench/bench_mapwatch" --title "bench bare window" --settle 1000 --rss -- "${bare[@]}" 2>/dev/null) || true
 bare_kb=$(field rss_kb "$out")
-rss_100= rss_total= blink_cpu=
+rss_100= rss_idle= rss_total= blink_cpu=
 series || true
 end_game
 if [ -n "$blink_cpu" ]; then
@@ -253,11 +254,16 @@ else
 fi
 echo
 echo "3. Resident memory (VmRSS) of the real program after real auto play series (speed 5, bet 1)"
-if [ -n "$bare_kb" ] && [ -n "$rss_100" ]; then
+if [ -n "$bare_kb" ] && [ -n "$rss_100" ] && [ -n "$rss_idle" ]; then
   diff=$(awk -v a="$rss_100" -v b="$bare_kb" 'BEGIN { printf "%+.1f", (a - b) / 1024 }')
+  idle_diff=$(awk -v a="$rss_idle" -v b="$bare_kb" 'BEGIN { printf "%+.1f", (a - b) / 1024 }')
   printf '   bare QWidget                     %7s MiB\n' "$(mib "$bare_kb")"
   printf '   after %d games (%s s of play)    %7s MiB   %s MiB   budget <= bare + 15 MiB: %s\n' \
     "$games_first" "$series_seconds" "$(mib "$rss_100")" "$diff" "$(verdict "$diff" 15)"
+  echo "     (read as the result message comes up, the last sounds still on the device)"
+  printf '   the same, back at the card 3 s on %7s MiB   %s MiB   budget <= bare + 15 MiB: %s\n' \
+    "$(mib "$rss_idle")" "$idle_diff" "$(verdict "$idle_diff" 15)"
+  echo "     (the message answered, the result blinking, the sound device asleep)"
 else
   fail "resident memory after $games_first games"
 fi
