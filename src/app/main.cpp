@@ -5,6 +5,7 @@
 #include "system/Pacing.h"
 #include "system/RandomSource.h"
 #include "widgets/MessageBoxes.h"
+#include "system/FontPreload.h"
 #include "system/Money.h"
 #include "system/ScreenFont.h"
 #include "system/SdlSoundOutput.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     // setting is kept.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    FontPreload fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantaro"));
     QApplication::setOrganizationName(QStringLiteral("Quorvan"));
@@ -33,6 +35,7 @@ int main(int argc, char* argv[])
     TimerPacing pacing;
     ProgramState state(Seams{messages, sound, random, pacing});
 
+    fonts.wait();
     std::unique_ptr<frmStart> start = StartUp(state);
     TerminationSignals::install([&start] { start->quit(); });
     return app.exec();
