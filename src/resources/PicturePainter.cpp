@@ -64,10 +64,10 @@ QFont fittedFont(const QString& text, QSizeF box, int maxPixels)
         }
     }
 
-    // The largest size from 7 up to maxPixels whose ink fits. Ink grows in proportion to the size
-    // but for the rounding of hinted strokes, so one measurement at a size every fit shares gives
-    // the size; only when rounding spills over the box is a step down taken. Each size measured is
-    // a font the toolkit loads, so no other size is tried.
+    // A size from 7 up to maxPixels whose ink fits, within a pixel of the largest that would. Ink
+    // grows in proportion to the size but for the rounding of hinted strokes, so one measurement at
+    // a size every fit shares gives the size; only when rounding spills over the box is a step down
+    // taken. Each size measured is a font the toolkit loads, so no larger size is tried.
     constexpr int MeasuredPixels = 100;
     auto ink = [&](int pixels) {
         font.setPixelSize(pixels);
