@@ -6,6 +6,7 @@
 #include "TilePainter.h"
 
 #include <QCoreApplication>
+#include <QCache>
 #include <QHash>
 #include <QPainter>
 
@@ -123,10 +124,15 @@ std::optional<Design> find(const QString& id)
     return std::nullopt;
 }
 
-// Painted pictures by id and pixel density; only the GUI thread paints.
-QHash<QString, QPixmap>& cache()
+// Painted pictures by id and pixel density, the least lately shown given up first once they hold
+// more than a screenful: the card's tiles in both faces and every button in both looks would
+// otherwise stay painted for the whole run. One given up is painted again when it shows again, in
+// some 50 microseconds for a tile. Only the GUI thread paints.
+constexpr qsizetype KeptBytes = 512 * 1024;
+
+QCache<QString, QPixmap>& cache()
 {
-    static QHash<QString, QPixmap> pictures;
+    static QCache<QString, QPixmap> pictures(KeptBytes);
     return pictures;
 }
 
@@ -137,9 +143,9 @@ QPixmap pixmap(const QString& id, qreal devicePixelRatio)
     if (!(devicePixelRatio > 0))
         devicePixelRatio = 1.0;
     const QString key = id + u'@' + QString::number(devicePixelRatio);
-    QHash<QString, QPixmap>& pictures = cache();
-    if (const auto it = pictures.constFind(key); it != pictures.cend())
-        return it.value();
+    QCache<QString, QPixmap>& pictures = cache();
+    if (const QPixmap* kept = pictures.object(key))
+        return *kept;
     const std::optional<Design> design = find(id);
     if (!design)
         return {};
@@ -149,12 +155,13 @@ QPixmap pixmap(const QString& id, qreal devicePixelRatio)
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         design->paint(painter);
     }
+    const qsizetype bytes = image.sizeInBytes();
     QPixmap picture = QPixmap::fromImage(std::move(image));
     picture.setDevicePixelRatio(devicePixelRatio);
     // The pixmaps go with the application, before the toolkit is torn down.
     if (pictures.isEmpty())
         qAddPostRoutine([] { cache().clear(); });
-    pictures.insert(key, picture);
+    pictures.insert(key, new QPixmap(picture), bytes);
     return picture;
 }
 

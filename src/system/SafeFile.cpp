@@ -1,6 +1,7 @@
 #include "SafeFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -277,8 +278,11 @@ int removeLeftovers(const QString& folder, const std::function<bool(const QStrin
 {
     const QDir dir(folder);
     int removed = 0;
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& name : names) {
+    // An iterator without name filters: a listing with them would compile a pattern for "*" at
+    // every start of the program.
+    QDirIterator names(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (names.hasNext()) {
+        const QString name = names.nextFileInfo().fileName();
         const qsizetype cut = name.size() - TemporarySuffixBytes;
         if (cut <= 0 || !owns(name.left(cut)) || !isTemporaryOf(name.left(cut), name))
             continue;

@@ -8,43 +8,60 @@ Caption::Caption(const QString& text, QWidget* parent)
 {
 }
 
-bool Caption::matches(const Rendering& rendering) const
+bool Caption::Look::blinksInto(const Look& other) const
 {
-    return !rendering.picture.isNull() && rendering.text == text()
-           && rendering.colour == palette().color(foregroundRole()).rgba() && rendering.size == size()
-           && rendering.ratio == devicePixelRatioF() && rendering.enabled == isEnabled()
-           && rendering.font == font();
+    return text == other.text && size == other.size && ratio == other.ratio && font == other.font
+           && (colour != other.colour || enabled != other.enabled);
 }
 
-Caption::Rendering Caption::render() const
+int Caption::keptPictures() const
 {
-    Rendering rendering{text(), palette().color(foregroundRole()).rgba(), size(), devicePixelRatioF(),
-                        isEnabled(), font(), QPixmap(size() * devicePixelRatioF())};
-    rendering.picture.setDevicePixelRatio(rendering.ratio);
-    rendering.picture.fill(Qt::transparent);
-    QPainter painter(&rendering.picture);
-    painter.setFont(font());
+    return int(!m_kept[0].isNull()) + int(!m_kept[1].isNull());
+}
+
+Caption::Look Caption::currentLook() const
+{
+    return {text(), palette().color(foregroundRole()).rgba(), size(), devicePixelRatioF(), isEnabled(), font()};
+}
+
+QPixmap Caption::render(const Look& look) const
+{
+    QPixmap picture(look.size * look.ratio);
+    picture.setDevicePixelRatio(look.ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setFont(look.font);
     int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()));
     if (wordWrap())
         flags |= Qt::TextWordWrap;
-    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
-    return rendering;
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), look.enabled, look.text, foregroundRole());
+    return picture;
 }
 
 void Caption::paintEvent(QPaintEvent*)
 {
     if (text().isEmpty() || size().isEmpty())
         return;
-    int shown = -1;
+    const Look look = currentLook();
+    QPixmap picture;
     for (int i = 0; i < 2; ++i) {
-        if (matches(m_renderings[i]))
-            shown = i;
+        if (!m_kept[i].isNull() && m_keptLooks[i] == look) {
+            picture = m_kept[i];
+            m_latest = i;
+        }
     }
-    if (shown < 0) {
-        shown = 1 - m_latest;
-        m_renderings[shown] = render();
+    if (picture.isNull()) {
+        picture = render(look);
+        if (m_painted.blinksInto(look)) {
+            m_latest = 1 - m_latest;
+            m_keptLooks[m_latest] = look;
+            m_kept[m_latest] = picture;
+        } else if (!(m_painted == look)) {
+            // New words or a new place: what was kept shows no more.
+            m_kept[0] = m_kept[1] = QPixmap();
+        }
     }
-    m_latest = shown;
+    m_painted = look;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_renderings[shown].picture);
+    painter.drawPixmap(0, 0, picture);
 }

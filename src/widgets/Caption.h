@@ -3,18 +3,22 @@
 #include <QLabel>
 #include <QPixmap>
 
-// A label of plain text that keeps its last two renderings: a caption that blinks between two
-// colours is shaped and drawn once per colour and then only copied.
+// A label of plain text drawn through a picture of itself. A caption that blinks, its text staying
+// while its colour changes, keeps the pictures of both colours and then only copies them; any
+// other caption keeps none, so the many captions that never blink hold no pictures.
 class Caption : public QLabel
 {
 public:
     Caption(const QString& text, QWidget* parent);
 
+    // How many pictures of itself the caption keeps: two while it blinks, otherwise none.
+    int keptPictures() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Rendering
+    struct Look
     {
         QString text;
         QRgb colour = 0;
@@ -22,12 +26,17 @@ private:
         qreal ratio = 0;
         bool enabled = true;
         QFont font;
-        QPixmap picture;
+
+        bool operator==(const Look&) const = default;
+        // The same words in the same place, shown in another colour or state: a blink.
+        bool blinksInto(const Look& other) const;
     };
 
-    bool matches(const Rendering& rendering) const;
-    Rendering render() const;
+    Look currentLook() const;
+    QPixmap render(const Look& look) const;
 
-    Rendering m_renderings[2];
+    Look m_painted;
+    Look m_keptLooks[2];
+    QPixmap m_kept[2];
     int m_latest = 0;
 };

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 
 namespace {
 
@@ -51,6 +51,22 @@ private:
     Rule m_rule;
 };
 
+// Takes only the digits 0..9: what a paste or a drop brings is refused whole otherwise.
+class DigitsValidator final : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override
+    {
+        for (const QChar c : std::as_const(input)) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return Invalid;
+        }
+        return Acceptable;
+    }
+};
+
 } // namespace
 
 namespace KeyFilters {
@@ -64,7 +80,7 @@ void DigitsOnly(QLineEdit* box, QWidget* target)
 {
     new KeyFilter(box, target, Rule::DigitsOnly);
     // A paste or a drop brings no keys to filter: the box takes only digits from them too.
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+    box->setValidator(new DigitsValidator(box));
 }
 
 } // namespace KeyFilters

@@ -30,6 +30,15 @@ Screen* openScreen()
     return nullptr;
 }
 
+// Access keys go to the application's active window. A dialog counts as active in the window
+// system as soon as its owner has the focus, before its own activation has come through, so
+// waiting for the window system alone could send the key to the owner.
+bool madeActive(QWidget* window)
+{
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 20000);
+}
+
 } // namespace
 
 // A screen reader can follow a game, and the access keys work from the keyboard.
@@ -82,14 +91,12 @@ private slots:
     {
         TestProgram program;
         std::unique_ptr<frmStart> start = StartUp(program.state);
-        start->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(start.get()));
+        QVERIFY(madeActive(start.get()));
         QTest::keyClick(start.get(), Qt::Key_S, Qt::AltModifier);
         // An access key presses its button as a click does, after the button's short press look.
         QTRY_VERIFY(openScreen<frmPlayer>());
         frmPlayer* players = openScreen<frmPlayer>();
-        players->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(players, 20000));
+        QVERIFY(madeActive(players));
         QTest::keyClick(players, Qt::Key_E, Qt::AltModifier);
         // Generous: on a loaded machine the press look's timer may come late.
         QTRY_VERIFY_WITH_TIMEOUT(!openScreen<frmPlayer>(), 20000);

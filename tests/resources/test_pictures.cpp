@@ -63,6 +63,7 @@ private slots:
     void letteringFillsItsBox_data();
     void letteringFillsItsBox();
     void picturesAreCached();
+    void aPictureGivenUpIsPaintedAgainAlike();
     void handCursor();
 };
 
@@ -291,6 +292,22 @@ void TestPictures::picturesAreCached()
 {
     QCOMPARE(Pictures::pixmap("7").cacheKey(), Pictures::pixmap("7").cacheKey());
     QVERIFY(Pictures::pixmap("7", 2.0).cacheKey() != Pictures::pixmap("7").cacheKey());
+}
+
+void TestPictures::aPictureGivenUpIsPaintedAgainAlike()
+{
+    const QPixmap first = Pictures::pixmap("7");
+    const QImage firstLook = first.toImage();
+    // Every tile in both faces and every button in both looks: far more than is kept.
+    for (int n = 1; n <= 180; ++n)
+        Pictures::pixmap(QString::number(n));
+    for (const char* button : {"EX", "ST", "NE", "ED", "AU", "PL"}) {
+        Pictures::pixmap(QLatin1String(button) + u'1');
+        Pictures::pixmap(QLatin1String(button) + u'2');
+    }
+    const QPixmap again = Pictures::pixmap("7");
+    QVERIFY2(again.cacheKey() != first.cacheKey(), "the pictures shown since were all kept");
+    QCOMPARE(again.toImage(), firstLook);
 }
 
 void TestPictures::handCursor()

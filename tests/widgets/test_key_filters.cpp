@@ -97,18 +97,27 @@ private slots:
         QVERIFY(!pressed);
     }
 
-    void aPasteOfLettersIsRefused()
+    void aPasteIsTakenOnlyWhenItIsAllDigits_data()
     {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("digits") << QStringLiteral("12") << QStringLiteral("512");
+        QTest::newRow("digits and letters") << QStringLiteral("12ab") << QStringLiteral("5");
+        QTest::newRow("a sign") << QStringLiteral("-1") << QStringLiteral("5");
+        QTest::newRow("digits of another script") << QStringLiteral("\u0661\u0662") << QStringLiteral("5");
+    }
+
+    void aPasteIsTakenOnlyWhenItIsAllDigits()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, expected);
         QLineEdit box;
         KeyFilters::DigitsOnly(&box, nullptr);
         box.setText(QStringLiteral("5"));
         box.end(false);
-        QApplication::clipboard()->setText(QStringLiteral("12ab"));
+        QApplication::clipboard()->setText(pasted);
         box.paste();
-        QCOMPARE(box.text(), QStringLiteral("5"));
-        QApplication::clipboard()->setText(QStringLiteral("12"));
-        box.paste();
-        QCOMPARE(box.text(), QStringLiteral("512"));
+        QCOMPARE(box.text(), expected);
     }
 };
 
