@@ -3,15 +3,15 @@
 #include <QLabel>
 #include <QPixmap>
 
-// A label of plain text drawn through a picture of itself. A caption that blinks, its text staying
-// while its colour changes, keeps the pictures of both colours and then only copies them; any
-// other caption keeps none, so the many captions that never blink hold no pictures.
+// A label of plain text drawn through a picture of itself. A caption whose colour changes while
+// its words stay, as in a blink, keeps the pictures of its last two colours and then only copies
+// them; new words let them go. The many captions shown in one colour keep none.
 class Caption : public QLabel
 {
 public:
     Caption(const QString& text, QWidget* parent);
 
-    // How many pictures of itself the caption keeps: two while it blinks, otherwise none.
+    // How many pictures of itself the caption keeps: two while it blinks, none in one colour.
     int keptPictures() const;
 
 protected:
