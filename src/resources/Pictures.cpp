@@ -125,10 +125,11 @@ std::optional<Design> find(const QString& id)
 }
 
 // Painted pictures by id and pixel density, the least lately shown given up first once they hold
-// more than a screenful: the card's tiles in both faces and every button in both looks would
-// otherwise stay painted for the whole run. One given up is painted again when it shows again, in
-// some 50 microseconds for a tile. Only the GUI thread paints.
-constexpr qsizetype KeptBytes = 512 * 1024;
+// a quarter of a megabyte. Kept for good, the card's tiles in both faces and every button in both
+// looks would hold 2 MiB for the whole run. What shows again within moments stays kept (the
+// blinking wild ball's two faces, a button's press and release); a picture given up is painted
+// again when it shows again, a tile in some 50 microseconds. Only the GUI thread paints.
+constexpr qsizetype KeptBytes = 256 * 1024;
 
 QCache<QString, QPixmap>& cache()
 {
