@@ -4,8 +4,8 @@
 #include <QString>
 
 // The built-in pictures, painted at their designed pixel size and kept per device pixel ratio
-// while they are among those lately shown. A picture is looked up by its number ("1".."80", "101".."180", "200") or by its name
-// ("HIT", "WILD1", "EX1", "CLASSIC", "HELP", ...).
+// while they are among those lately shown. A picture is looked up by its number ("1".."80",
+// "101".."180", "200") or by its name ("HIT", "WILD1", "EX1", "CLASSIC", "HELP", ...).
 namespace Pictures {
 
 // A null pixmap for an id that is no picture of the program.
