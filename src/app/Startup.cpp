@@ -8,7 +8,6 @@
 #include "players/PlayerFiles.h"
 #include "core/RecordFile.h"
 
-
 void PrepareTexts(ProgramState& state)
 {
     state.AutoResultTitle = QStringLiteral(" Result of Auto Play");

@@ -1,6 +1,5 @@
 #include "FreedMemory.h"
 
-#include <cstdlib>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
