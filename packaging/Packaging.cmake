@@ -46,6 +46,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # cannot see; 2.0.12 is the oldest version whose symbols Debian vouches for.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.12)")
 # The screen font's look-alike: without it the game runs in another font, and a machine that has
-# the real "Comic Sans MS" does not need it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-comic-neue)
+# the real "Comic Sans MS" does not need it. The toolkit's Wayland platform: without it the game
+# runs on a Wayland desktop through its X server, where there is one.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comic-neue, qt6-wayland")
 include(CPack)

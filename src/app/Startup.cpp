@@ -4,6 +4,7 @@
 #include "frmSplash.h"
 #include "frmStart.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/ModalStacking.h"
 #include "system/ProgramFolder.h"
 #include "players/PlayerFiles.h"
 #include "core/RecordFile.h"
@@ -18,6 +19,7 @@ void PrepareTexts(ProgramState& state)
 
 std::unique_ptr<frmStart> StartUp(ProgramState& state, const ProgramFolder::Choice& folder)
 {
+    ModalStacking::keepModalsOnTop();
     const QStringList moved = SettlePlayerFolder(folder);
     ClearRecord(state.PlayerRecord);
     frmSplash splash;

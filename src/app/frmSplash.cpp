@@ -5,7 +5,8 @@
 #include "widgets/Controls.h"
 #include "system/Units.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QLabel>
 
 frmSplash::frmSplash()
@@ -45,14 +46,28 @@ frmSplash::frmSplash()
 void frmSplash::showPainted()
 {
     show();
-    if (!m_painted) {
+    if (m_paints == 0) {
         repaint();
         QCoreApplication::processEvents();
     }
+    QTimer giveUp;  // its tick also ends the last wait
+    giveUp.setSingleShot(true);
+    giveUp.start(1000);
+    waitForPaints(1, giveUp);
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    update();
+    waitForPaints(m_paints + 1, giveUp);
+}
+
+void frmSplash::waitForPaints(int paints, QTimer& giveUp)
+{
+    while (m_paints < paints && giveUp.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void frmSplash::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    m_painted = true;
+    ++m_paints;
 }

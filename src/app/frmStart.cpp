@@ -16,6 +16,7 @@
 #include "system/Money.h"
 #include "widgets/PictureBox.h"
 #include "widgets/RoundedShape.h"
+#include "widgets/SoundSwitch.h"
 #include "system/ScreenFont.h"
 #include "system/Units.h"
 #include "players/PlayerSelection.h"
@@ -84,6 +85,9 @@ frmStart::frmStart(ProgramState& state)
 
     Image1 = new PictureBox(this, true);
     Image1->setGeometry(Units::rect(1092, 2904, 1248, 324));
+    // As on the game screen: the speaker at the left of HELP, as high as it.
+    imgSound = new SoundSwitch(this, m_state.sounds);
+    imgSound->setGeometry(Units::rect(684, 2904, 324, 324));
 
     cmdExit = Controls::button(this, QStringLiteral("&Quit Game"), 336, 3372, 1860, 540, 10.8, true, Palette::Yellow);
     cmdCash = Controls::button(this, QStringLiteral("&ATM Machine"), 2256, 3372, 1860, 540, 10.8, true, Palette::Yellow);
@@ -126,7 +130,8 @@ frmStart::frmStart(ProgramState& state)
     for (std::size_t i = 1; i < Image2.size(); ++i)
         setTabOrder(Image2[i - 1], Image2[i]);
     setTabOrder(Image2.back(), Image1);
-    setTabOrder(Image1, cmdExit);
+    setTabOrder(Image1, imgSound);
+    setTabOrder(imgSound, cmdExit);
     focusStep(*cmdPlayer);
 }
 
@@ -143,6 +148,7 @@ frmStart::~frmStart()
 void frmStart::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    imgSound->showState();  // the game screen's speaker may have changed it meanwhile
     if (!m_placed) {
         m_placed = true;
         Placement::centreOnScreen(this);
@@ -324,7 +330,7 @@ void frmStart::quit()
 void frmStart::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_M && event->modifiers() == Qt::NoModifier) {
-        m_state.sounds.toggleMuted();
+        imgSound->toggle();
         return;
     }
     QWidget::keyPressEvent(event);

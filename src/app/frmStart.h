@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class RoundedShape;
+class SoundSwitch;
 
 // The start screen: the hub that guides the user through choosing a player, fetching money at the
 // ATM and choosing a game. It stays loaded for the whole run.
@@ -36,6 +37,7 @@ public:
     QLabel* Label1;
     QLabel* lblCashonHand;
     PictureBox* Image1;
+    SoundSwitch* imgSound;  // the speaker beside HELP: sound on or muted
     QPushButton* cmdExit;
     QPushButton* cmdCash;
     QPushButton* cmdPlayer;

@@ -88,11 +88,17 @@ void frmCashMachine::showCash()
 
 void frmCashMachine::nameKeys()
 {
-    // The keys have no captions: a screen reader names each by the line beside it.
+    // The keys have no captions: a screen reader names each by the line beside it. A key beside
+    // an empty line does nothing, and Tab passes it by.
     const std::array<std::pair<QPushButton*, QLabel*>, 4> keys = {
         std::pair{cmdone, lblone}, {cmdtwo, lbltwo}, {cmdthree, lblthree}, {cmdDone, lbldone}};
-    for (const auto& [key, line] : keys)
+    for (const auto& [key, line] : keys) {
         TellerLook::nameKey(key, line);
+        const bool empty = line->text().isEmpty();
+        key->setFocusPolicy(empty ? Qt::NoFocus : Qt::StrongFocus);
+        if (empty && focusWidget() == key)
+            cmdDone->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void frmCashMachine::cmdoneClicked()

@@ -19,6 +19,7 @@
 #include "widgets/Placement.h"
 #include "widgets/ProgressBox.h"
 #include "widgets/RoundedShape.h"
+#include "widgets/SoundSwitch.h"
 #include "system/ScreenFont.h"
 #include "system/Units.h"
 #include "resources/Cursors.h"
@@ -28,6 +29,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -85,9 +87,8 @@ frmCard::frmCard(ProgramState& state)
                                {9, Palette::Yellow, true, false, Qt::AlignHCenter | Qt::AlignTop});
     Image3 = new PictureBox(this, true);
     Image3->setGeometry(Units::rect(6264, 1608, 648, 312));
-    imgSound = new PictureBox(this, true);
+    imgSound = new SoundSwitch(this, m_state.sounds);
     imgSound->setGeometry(Units::rect(5868, 1608, 312, 312));
-    connect(imgSound, &PictureBox::clicked, this, &frmCard::toggleSound);
 
     lblDrawing = Controls::label(this, QStringLiteral("Drawing Keno Ball Number"), 288, 2604, 0, 0, {12, Palette::Yellow});
     hitsshow = Controls::label(this, QStringLiteral("0"), 4008, 2628, 276, 288, right);
@@ -113,7 +114,9 @@ frmCard::frmCard(ProgramState& state)
         Image1[n] = new PictureBox(this);
         Image1[n]->setGeometry(Units::rect(156 + 480 * column, top, 480, 480));
         // One tile of the card is a stop of Tab, the one under the focus; a click focuses any.
+        // Return on the card plays, it does not pick.
         Image1[n]->setFocusPolicy(Qt::ClickFocus);
+        Image1[n]->setPressedByReturn(false);
         connect(Image1[n], &PictureBox::clicked, this, [this, n] { tileClicked(n); });
         connect(Image1[n], &PictureBox::focused, this, [this, n] { tileFocused(n); });
     }
@@ -197,23 +200,11 @@ void frmCard::nameControls()
     speed[1]->setAccessibleName(QStringLiteral("Slower"));
     speed[2]->setAccessibleName(QStringLiteral("Speed level"));
     Image3->setAccessibleName(QStringLiteral("Help"));
-    showSoundState();
-}
-
-void frmCard::showSoundState()
-{
-    const bool muted = m_state.sounds.isMuted();
-    const QString picture = muted ? QStringLiteral("MUTED") : QStringLiteral("SPEAKER");
-    imgSound->setPressedLook(picture, picture + QLatin1Char('2'));
-    imgSound->setPicture(picture);
-    imgSound->setAccessibleName(muted ? QStringLiteral("Sound off") : QStringLiteral("Sound on"));
-    imgSound->setToolTip(muted ? QStringLiteral("Sound off (M turns it on)") : QStringLiteral("Sound on (M turns it off)"));
 }
 
 void frmCard::toggleSound()
 {
-    m_state.sounds.toggleMuted();
-    showSoundState();
+    imgSound->toggle();
 }
 
 void frmCard::orderTabs()
@@ -243,7 +234,7 @@ void frmCard::focusCard()
 void frmCard::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    showSoundState();  // the start screen may have changed it meanwhile
+    imgSound->showState();  // the start screen may have changed it meanwhile
     if (!focusWidget())
         focusCard();
 }
@@ -540,7 +531,14 @@ void frmCard::speedArrowClicked(int index)
 
 void frmCard::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if ((returnKey || event->key() == Qt::Key_Space) && isCountingUp()) {
+        skipCountUp();
+        return;
+    }
+    if (returnKey) {
+        // Every other control takes Return itself: here it comes from the card, or from the
+        // screen while a game held the keyboard.
         if (isOffered(PLAY))
             buttonClicked(PLAY);
         return;
@@ -568,6 +566,17 @@ void frmCard::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void frmCard::mousePressEvent(QMouseEvent* event)
+{
+    // A locked tile passes its click on to the screen.
+    const QRect card = Image1[1]->geometry().united(Image1[80]->geometry());
+    if (event->button() == Qt::LeftButton && isCountingUp() && card.contains(event->position().toPoint())) {
+        skipCountUp();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
 void frmCard::closeEvent(QCloseEvent* event)
 {
     // A close from the window manager is EXIT, where EXIT can be pressed: not during a draw, and
@@ -593,6 +602,9 @@ void frmCard::Play()
     if (!isCardLocked())
         setCardLocked(true);
     showCredits(creditsValue() - betValue());
+    // While the card is locked and the buttons are away the keyboard waits on the screen itself,
+    // where Space and Return may cut a count-up short.
+    setFocus(Qt::OtherFocusReason);
     for (PictureBox* button : buttons)
         button->hide();
     Shape1->hide();
@@ -654,6 +666,8 @@ void frmCard::finishGame()
         buttons[STATS]->show();
         Shape1->show();
     }
+    if (!next.countUp)
+        focusAfterGame();
     Timer2->start();
     emit gameSettled();
 }
@@ -663,9 +677,38 @@ void frmCard::countUpTick()
     m_state.sounds.play(Sounds::Sound::Cash);
     ++xMoney;
     showCredits(creditsValue() + 1);
-    if (xMoney >= model.WinCredits) {
-        showButtons(true);
-        Timer3->stop();
+    if (xMoney >= model.WinCredits)
+        endCountUp();
+}
+
+void frmCard::skipCountUp()
+{
+    if (!isCountingUp())
+        return;
+    // What is left is added at once; the cash sound is heard once more, as at the last credit.
+    m_state.sounds.play(Sounds::Sound::Cash);
+    showCredits(creditsValue() + (model.WinCredits - xMoney));
+    xMoney = model.WinCredits;
+    endCountUp();
+}
+
+void frmCard::endCountUp()
+{
+    showButtons(true);
+    Timer3->stop();
+    focusAfterGame();
+}
+
+void frmCard::focusAfterGame()
+{
+    QWidget* focus = focusWidget();
+    if (focus && focus != this)
+        return;  // the player moved it meanwhile
+    for (Button button : {PLAY, EXIT}) {
+        if (isOffered(button)) {
+            buttons[button]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
 }
 

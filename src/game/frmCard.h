@@ -19,6 +19,7 @@ class QLabel;
 class QTimer;
 class RoundedShape;
 class ProgressBox;
+class SoundSwitch;
 
 // The game screen: the card of 80 numbers, the pay table, credits, bet, speed, the status line and
 // the six picture buttons EXIT, STATS, NEW, EDIT, AUTO, PLAY.
@@ -42,7 +43,7 @@ public:
     QLabel* fast;
     QLabel* lblSpeed;
     PictureBox* Image3;                 // HELP
-    PictureBox* imgSound;               // the speaker beside HELP: sound on or muted
+    SoundSwitch* imgSound;              // the speaker beside HELP: sound on or muted
     QLabel* lblDrawing;
     QLabel* hitsshow;
     QLabel* hitsshowit;
@@ -114,6 +115,9 @@ public:
     // and of the count-up (Timer3).
     void blinkTick();
     void countUpTick();
+    // A click on the card, Space or Return during a count-up: the rest of the win at once, and the
+    // count-up ends as it would have after its last credit.
+    void skipCountUp();
     // Whether a button is on offer (shown, even while the screen itself is hidden).
     bool isOffered(Button button) const;
 
@@ -136,6 +140,7 @@ signals:
 
 protected:
     void keyPressEvent(class QKeyEvent* event) override;
+    void mousePressEvent(class QMouseEvent* event) override;
     void showEvent(class QShowEvent* event) override;
     void closeEvent(class QCloseEvent* event) override;
 
@@ -146,11 +151,14 @@ private:
     void showTile(int n, const QString& picture);
     void nameControls();
     void orderTabs();
-    void showSoundState();
     void tileFocused(int n);
     void showRow(int i, bool shown);
     void drawStep();
     void finishGame();
+    void endCountUp();
+    // The game is over and the buttons are back: the keyboard goes to PLAY, or to EXIT where no
+    // game can follow, unless the player has put it somewhere meanwhile.
+    void focusAfterGame();
     void exitScreen();
 
     ProgramState& m_state;

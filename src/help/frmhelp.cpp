@@ -61,6 +61,9 @@ frmhelp::frmhelp(QWidget* owner)
     page.setColor(QPalette::Text, Qt::black);
     rtb->setPalette(page);
     rtb->document()->setDocumentMargin(8);
+    // The keyboard scrolls the page; while it is there, the page wears a yellow frame.
+    rtb->setStyleSheet(QStringLiteral("QTextEdit { border: 2px solid #808080; }"
+                                      "QTextEdit:focus { border: 2px solid yellow; }"));
 
     for (const TopicButton& topic : TopicButtons) {
         QPushButton* button = Controls::button(this, QString::fromLatin1(topic.caption),

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -62,6 +63,9 @@ frmPlayer::frmPlayer(ProgramState& state, QWidget* owner)
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->setTextElideMode(Qt::ElideRight);
     List1->viewport()->installEventFilter(this);
+    List1->installEventFilter(this);
+    // The entry under the keyboard wears a frame, whether or not it is selected.
+    List1->setStyleSheet(QStringLiteral("QListWidget::item:focus { border: 2px solid black; }"));
     List1->hide();
 
     Controls::TextLook orLook;
@@ -128,6 +132,8 @@ void frmPlayer::selectNewPlayerClicked()
     List1->show();
     Label2->show();
     txtNewPlayer->hide();
+    // The keyboard goes on to the list, where Down and Return choose a name.
+    List1->setFocus(Qt::OtherFocusReason);
 }
 
 void frmPlayer::createPlayerClicked()
@@ -192,6 +198,16 @@ bool frmPlayer::eventFilter(QObject* watched, QEvent* event)
     if (watched == List1->viewport() && event->type() == QEvent::MouseButtonDblClick
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         selectPlayer();
+    }
+    if (watched == List1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Return does what a double click does, on the entry under the keyboard.
+            if (QListWidgetItem* current = List1->currentItem())
+                current->setSelected(true);
+            selectPlayer();
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

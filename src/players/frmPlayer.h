@@ -30,7 +30,7 @@ public:
 
     void selectNewPlayerClicked();
     void createPlayerClicked();
-    // List1 double click: the selected entry becomes the current player.
+    // List1 double click, or Return on an entry: the selected entry becomes the current player.
     void selectPlayer();
 
 signals:

@@ -12,6 +12,7 @@
 #include "resources/Cursors.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -180,6 +181,8 @@ frmStats::frmStats(ProgramState& state, int pickCount)
     setCursor(Cursors::hand());
     Image1->setPicture(QStringLiteral("HELP"));
     How_Many();
+    // The keyboard starts on the view shown.
+    (m_view == AllView ? Command9 : cmd[m_view])->setFocus(Qt::OtherFocusReason);
 
     Placement::centreOnScreen(this);
 }
@@ -239,6 +242,15 @@ void frmStats::ClearStatsAnswered(bool yes)
     }
     How_Many();
     repaint();
+}
+
+void frmStats::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        cmdDone->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmStats::closeEvent(QCloseEvent* event)

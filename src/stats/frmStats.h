@@ -51,6 +51,8 @@ signals:
 
 protected:
     void closeEvent(class QCloseEvent* event) override;
+    // Escape leaves as Done does.
+    void keyPressEvent(class QKeyEvent* event) override;
 
 private:
     void ClearStats();

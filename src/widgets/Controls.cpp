@@ -150,6 +150,8 @@ QPushButton* button(QWidget* parent, const QString& caption, int left, int top, 
     auto* b = new QPushButton(caption, parent);
     b->setFont(ScreenFont::font(points, bold));
     b->setGeometry(Units::rect(left, top, width, height));
+    // A push button takes Return only where it may be a dialog's default: on every screen here.
+    b->setAutoDefault(true);
     // The keyboard's button wears a dark frame, plain on a yellow face; a grey face turns pale
     // yellow inside it as well, to stand out on the black screens too.
     const bool plainFace = face == Qt::transparent;

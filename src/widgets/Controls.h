@@ -47,7 +47,7 @@ void setTextColor(QLabel* label, const QColor& color);
 QColor textColor(const QLabel* label);
 
 // A push button with an access-key caption; a face colour of Qt::transparent keeps the palette's.
-// The button with the keyboard focus wears a dark frame.
+// The button with the keyboard focus wears a dark frame; Space and Return press it, on every screen.
 QPushButton* button(QWidget* parent, const QString& caption, int left, int top, int width,
                     int height, double points, bool bold, const QColor& face = Qt::transparent);
 

@@ -1,8 +1,35 @@
 #include "MessageBoxes.h"
 
+#include "Placement.h"
+
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
+
+// A box opens centred over its owner every time. The toolkit's own placement reads where the
+// owner is from the window system, which under X11 may not know it yet at the first box after
+// start; the box then opened in the screen's corner. Placed here, as it is about to be shown with
+// its final size, it needs nothing of the window system.
+class CentredBox final : public QMessageBox
+{
+public:
+    CentredBox(const QString& title, const QString& text, StandardButtons buttons, QWidget* owner)
+        : QMessageBox(NoIcon, title, text, buttons, owner)
+        , m_owner(owner)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);  // sizes the box for its text
+        Placement::centreOver(this, m_owner);
+    }
+
+private:
+    QPointer<QWidget> m_owner;
+};
 
 QMessageBox* openBox(QWidget* owner, const QString& title, const QString& text,
                      QMessageBox::StandardButtons buttons)
@@ -10,7 +37,7 @@ QMessageBox* openBox(QWidget* owner, const QString& title, const QString& text,
     // The game's texts break their lines with CR, as a message box of the old days did.
     QString shown = text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    auto* box = new QMessageBox(QMessageBox::NoIcon, title, shown, buttons, owner);
+    auto* box = new CentredBox(title, shown, buttons, owner);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     return box;

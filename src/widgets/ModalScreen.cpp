@@ -3,6 +3,8 @@
 #include "MessageBoxes.h"
 #include "Placement.h"
 
+#include <QKeyEvent>
+
 ModalScreen::ModalScreen(QWidget* owner, MessageBoxes& messages, Qt::WindowFlags frame)
     : QDialog(owner, Qt::Dialog | frame)
     , m_messages(&messages)
@@ -30,6 +32,15 @@ void ModalScreen::showEvent(QShowEvent* event)
         Placement::centreOver(this, m_owner);
     }
     QDialog::showEvent(event);
+}
+
+void ModalScreen::keyPressEvent(QKeyEvent* event)
+{
+    // A focused button or picture takes Return itself; one that reaches the screen was pressed
+    // on a control that has no use for it.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return;
+    QDialog::keyPressEvent(event);
 }
 
 void ModalScreen::inform(const QString& title, const QString& text, std::function<void()> then)

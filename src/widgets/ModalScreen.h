@@ -9,7 +9,8 @@ class MessageBoxes;
 
 // A screen shown modal over the screen that opened it: centred over that screen when first shown,
 // and not closed (Exit, Escape, the window's close) while a box it put up is open, since what
-// follows the box still has to run.
+// follows the box still has to run. Return presses the control with the focus and nothing else:
+// no button is pressed for being the dialog's default.
 class ModalScreen : public QDialog
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     // A box over this screen; then runs once it is closed, if the screen is still there.
     void inform(const QString& title, const QString& text, std::function<void()> then = {});

@@ -96,6 +96,16 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 void PictureBox::keyPressEvent(QKeyEvent* event)
 {
+    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (returnKey && m_pressedByReturn) {
+        // Return clicks at once, as it does a push button.
+        if (!event->isAutoRepeat() && !m_down && !m_keyDown) {
+            pressDown();
+            letGo();
+            click();
+        }
+        return;
+    }
     if (event->key() != Qt::Key_Space) {
         event->ignore();
         return;

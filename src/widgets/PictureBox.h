@@ -5,7 +5,7 @@
 
 // A picture control: shows one built-in picture, remembers which, and reports mouse down, up and
 // click. Stretched, the picture fills the control; otherwise it is drawn at its own size. It is
-// reached with Tab, wears a frame while it has the keyboard focus, and Space presses it.
+// reached with Tab, wears a frame while it has the keyboard focus, and Space or Return presses it.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -20,6 +20,9 @@ public:
 
     // A click from the keyboard or a screen reader: as a click of the mouse.
     void click();
+
+    // Whether Return (and Enter) press the control; where they do not, they go on to its screen.
+    void setPressedByReturn(bool pressed) { m_pressedByReturn = pressed; }
 
 signals:
     void focused();
@@ -47,4 +50,5 @@ private:
     bool m_stretch;
     bool m_down = false;
     bool m_keyDown = false;
+    bool m_pressedByReturn = true;
 };

@@ -9,6 +9,7 @@
 #include "players/frmPlayer.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
+#include "widgets/SoundSwitch.h"
 #include "system/TerminationSignals.h"
 #include "core/RecordFile.h"
 
@@ -127,15 +128,61 @@ private slots:
     // Black for five ticks, blue for five, the count shared with the game screen's blink. The
     // timer wakes only for the ticks that change the colour, and runs the ticks it slept through
     // then: what the label shows at each 100 ms tick is the same.
-    // M on the start screen mutes the game too; its speaker shows it when the game is chosen.
+    // M on the start screen mutes the game, and the speaker beside its HELP says so; the game
+    // screen's speaker shows it when the game is chosen, and the start screen's on the way back.
     void theKeyMMutesFromTheStartScreen()
     {
+        QCOMPARE(start->imgSound->pictureId(), QStringLiteral("SPEAKER"));
         QTest::keyClick(start.get(), Qt::Key_M);
         QVERIFY(program->state.sounds.isMuted());
+        QCOMPARE(start->imgSound->pictureId(), QStringLiteral("MUTED"));
+        QCOMPARE(start->imgSound->accessibleName(), QStringLiteral("Sound off"));
         start->startGame(0);
         QCOMPARE(start->gameScreen()->imgSound->pictureId(), QStringLiteral("MUTED"));
         QTest::keyClick(start->gameScreen(), Qt::Key_M);
         QVERIFY(!program->state.sounds.isMuted());
+        start->gameScreen()->buttonClicked(frmCard::EXIT);
+        QCOMPARE(start->imgSound->pictureId(), QStringLiteral("SPEAKER"));
+        QTest::mouseClick(start->imgSound, Qt::LeftButton);
+        QVERIFY(program->state.sounds.isMuted());
+    }
+
+    // Return and keypad Enter press the control that has the focus, as Space does: the steps'
+    // buttons, the game plaques and the pictures.
+    void returnPressesTheFocusedControl_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Select a Player, Return") << "cmdPlayer" << int(Qt::Key_Return);
+        QTest::newRow("Select a Player, keypad Enter") << "cmdPlayer" << int(Qt::Key_Enter);
+        QTest::newRow("a game plaque") << "Image2" << int(Qt::Key_Return);
+        QTest::newRow("HELP") << "Image1" << int(Qt::Key_Return);
+        QTest::newRow("the speaker") << "imgSound" << int(Qt::Key_Enter);
+    }
+    void returnPressesTheFocusedControl()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        record()(1, 33) = 400;
+        start->Frame4->setEnabled(true);
+        start->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(start.get()));
+        QWidget* focused = control == QLatin1String("cmdPlayer") ? static_cast<QWidget*>(start->cmdPlayer)
+                         : control == QLatin1String("Image2")    ? start->Image2[1]
+                         : control == QLatin1String("Image1")    ? start->Image1
+                                                                 : start->imgSound;
+        focused->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        if (control == QLatin1String("cmdPlayer"))
+            QVERIFY(start->findChild<frmPlayer*>());
+        else if (control == QLatin1String("Image2"))
+            QVERIFY(start->hasGameScreen() && start->gameScreen()->isVisible());
+        else if (control == QLatin1String("Image1"))
+            QVERIFY(start->findChild<frmhelp*>());
+        else
+            QVERIFY(program->state.sounds.isMuted());
+        QVERIFY(!QFile::exists(program->file("CLASSIC.KSF")));  // Return never quits
     }
 
     void hintBlinksBlackThenBlue()

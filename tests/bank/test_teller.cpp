@@ -12,6 +12,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -103,8 +104,17 @@ private slots:
     {
         click(teller->cmdthree);  // beside the empty line: nothing
         QCOMPARE(menu(teller), Main);
+        // Tab passes the key beside the empty line by, in Main only.
+        teller->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(teller));
+        teller->cmdtwo->setFocus();
+        QTest::keyClick(teller->cmdtwo, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), teller->cmdDone);
         click(teller->cmdone);
         QCOMPARE(menu(teller), Cash);
+        teller->cmdtwo->setFocus();
+        QTest::keyClick(teller->cmdtwo, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), teller->cmdthree);
         click(teller->cmdDone);
         QCOMPARE(menu(teller), Main);
         QVERIFY(teller->isVisible());

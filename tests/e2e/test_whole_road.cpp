@@ -4,6 +4,7 @@
 // bytes; and a second run on the same folder that reads everything back.
 
 #include "TestFiles.h"
+#include "TestSteps.h"
 #include "support/TestSeams.h"
 
 #include "app/Startup.h"
@@ -32,14 +33,6 @@
 #include <QTimer>
 
 #include <memory>
-
-// Runs one step of the scenario; a step that failed ends the test there.
-#define STEP(call)                        \
-    do {                                  \
-        call;                             \
-        if (QTest::currentTestFailed())   \
-            return;                       \
-    } while (false)
 
 namespace {
 

@@ -4,9 +4,11 @@
 #include "widgets/BlinkTimer.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
+#include "widgets/SoundSwitch.h"
 #include "widgets/ProgressBox.h"
 #include "widgets/RoundedShape.h"
 #include "core/RecordFile.h"
+#include "resources/Sounds.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -360,6 +362,120 @@ private slots:
         QCOMPARE(offered(*card).size(), 6);
         QVERIFY(!card->Timer3->isActive());
         QCOMPARE(program->sound.played.size(), 40);
+    }
+
+    // A click on the card, Space or Return cuts a count-up short: the rest of the win at once, the
+    // cash sound once more as at the last credit, the buttons back and the keyboard on PLAY; the
+    // credits and the record are what the whole count-up would have left.
+    void aCountUpCanBeCutShort_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("a click on the card") << "click";
+        QTest::newRow("Space") << "space";
+        QTest::newRow("Return") << "return";
+    }
+    void aCountUpCanBeCutShort()
+    {
+        QFETCH(QString, way);
+        QVERIFY(activate());
+        card->setBet(2);
+        pick({1, 2, 3, 4, 5});
+        play(QList<int>{1, 2, 3, 4} + misses(16));
+        const PlayerRecordTable settled = state().PlayerRecord;
+        for (int tick = 0; tick < 3; ++tick)
+            card->countUpTick();
+        program->sound.played.clear();
+        QCOMPARE(QApplication::focusWidget(), card.get());  // waiting on the screen itself
+        if (way == QLatin1String("click"))
+            QTest::mouseClick(card->Image1[60], Qt::LeftButton);  // a locked tile
+        else
+            press(way == QLatin1String("space") ? Qt::Key_Space : Qt::Key_Return);
+        QVERIFY(!card->Timer3->isActive());
+        QCOMPARE(card->credits->text(), QStringLiteral("0000438"));
+        QCOMPARE(state().PlayerRecord, settled);
+        QCOMPARE(program->sound.played, QList<QByteArray>{Sounds::wave("CASH", "CUSTOM")});
+        QCOMPARE(offered(*card).size(), 6);
+        QCOMPARE(QApplication::focusWidget(), card->buttons[frmCard::PLAY]);
+        QVERIFY(card->isCardLocked());
+        QCOMPARE(card->model.PickCount, 5);  // the click picked nothing
+        // No game was started by the key that ended the count-up.
+        QCOMPARE(card->lblDrawing->text(), QStringLiteral("Winner Paid............. 40"));
+    }
+
+    // After a game the keyboard is on PLAY, where Return plays the next; with no credits left, on
+    // EXIT. A player who moved it meanwhile finds it where it was put.
+    void theKeyboardGoesToPlayAfterAGame_data()
+    {
+        QTest::addColumn<qint64>("credits");
+        QTest::addColumn<bool>("win");
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<int>("focused");
+        QTest::newRow("no win") << qint64(400) << false << false << int(frmCard::PLAY);
+        QTest::newRow("a win counted up") << qint64(400) << true << false << int(frmCard::PLAY);
+        QTest::newRow("no credits left") << qint64(1) << false << false << int(frmCard::EXIT);
+        QTest::newRow("moved to the speaker") << qint64(400) << true << true << -1;
+    }
+    void theKeyboardGoesToPlayAfterAGame()
+    {
+        QFETCH(qint64, credits);
+        QFETCH(bool, win);
+        QFETCH(bool, moved);
+        QFETCH(int, focused);
+        openCard(QStringLiteral("Classic Keno"), credits, 1);
+        QVERIFY(activate());
+        pick({1, 2});
+        program->random.scriptBalls(win ? QList<int>{1, 2} + misses(18) : misses(20));
+        press(Qt::Key_Return);  // from the card
+        QCOMPARE(card->lblDrawing->text(), win ? QStringLiteral("Winner Paid............. 15")
+                                               : QStringLiteral("   Game Over "));
+        if (win) {
+            QVERIFY(card->Timer3->isActive());
+            if (moved)
+                card->imgSound->setFocus();
+            while (card->Timer3->isActive())
+                card->countUpTick();
+        }
+        QWidget* expected = focused >= 0 ? static_cast<QWidget*>(card->buttons[focused]) : card->imgSound;
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+
+    // Return plays from the card and from PLAY; on any other control it presses that control.
+    void returnPressesTheFocusedControl_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("a tile") << "tile" << "played";
+        QTest::newRow("PLAY") << "PLAY" << "played";
+        QTest::newRow("EXIT") << "EXIT" << "exited";
+        QTest::newRow("NEW") << "NEW" << "cleared";
+        QTest::newRow("bet up") << "bet" << "raised";
+        QTest::newRow("HELP") << "HELP" << "help";
+    }
+    void returnPressesTheFocusedControl()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, outcome);
+        QVERIFY(activate());
+        pick({1, 2});
+        bool helped = false;
+        card->openHelp = [&helped](frmCard&) { helped = true; };
+        QSignalSpy exited(card.get(), &frmCard::exited);
+        QWidget* focus = control == QLatin1String("tile")   ? static_cast<QWidget*>(card->Image1[30])
+                       : control == QLatin1String("PLAY")   ? card->buttons[frmCard::PLAY]
+                       : control == QLatin1String("EXIT")   ? card->buttons[frmCard::EXIT]
+                       : control == QLatin1String("NEW")    ? card->buttons[frmCard::NEW]
+                       : control == QLatin1String("bet")    ? card->Image2[0]
+                                                            : card->Image3;
+        focus->setFocus();
+        program->random.scriptBalls(misses(20));
+        press(Qt::Key_Return);
+        QCOMPARE(card->credits->text(), outcome == QLatin1String("played") ? QStringLiteral("0000399")
+                                                                          : QStringLiteral("0000400"));
+        QCOMPARE(exited.size(), outcome == QLatin1String("exited") ? 1 : 0);
+        QCOMPARE(card->model.PickCount, outcome == QLatin1String("cleared") ? 0 : 2);
+        QCOMPARE(card->betValue(), outcome == QLatin1String("raised") ? 2 : 1);
+        QCOMPARE(helped, outcome == QLatin1String("help"));
+        QCOMPARE(card->model.NumberStates[30], CardState::NotPicked);  // Return never picks
     }
 
     // The settled game is on the disk while its win is still being counted up.

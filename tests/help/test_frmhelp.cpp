@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -49,7 +50,9 @@ private slots:
     void topicButtons_data();
     void topicButtons();
     void exitClosesAndReopeningStartsAfresh();
+    void windowCloseActsAsExit_data();
     void windowCloseActsAsExit();
+    void theKeyboardReadsThePage();
     void missingOrUnreadableTopic_data();
     void missingOrUnreadableTopic();
 
@@ -189,12 +192,47 @@ void frmhelpTest::exitClosesAndReopeningStartsAfresh()
     QCOMPARE(shown(again), QStringLiteral("Topic set1.rtf"));
 }
 
+void frmhelpTest::windowCloseActsAsExit_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("window closed") << false;
+    QTest::newRow("Escape") << true;
+}
+
 void frmhelpTest::windowCloseActsAsExit()
 {
+    QFETCH(bool, byEscape);
     QPointer<frmhelp> viewer = frmhelp::open(m_owner.get());
-    QVERIFY(viewer->close());
+    if (byEscape)
+        QTest::keyClick(viewer->rtb, Qt::Key_Escape);
+    else
+        QVERIFY(viewer->close());
     deleteClosed();
     QVERIFY(viewer.isNull());
+}
+
+// The page has the keyboard when the viewer opens, wears a yellow frame for it, and scrolls with
+// the keys; Return there presses no topic button.
+void frmhelpTest::theKeyboardReadsThePage()
+{
+    QByteArray lines = "{\\rtf1\\ansi ";
+    for (int i = 0; i < 200; ++i)
+        lines += "Line " + QByteArray::number(i) + "\\par ";
+    writeFile(m_program->file(QStringLiteral("set1.rtf")), lines + "}");
+    QPointer<frmhelp> viewer = frmhelp::open(m_owner.get());
+    viewer->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QCOMPARE(QApplication::focusWidget(), viewer->rtb);
+    const QImage focused = viewer->rtb->grab().toImage();
+    QCOMPARE(focused.pixelColor(0, focused.height() / 2), QColor(Qt::yellow));
+    QTest::keyClick(viewer->rtb, Qt::Key_PageDown);
+    QVERIFY(viewer->rtb->verticalScrollBar()->value() > 0);
+    QTest::keyClick(viewer->rtb, Qt::Key_Return);
+    QCOMPARE(viewer->topic(), QStringLiteral("set1.rtf"));
+    QVERIFY(viewer->isVisible());
+    viewer->cmdExit->setFocus();
+    const QImage left = viewer->rtb->grab().toImage();
+    QVERIFY(left.pixelColor(0, left.height() / 2) != QColor(Qt::yellow));
 }
 
 void frmhelpTest::missingOrUnreadableTopic_data()

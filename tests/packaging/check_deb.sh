@@ -20,7 +20,9 @@ echo "Recommends: $recommends"
 for dep in 'libsdl2-2.0-0 (>= 2.0.12)' libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
   grep -qF "$dep" <<<"$depends" || fail "Depends lacks $dep"
 done
-grep -qx 'fonts-comic-neue' <<<"$recommends" || fail "Recommends lacks fonts-comic-neue"
+for recommended in fonts-comic-neue qt6-wayland; do
+  tr ',' '\n' <<<"$recommends" | sed 's/^ *//' | grep -qx "$recommended" || fail "Recommends lacks $recommended"
+done
 
 # ---- Files ------------------------------------------------------------------------------------------
 work=$(mktemp -d /tmp/vantaro-deb.XXXXXX)

@@ -312,26 +312,41 @@ private slots:
         QCOMPARE(list->textElideMode(), Qt::ElideRight);
     }
 
+    // A double click on a name selects it; so do Return and keypad Enter on the name the keyboard
+    // has reached, once "&Select A Player" (pressed from the keyboard too) has led it to the list.
     void selecting_data()
     {
         QTest::addColumn<qint64>("credits");  // -1: no record file yet
         QTest::addColumn<bool>("gameOffered");
         QTest::addColumn<QString>("cash");
-        QTest::newRow("new player") << qint64(-1) << false << "$0.00";
-        QTest::newRow("79 credits") << qint64(79) << false << "$19.75";
-        QTest::newRow("80 credits") << qint64(80) << true << "$20.00";
+        QTest::addColumn<int>("key");  // 0: a double click of the mouse
+        QTest::newRow("new player") << qint64(-1) << false << "$0.00" << 0;
+        QTest::newRow("79 credits") << qint64(79) << false << "$19.75" << 0;
+        QTest::newRow("80 credits") << qint64(80) << true << "$20.00" << 0;
+        QTest::newRow("Return") << qint64(80) << true << "$20.00" << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << qint64(-1) << false << "$0.00" << int(Qt::Key_Enter);
     }
     void selecting()
     {
         QFETCH(qint64, credits);
         QFETCH(bool, gameOffered);
         QFETCH(QString, cash);
+        QFETCH(int, key);
         writeFile(program->file("player.dat"), "\"Zed\"\r\n\" Ann \"\r\n");
         if (credits >= 0)
             saveRecordOf("Ann", credits);
         openScreen();
-        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
-        doubleClick(1);
+        if (key == 0) {
+            QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
+            doubleClick(1);
+        } else {
+            QTRY_VERIFY(screen->isActiveWindow());
+            QTest::keyClick(screen->cmdSelectNewPlayer, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), screen->List1);
+            QCOMPARE(screen->List1->currentRow(), 0);
+            QTest::keyClick(screen->List1, Qt::Key_Down);
+            QTest::keyClick(screen->List1, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        }
 
         QCOMPARE(state().CurrentPlayer, QString(" Ann "));
         QCOMPARE(start->lblWhoisit->text(), QString(" Ann "));
@@ -357,6 +372,7 @@ private slots:
         QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
         doubleClick(-1);  // nothing selected yet
         doubleClick(1);   // the empty entry
+        QTest::keyClick(screen->List1, Qt::Key_Return);  // the empty entry from the keyboard
         QVERIFY(screen->isVisible());
         QCOMPARE(state().CurrentPlayer, QString("Bob"));
         QVERIFY(start->Timer1->isActive());

@@ -264,22 +264,32 @@ void TestFrmStats::clearStatsAnsweredAfterTheScreenIsGone()
 
 void TestFrmStats::doneAndWindowCloseEndTheScreen_data()
 {
-    QTest::addColumn<bool>("byDone");
-    QTest::newRow("Done") << true;
-    QTest::newRow("window closed") << false;
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Done") << "Done";
+    QTest::newRow("window closed") << "close";
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("Return on Done") << "Return";
 }
 
 void TestFrmStats::doneAndWindowCloseEndTheScreen()
 {
-    QFETCH(bool, byDone);
+    QFETCH(QString, way);
     Fixture f;
     frmStats& screen = f.open(6);
     QSignalSpy done(&screen, &frmStats::done);
+    // The keyboard starts on the view shown.
+    QCOMPARE(screen.focusWidget(), screen.cmd[6]);
 
-    if (byDone)
+    if (way == QLatin1String("Done")) {
         QTest::mouseClick(screen.cmdDone, Qt::LeftButton);
-    else
+    } else if (way == QLatin1String("close")) {
         QVERIFY(screen.close());
+    } else if (way == QLatin1String("Escape")) {
+        QTest::keyClick(screen.focusWidget(), Qt::Key_Escape);
+    } else {
+        screen.cmdDone->setFocus();
+        QTest::keyClick(screen.cmdDone, Qt::Key_Return);
+    }
 
     QCOMPARE(done.size(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

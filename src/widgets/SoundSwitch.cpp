@@ -1,0 +1,27 @@
+#include "SoundSwitch.h"
+
+#include "WavePlayer.h"
+
+SoundSwitch::SoundSwitch(QWidget* parent, WavePlayer& sounds)
+    : PictureBox(parent, true)
+    , m_sounds(sounds)
+{
+    connect(this, &PictureBox::clicked, this, &SoundSwitch::toggle);
+    showState();
+}
+
+void SoundSwitch::toggle()
+{
+    m_sounds.toggleMuted();
+    showState();
+}
+
+void SoundSwitch::showState()
+{
+    const bool muted = m_sounds.isMuted();
+    const QString picture = muted ? QStringLiteral("MUTED") : QStringLiteral("SPEAKER");
+    setPressedLook(picture, picture + QLatin1Char('2'));
+    setPicture(picture);
+    setAccessibleName(muted ? QStringLiteral("Sound off") : QStringLiteral("Sound on"));
+    setToolTip(muted ? QStringLiteral("Sound off (M turns it on)") : QStringLiteral("Sound on (M turns it off)"));
+}

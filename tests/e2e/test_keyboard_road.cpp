@@ -1,0 +1,290 @@
+// A whole sitting from the keyboard alone, on the real screens: a player created and chosen from
+// the list with Return, $20 from the ATM, "Classic Keno" chosen with Return, numbers picked with
+// the arrows and Space, a game played with Return and its count-up cut short with Space, another
+// game, the statistics and the help there and back with Escape, EXIT with Return (no game is
+// played by it) and Quit. At every step the focus is where the next key needs it, and visible.
+//
+// Run on the offscreen platform with the rest of the suite, and under X11 with a window manager
+// (tests/e2e/x11_session.sh), where the keys go through the X server and the window manager decides
+// which window has them. There, with VANTARO_ROAD_SHOTS set to a folder, a screenshot of each step
+// is kept in it.
+
+#include "DesktopInput.h"
+#include "TestFiles.h"
+#include "TestSteps.h"
+#include "support/TestSeams.h"
+
+#include "app/Startup.h"
+#include "app/frmStart.h"
+#include "bank/frmCashMachine.h"
+#include "core/RecordFile.h"
+#include "game/frmCard.h"
+#include "help/frmhelp.h"
+#include "players/frmPlayer.h"
+#include "stats/frmStats.h"
+#include "widgets/PictureBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+template<typename Screen>
+Screen* shownScreen()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* screen = qobject_cast<Screen*>(window); screen && screen->isVisible())
+            return screen;
+    }
+    return nullptr;
+}
+
+// Nineteen numbers that miss the picks 1 and 2.
+QList<int> misses(int count)
+{
+    QList<int> balls;
+    for (int b = 41; balls.size() < count; ++b)
+        balls << b;
+    return balls;
+}
+
+// What a failure names: the control's kind, its name for a screen reader or text, its screen.
+QString describe(const QWidget* control)
+{
+    if (!control)
+        return QStringLiteral("nothing");
+    QString name = control->accessibleName();
+    if (const auto* button = qobject_cast<const QPushButton*>(control); button && name.isEmpty())
+        name = button->text();
+    return QStringLiteral("%1 \"%2\" on %3")
+        .arg(QLatin1String(control->metaObject()->className()), name,
+             QLatin1String(control->window()->metaObject()->className()));
+}
+
+} // namespace
+
+class TestKeyboardRoad : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestProgram> program;
+    std::unique_ptr<frmStart> start;
+    int shots = 0;
+
+    // The screen as the player sees it now, kept where VANTARO_ROAD_SHOTS says (X11 only).
+    void shot(const char* step)
+    {
+        const QString folder = qEnvironmentVariable("VANTARO_ROAD_SHOTS");
+        if (folder.isEmpty() || !DesktopInput::onX11())
+            return;
+        QCoreApplication::processEvents();
+        QDir().mkpath(folder);
+        const QString name = QStringLiteral("%1-%2.png").arg(++shots, 2, 10, QLatin1Char('0')).arg(QLatin1String(step));
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(name));
+    }
+
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QVERIFY2(DesktopInput::press(key, modifiers), "the key did not reach the game");
+    }
+
+    // The keyboard is on that control, in the window that is active.
+    void focusIs(QWidget* control)
+    {
+        QVERIFY(control);
+        // Offscreen there is no window manager to give the screen a closed window leaves for
+        // the keyboard again: it is asked for here instead.
+        if (!DesktopInput::onX11() && !DesktopInput::onWayland() && !control->window()->isActiveWindow())
+            control->window()->activateWindow();
+        QTRY_VERIFY2_WITH_TIMEOUT(control->window()->isActiveWindow(), qPrintable(describe(control)), 10000);
+        QTRY_VERIFY2(QApplication::focusWidget() == control,
+                     qPrintable(describe(QApplication::focusWidget()) + " has the keyboard, not " + describe(control)));
+        QVERIFY(control->isVisible());
+    }
+
+    // Tab (or Shift+Tab) until the keyboard is on that control; it must be reached.
+    void tabTo(QWidget* control, bool backwards = false)
+    {
+        for (int presses = 0; presses < 30 && QApplication::focusWidget() != control; ++presses)
+            STEP(key(backwards ? Qt::Key_Backtab : Qt::Key_Tab));
+        focusIs(control);
+    }
+
+    void createAndChoosePlayer()
+    {
+        QVERIFY(start->isVisible());
+        STEP(focusIs(start->cmdPlayer));
+        shot("start");
+
+        STEP(key(Qt::Key_Space));
+        QPointer<frmPlayer> players = shownScreen<frmPlayer>();
+        QVERIFY(players);
+        STEP(focusIs(players->cmdSelectNewPlayer));
+        shot("players");
+        STEP(key(Qt::Key_Tab));
+        STEP(focusIs(players->cmdCreatePlayer));
+        STEP(key(Qt::Key_Return));
+        STEP(focusIs(players->txtNewPlayer));
+        QVERIFY(DesktopInput::type(QStringLiteral("Zoe")));
+        QTRY_COMPARE(players->txtNewPlayer->text(), QStringLiteral("Zoe"));
+        STEP(key(Qt::Key_Return));  // on to "&Add New Player"
+        STEP(focusIs(players->cmdCreatePlayer));
+        shot("name typed");
+        STEP(key(Qt::Key_Return));
+        QCOMPARE(readFile(program->file("player.dat")), QByteArray("\"Zoe\"\r\n"));
+        STEP(focusIs(players->cmdSelectNewPlayer));
+
+        STEP(key(Qt::Key_Return));
+        STEP(focusIs(players->List1));
+        STEP(key(Qt::Key_Down));
+        shot("the list");
+        STEP(key(Qt::Key_Return));
+        QTRY_VERIFY(!players || !players->isVisible());
+        QCOMPARE(program->state.CurrentPlayer, QStringLiteral("Zoe"));
+        // On to the step that blinks now: the ATM.
+        STEP(focusIs(start->cmdCash));
+        shot("player chosen");
+    }
+
+    void takeCash()
+    {
+        STEP(key(Qt::Key_Return));
+        QPointer<frmCashMachine> teller = shownScreen<frmCashMachine>();
+        QVERIFY(teller);
+        STEP(focusIs(teller->cmdone));
+        shot("teller");
+        STEP(key(Qt::Key_Return));  // "Get Some Cash"
+        QCOMPARE(teller->lblone->text().trimmed(), QStringLiteral("<---- $20"));
+        STEP(key(Qt::Key_Return));  // $20
+        QCOMPARE(program->state.PlayerRecord.credits(), 80);
+        STEP(focusIs(teller->cmdone));
+        STEP(key(Qt::Key_Escape));  // Cancel
+        QCOMPARE(teller->lbldone->text().trimmed(), QStringLiteral("<---- I Am Done For Now"));
+        STEP(key(Qt::Key_Escape));  // done
+        QTRY_VERIFY(!teller || !teller->isVisible());
+        // On to the game choice.
+        STEP(focusIs(start->Image2[0]));
+        shot("cash taken");
+    }
+
+    void playTwoGames(frmCard& card)
+    {
+        STEP(focusIs(card.Image1[1]));
+        QCOMPARE(card.betValue(), 8);
+        shot("the card");
+        STEP(key(Qt::Key_Space));
+        STEP(key(Qt::Key_Right));
+        STEP(key(Qt::Key_Space));
+        QCOMPARE(card.model.PickCount, 2);
+        QVERIFY(card.isOffered(frmCard::PLAY));
+        shot("picked");
+
+        // Both picks hit: 120 credits to count up, a credit every 35 ms; Space adds the rest.
+        program->random.scriptBalls(QList<int>{1, 2} + misses(18));
+        STEP(key(Qt::Key_Return));
+        QCOMPARE(card.lblDrawing->text(), QStringLiteral("Winner Paid............. 120"));
+        QVERIFY(card.isCountingUp());
+        STEP(key(Qt::Key_Space));
+        QVERIFY(!card.isCountingUp());
+        QCOMPARE(card.credits->text(), QStringLiteral("0000192"));
+        STEP(focusIs(card.buttons[frmCard::PLAY]));
+        shot("after a game");
+
+        program->random.scriptBalls(misses(20));
+        STEP(key(Qt::Key_Return));
+        QCOMPARE(card.lblDrawing->text(), QStringLiteral("   Game Over "));
+        QCOMPARE(card.credits->text(), QStringLiteral("0000184"));
+        STEP(focusIs(card.buttons[frmCard::PLAY]));
+    }
+
+    void statisticsAndBack(frmCard& card)
+    {
+        STEP(tabTo(card.buttons[frmCard::STATS], true));
+        STEP(key(Qt::Key_Return));
+        QPointer<frmStats> stats = shownScreen<frmStats>();
+        QVERIFY(stats);
+        QCOMPARE(stats->shownView(), 2);
+        STEP(focusIs(stats->cmd[2]));
+        shot("statistics");
+        STEP(key(Qt::Key_Escape));
+        QTRY_VERIFY(!stats);
+        STEP(focusIs(card.buttons[frmCard::STATS]));
+        shot("back from the statistics");
+    }
+
+    void helpAndBack(frmCard& card)
+    {
+        STEP(tabTo(card.Image3));
+        STEP(key(Qt::Key_Return));
+        QPointer<frmhelp> help = shownScreen<frmhelp>();
+        QVERIFY(help);
+        STEP(focusIs(help->rtb));
+        shot("help");
+        STEP(key(Qt::Key_Escape));
+        QTRY_VERIFY(!help || !help->isVisible());
+        STEP(focusIs(card.Image3));
+        shot("back from the help");
+    }
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<TestProgram>();
+        writeFile(program->file("set1.rtf"), "{\\rtf1\\ansi Welcome\\par}");
+    }
+    void cleanup()
+    {
+        start.reset();
+        program.reset();
+    }
+
+    void aWholeSittingFromTheKeyboard()
+    {
+        start = StartUp(program->state);
+        STEP(createAndChoosePlayer());
+        // The bet as the player left it last time: a win of both picks is 120 credits to count up.
+        program->state.PlayerRecord(PlayerRecordTable::BetColumn, PlayerRecordTable::StatsRow) = 8;
+        STEP(takeCash());
+
+        STEP(key(Qt::Key_Return));  // "Classic Keno"
+        QVERIFY(start->hasGameScreen());
+        QPointer<frmCard> card = start->gameScreen();
+        QTRY_VERIFY(card->isVisible());
+        QCOMPARE(card->lblTitle->text(), QStringLiteral("Classic Keno"));
+        STEP(playTwoGames(*card));
+        STEP(statisticsAndBack(*card));
+        STEP(helpAndBack(*card));
+
+        // EXIT pressed with Return leaves; it plays no game on the way.
+        STEP(tabTo(card->buttons[frmCard::EXIT], true));
+        shot("on EXIT");
+        STEP(key(Qt::Key_Return));
+        QTRY_VERIFY(!card || !card->isVisible());
+        QCOMPARE(program->state.PlayerRecord.credits(), 184);
+        STEP(focusIs(start->Image2[0]));
+        shot("back at the start");
+
+        STEP(tabTo(start->cmdExit));
+        STEP(key(Qt::Key_Return));
+        PlayerRecordTable saved;
+        QCOMPARE(LoadRecord(saved, QStringLiteral("Zoe")).status, LoadStatus::Loaded);
+        QCOMPARE(saved.credits(), 184);
+        QCOMPARE(saved.loans(), 80);
+        QCOMPARE(saved(2, 2), 1);  // two spots: one game with both hit, one with none
+        QCOMPARE(saved(2, 0), 1);
+    }
+};
+
+QTEST_MAIN(TestKeyboardRoad)
+#include "test_keyboard_road.moc"

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# x11_session.sh [--repeat N] COMMAND...
+# Runs COMMAND on an X server of its own (Xvfb) with a window manager (openbox), as a player's
+# desktop has one, and stops both afterwards; with --repeat, N times, each a fresh process. The
+# command sees DISPLAY and QT_QPA_PLATFORM=xcb. Exits with the first failing status, 0 when every
+# run passed, and 77 (the test is skipped) where the X server or the window manager is missing.
+set -u
+# shellcheck source=session.sh
+source "$(dirname "$0")/session.sh"
+
+repeat=1
+if [ "${1:-}" = --repeat ]; then
+  repeat=$2
+  shift 2
+fi
+
+for tool in Xvfb openbox xprop xdotool; do
+  command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed here (scripts/test.sh installs it)"
+done
+
+work=$(mktemp -d /tmp/vantaro-x11.XXXXXX)
+xvfb_pid=
+wm_pid=
+cleanup() {
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display number and writes it to fd 3 once it takes connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_for "$xvfb_pid" test -s "$work/display" || skip "Xvfb did not start" "$work/xvfb.log"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+
+HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+# The window manager is up once it has announced itself on the root window.
+announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for "$wm_pid" announced || skip "the window manager did not start" "$work/openbox.log"
+
+export QT_QPA_PLATFORM=xcb
+for run in $(seq "$repeat"); do
+  "$@"
+  status=$?
+  if [ "$status" -ne 0 ]; then
+    [ "$repeat" -gt 1 ] && echo "x11_session: run $run of $repeat failed"
+    exit "$status"
+  fi
+done
+exit 0
