@@ -50,3 +50,13 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.12)")
 # runs on a Wayland desktop through its X server, where there is one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comic-neue, qt6-wayland")
 include(CPack)
+
+# The package alone: `cmake --build build --target deb` builds what the package holds, the game,
+# and makes build/deb/vantaro_<version>_<arch>.deb. CPack installs the build before it packs it;
+# installing builds nothing more, so the tests and benchmarks are not built for it.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+add_custom_target(deb
+  COMMAND ${CMAKE_CPACK_COMMAND} -G DEB --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake -B ${CMAKE_BINARY_DIR}/deb
+  DEPENDS vantaro
+  COMMENT "Making the Debian package in ${CMAKE_BINARY_DIR}/deb"
+  VERBATIM)

@@ -1,16 +1,28 @@
+# shellcheck shell=bash
 # Sourced by the scripts: ensure_packages NAME... installs the Debian packages that are missing,
-# through sudo when not root; apt-get update runs only when something is missing.
+# as root or through sudo; apt-get update runs only when something is missing. Without root and
+# without sudo it says the line to run as root, and stops the script.
 ensure_packages() {
   local missing=() p
   for p in "$@"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
   done
   [ ${#missing[@]} -gt 0 ] || return 0
+  local as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "These packages are missing: ${missing[*]}" >&2
+      echo "Without root and without sudo they cannot be installed from here. As root, run:" >&2
+      echo "  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${missing[*]}" >&2
+      echo "and then this script again." >&2
+      exit 1
+    fi
+    # sudo resets the environment: the setting that keeps apt-get from asking goes through env.
+    as_root=(sudo)
+  fi
   echo "Installing: ${missing[*]}"
-  local sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
 # What building the game needs (scripts/setup.sh).

@@ -8,6 +8,10 @@
 #include "system/ProgramFolder.h"
 #include "players/PlayerFiles.h"
 #include "core/RecordFile.h"
+#include "system/FolderLock.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 void PrepareTexts(ProgramState& state)
 {
@@ -17,10 +21,34 @@ void PrepareTexts(ProgramState& state)
     state.LoanNewText = QStringLiteral("         New Loan Balance : ");
 }
 
+namespace {
+
+QString alreadyRunningText(const QString& players)
+{
+    return QStringLiteral("Vantaro is already running on the players kept in %1.\rGo on playing there; "
+                          "this copy ends without changing their files.")
+        .arg(QDir::toNativeSeparators(players));
+}
+
+} // namespace
+
 std::unique_ptr<frmStart> StartUp(ProgramState& state, const ProgramFolder::Choice& folder)
 {
     ModalStacking::keepModalsOnTop();
-    const QStringList moved = SettlePlayerFolder(folder);
+    auto lock = std::make_unique<FolderLock>(folder.players);
+    if (lock->outcome() == FolderLock::Outcome::HeldByAnother) {
+        state.messages.inform(nullptr, QStringLiteral("Vantaro Is Already Running"), alreadyRunningText(folder.players),
+                              [] {
+                                  // Once the program's event loop runs, which a box closed at
+                                  // once has not reached yet.
+                                  QMetaObject::invokeMethod(
+                                      QCoreApplication::instance(), [] { QCoreApplication::exit(1); },
+                                      Qt::QueuedConnection);
+                              });
+        return nullptr;
+    }
+    // A folder that takes no lock takes no file either: there is nothing to settle in it.
+    const QStringList moved = lock->held() ? SettlePlayerFolder(folder) : QStringList();
     ClearRecord(state.PlayerRecord);
     frmSplash splash;
     splash.showPainted();
@@ -28,12 +56,13 @@ std::unique_ptr<frmStart> StartUp(ProgramState& state, const ProgramFolder::Choi
     state.StatsTitleHead = QStringLiteral("Displaying Stats for ");
     state.StatsTitleTail = QStringLiteral(" Numbers Played");
     auto start = std::make_unique<frmStart>(state);
+    start->holdPlayersLock(std::move(lock));
     splash.close();
     start->show();
     start->activationCheck();
     if (!moved.isEmpty())
         state.messages.inform(start.get(), PlayerFiles::movedTitle(),
-                              PlayerFiles::movedText(folder.exeFolder, folder.players));
+                              PlayerFiles::movedText(folder.exeFolder, folder.players, folder.installed));
     return start;
 }
 

@@ -11,13 +11,16 @@ class ProgramState;
 
 // Start-up in its order: the record cleared, the splash shown, the shared texts and the default
 // pause prepared, the card cleared, the start screen loaded, the splash closed, the start screen
-// shown.
+// shown. Before all that the players' folder is locked for this copy of the game: where another
+// copy runs on the same players, the user is told so in a box, nothing is touched, and null is
+// returned; the program ends once the box is closed.
 // folder: where the players are kept, as chosen for this run.
 std::unique_ptr<frmStart> StartUp(ProgramState& state, const ProgramFolder::Choice& folder = ProgramFolder::choice());
 
-// Before the players are read: when the program's folder cannot be written, the players there
-// that the data folder lacks are copied along (their names returned, for the user to be told);
-// what a save cut short left in the players' folder is removed.
+// Before the players are read, and only by the copy that holds the players' folder: when the
+// program's folder cannot be written, the players there that the data folder lacks are copied
+// along (their names returned, for the user to be told); what a save cut short left in the
+// players' folder is removed.
 QStringList SettlePlayerFolder(const ProgramFolder::Choice& folder);
 
 // The texts prepared once at start-up.

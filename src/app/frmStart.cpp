@@ -13,6 +13,7 @@
 #include "widgets/Palette.h"
 #include "widgets/Placement.h"
 #include "widgets/Controls.h"
+#include "system/FolderLock.h"
 #include "system/Money.h"
 #include "widgets/PictureBox.h"
 #include "widgets/RoundedShape.h"
@@ -143,6 +144,11 @@ void frmStart::focusStep(QWidget& control)
 frmStart::~frmStart()
 {
     delete m_card;
+}
+
+void frmStart::holdPlayersLock(std::unique_ptr<FolderLock> lock)
+{
+    m_playersLock = std::move(lock);
 }
 
 void frmStart::showEvent(QShowEvent* event)

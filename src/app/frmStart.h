@@ -5,8 +5,10 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <vector>
 
+class FolderLock;
 class frmCard;
 class PictureBox;
 class ProgramState;
@@ -45,6 +47,9 @@ public:
     BlinkTimer* Timer1;
     BlinkTimer* Timer2;
     BlinkTimer* Timer3;
+
+    // The lock on the players' folder, held as long as the start screen, for the whole run.
+    void holdPlayersLock(std::unique_ptr<FolderLock> lock);
 
     // Runs whenever the start screen becomes the active screen again: first showing, a modal
     // screen over it closed, the return from the game screen.
@@ -89,6 +94,7 @@ private:
     void cashTaken(qint64 credits);
 
     ProgramState& m_state;
+    std::unique_ptr<FolderLock> m_playersLock;
     frmCard* m_card = nullptr;
     bool m_quitting = false;
     bool m_iconSet = false;  // the window icon comes after the first paint

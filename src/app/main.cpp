@@ -37,6 +37,13 @@ int main(int argc, char* argv[])
 
     fonts.wait();
     std::unique_ptr<frmStart> start = StartUp(state);
-    TerminationSignals::install([&start] { start->quit(); });
+    // Without a start screen another copy plays on these players: the box says so, and its
+    // closing ends the program.
+    TerminationSignals::install([&start] {
+        if (start)
+            start->quit();
+        else
+            QCoreApplication::exit(1);
+    });
     return app.exec();
 }

@@ -46,6 +46,12 @@ SaveResult ProgramState::saveNow()
 
 bool ProgramState::saveRecord(QWidget* owner, std::function<void()> then)
 {
+    // Without a player there is no record of anyone to keep: no file is written.
+    if (CurrentPlayer.isEmpty()) {
+        if (then)
+            then();
+        return true;
+    }
     const SaveResult result = saveNow();
     if (result.saved) {
         if (then)
@@ -94,10 +100,6 @@ void ProgramState::backgroundSaveEnded(quint64 number, const QString& file, bool
 void ProgramState::saveRecordBeforeChangingPlayer(QWidget* owner, std::function<void()> go,
                                                   std::function<void()> stay)
 {
-    if (CurrentPlayer.isEmpty()) {
-        go();
-        return;
-    }
     saveOrAsk(owner, QStringLiteral("Choose another player without saving it?"), std::move(go), std::move(stay));
 }
 
@@ -110,6 +112,10 @@ void ProgramState::saveRecordBeforeQuitting(QWidget* owner, std::function<void()
 void ProgramState::saveOrAsk(QWidget* owner, const QString& question, std::function<void()> go,
                              std::function<void()> stay)
 {
+    if (CurrentPlayer.isEmpty()) {
+        go();
+        return;
+    }
     const SaveResult result = saveNow();
     if (result.saved) {
         go();

@@ -59,8 +59,9 @@ public:
     // Advances the blink counter shared by the start screen's hints and the game screen: 1..10.
     void advanceBlink();
 
-    // Writes the record of CurrentPlayer. A failed save is said in a box naming the file and the
-    // reason; the record stays in memory. then runs once the user has been told, or at once.
+    // Writes the record of CurrentPlayer; before a player is chosen nothing is written, by this
+    // save or any other. A failed save is said in a box naming the file and the reason; the
+    // record stays in memory. then runs once the user has been told, or at once.
     bool saveRecord(QWidget* owner, std::function<void()> then = {});
 
     // Saves the record of CurrentPlayer, as it is now, without waiting for the disk: after a game,

@@ -1,5 +1,7 @@
 #include "BallDraw.h"
 
+#include "system/RandomSource.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,13 +16,6 @@ BallDraw::BallDraw(CardStates& NumberStates, std::array<int, 21>& DrawnBalls,
     m_hits = 0;
 }
 
-int BallDraw::ballFor(float r)
-{
-    // A source that strays out of [0, 1) still gives a number on the card.
-    const float scaled = std::floor(r * 80.0f + 1.0f);
-    return std::clamp(int(scaled), 1, 80);
-}
-
 BallDraw::Attempt BallDraw::attempt(float r)
 {
     Attempt result;
@@ -28,7 +23,7 @@ BallDraw::Attempt BallDraw::attempt(float r)
         result.rejected = true;
         return result;
     }
-    const int ball = ballFor(r);
+    const int ball = RandomSource::ballFor(r);
     const auto drawnSoFar = m_drawn.begin() + 1;
     if (std::find(drawnSoFar, drawnSoFar + (m_next - 1), ball) != drawnSoFar + (m_next - 1)) {
         result.rejected = true;

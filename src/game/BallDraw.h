@@ -34,9 +34,6 @@ public:
 
     bool finished() const { return m_next > Balls; }
 
-    // The mapping of a uniform number to a ball: integer part of r * 80 + 1.
-    static int ballFor(float r);
-
 private:
     CardStates& m_states;
     std::array<int, 21>& m_drawn;

@@ -1,6 +1,5 @@
 #include "Picks.h"
 
-#include "BallDraw.h"
 #include "system/RandomSource.h"
 
 #include <algorithm>
@@ -33,7 +32,7 @@ QList<int> quickPick(int count, RandomSource& random)
     QList<int> numbers;
     count = std::clamp(count, 0, Most);
     while (numbers.size() < count) {
-        const int n = BallDraw::ballFor(random.next());
+        const int n = RandomSource::ballFor(random.next());
         if (!numbers.contains(n))
             numbers.append(n);
     }

@@ -39,10 +39,11 @@ QString movedTitle()
     return QStringLiteral("Your Players Are Kept Elsewhere");
 }
 
-QString movedText(const QString& from, const QString& to)
+QString movedText(const QString& from, const QString& to, bool installed)
 {
-    return QStringLiteral("The program's folder %1 cannot be written, so your players are kept in "
-                          "%2 from now on.\rTheir files have been copied there.")
+    const QString why = installed ? QStringLiteral("The game is installed in %1, where it keeps no files")
+                                  : QStringLiteral("The program's folder %1 cannot be written");
+    return (why + QStringLiteral(", so your players are kept in %2 from now on.\rTheir files have been copied there."))
         .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to));
 }
 

@@ -18,7 +18,8 @@ int removeLeftovers(const QString& folder);
 QStringList bringAlong(const QString& from, const QString& to);
 
 QString movedTitle();
-// Tells the user which folder keeps the players now, and why.
-QString movedText(const QString& from, const QString& to);
+// Tells the user which folder keeps the players now, and why: the program is installed in from,
+// or from cannot be written.
+QString movedText(const QString& from, const QString& to, bool installed);
 
 } // namespace PlayerFiles

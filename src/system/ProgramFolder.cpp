@@ -24,11 +24,6 @@ constexpr const char* InstalledTopics = "../share/vantaro";
 
 namespace ProgramFolder {
 
-QString playerFolderFor(const QString& exeFolder, bool exeFolderWritable, const QString& dataFolder)
-{
-    return exeFolderWritable ? exeFolder : dataFolder;
-}
-
 Choice choice()
 {
     if (!chosenFolder().isEmpty())
@@ -36,10 +31,14 @@ Choice choice()
     static const Choice made = [] {
         const QString exe = QCoreApplication::applicationDirPath();
         const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        const bool writable = QFileInfo(exe).isWritable();
-        const QString chosen = playerFolderFor(exe, writable, data);
+        // Installed is what the install step says, not what the user may write: root may write
+        // into /usr, and the game must never keep files there.
+        const bool installed = QFileInfo::exists(
+            QDir(exe).filePath(QLatin1String(InstalledTopics) + QLatin1Char('/') + QLatin1String(InstalledMark)));
+        const bool beside = !installed && QFileInfo(exe).isWritable();
+        const QString chosen = beside ? exe : data;
         QDir().mkpath(chosen);
-        return Choice{chosen, exe, chosen != exe};
+        return Choice{chosen, exe, !beside, installed};
     }();
     return made;
 }

@@ -8,6 +8,7 @@
 #include "app/Startup.h"
 #include "app/frmStart.h"
 #include "players/Roster.h"
+#include "system/FolderLock.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -65,7 +66,7 @@ private slots:
         for (const QString& name : leftovers + kept)
             writeFile(program.file(name), "x");
         auto start = StartUp(program.state);
-        QStringList expected = kept;
+        QStringList expected = kept + QStringList{FolderLock::FileName};  // and this copy's lock
         expected.sort();
         QCOMPARE(QDir(program.folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     }

@@ -119,10 +119,11 @@ private slots:
         QCOMPARE(focused.pixelColor(focused.width() - 2, middle), QColor(Qt::black));
         QVERIFY(other.pixelColor(1, middle) != QColor(Qt::black));
 
+        QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(start->findChild<frmPlayer*>());
         QVERIFY(start->isVisible());
-        QVERIFY(!QFile::exists(program->file("CLASSIC.KSF")));
+        QCOMPARE(quitting.size(), 0);
     }
 
     // Black for five ticks, blue for five, the count shared with the game screen's blink. The
@@ -172,6 +173,7 @@ private slots:
                          : control == QLatin1String("Image1")    ? start->Image1
                                                                  : start->imgSound;
         focused->setFocus();
+        QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                         key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         if (control == QLatin1String("cmdPlayer"))
@@ -182,7 +184,7 @@ private slots:
             QVERIFY(start->findChild<frmhelp*>());
         else
             QVERIFY(program->state.sounds.isMuted());
-        QVERIFY(!QFile::exists(program->file("CLASSIC.KSF")));  // Return never quits
+        QCOMPARE(quitting.size(), 0);  // Return never quits
     }
 
     void hintBlinksBlackThenBlue()
@@ -313,12 +315,29 @@ private slots:
         QVERIFY(card->findChild<frmhelp*>());
     }
 
-    void quitWritesTheRecordOfNoPlayer()
+    // Before a player is chosen there is no one's record to keep: leaving writes no file at all.
+    void noFileWithoutAPlayer_data()
     {
-        start->cmdExit->click();
-        QFile file(program->file(QStringLiteral("CLASSIC.KSF")));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("0 0 0 0 0 0 0 0 0 0\r\n").repeated(34));
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Quit Game") << "quit";
+        QTest::newRow("window closed") << "close";
+        QTest::newRow("EXIT of a game screen") << "exit";
+    }
+    void noFileWithoutAPlayer()
+    {
+        QFETCH(QString, way);
+        if (way == QLatin1String("quit")) {
+            start->cmdExit->click();
+        } else if (way == QLatin1String("close")) {
+            start->close();
+        } else {
+            start->startGame(0);
+            start->gameScreen()->buttonClicked(frmCard::EXIT);
+            start->quit();
+        }
+        program->state.waitForSaves();
+        QCOMPARE(QDir(program->folder()).entryList(QDir::Files), QStringList());
+        QVERIFY(program->messages.shown.isEmpty());
     }
 
     void closingTheWindowIsQuitting()

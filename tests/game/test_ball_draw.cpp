@@ -1,6 +1,7 @@
 #include "game/BallDraw.h"
 
 #include "core/ProgramState.h"
+#include "system/RandomSource.h"
 
 #include <QSet>
 #include <QTest>
@@ -70,7 +71,7 @@ private slots:
     {
         QFETCH(float, r);
         QFETCH(int, ball);
-        QCOMPARE(BallDraw::ballFor(r), ball);
+        QCOMPARE(RandomSource::ballFor(r), ball);
     }
 
     void repeatsAreRejectedUntilTwentyDifferentBalls()

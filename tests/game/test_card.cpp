@@ -737,6 +737,7 @@ private slots:
 
     void aCloseIsExitWhereExitIsOffered()
     {
+        state().CurrentPlayer = QStringLiteral("Ann");
         pick({1, 2});
         program->pacing.hold = true;
         play(misses(20));
@@ -751,7 +752,7 @@ private slots:
         card->picProg->hide();
         card->close();
         QCOMPARE(exited.size(), 1);
-        QVERIFY(QFile::exists(program->file(QStringLiteral("CLASSIC.KSF"))));
+        QVERIFY(QFile::exists(program->file(QStringLiteral("AnnCLASSIC.KSF"))));
     }
 };
 
