@@ -9,6 +9,7 @@
 #include "players/PlayerFiles.h"
 #include "core/RecordFile.h"
 #include "system/FolderLock.h"
+#include "system/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,8 +36,11 @@ QString alreadyRunningText(const QString& players)
 std::unique_ptr<frmStart> StartUp(ProgramState& state, const ProgramFolder::Choice& folder)
 {
     ModalStacking::keepModalsOnTop();
-    auto lock = std::make_unique<FolderLock>(folder.players);
-    if (lock->outcome() == FolderLock::Outcome::HeldByAnother) {
+    std::unique_ptr<FolderLock> lock;
+    QString unusable = folder.problem;
+    if (unusable.isEmpty())
+        lock = std::make_unique<FolderLock>(folder.players);
+    if (lock && lock->outcome() == FolderLock::Outcome::HeldByAnother) {
         state.messages.inform(nullptr, QStringLiteral("Vantaro Is Already Running"), alreadyRunningText(folder.players),
                               [] {
                                   // Once the program's event loop runs, which a box closed at
@@ -47,8 +51,13 @@ std::unique_ptr<frmStart> StartUp(ProgramState& state, const ProgramFolder::Choi
                               });
         return nullptr;
     }
+    if (lock && lock->outcome() == FolderLock::Outcome::NotPossible) {
+        const SafeFile::Outcome probe = SafeFile::probeWritable(folder.players);
+        unusable = QStringLiteral("it cannot be written: %1")
+                       .arg(probe.done ? QStringLiteral("the game's lock file cannot be made there") : probe.reason);
+    }
     // A folder that takes no lock takes no file either: there is nothing to settle in it.
-    const QStringList moved = lock->held() ? SettlePlayerFolder(folder) : QStringList();
+    const PlayerFiles::Brought moved = lock && lock->held() ? SettlePlayerFolder(folder) : PlayerFiles::Brought();
     ClearRecord(state.PlayerRecord);
     frmSplash splash;
     splash.showPainted();
@@ -60,15 +69,17 @@ std::unique_ptr<frmStart> StartUp(ProgramState& state, const ProgramFolder::Choi
     splash.close();
     start->show();
     start->activationCheck();
-    if (!moved.isEmpty())
+    if (!unusable.isEmpty())
+        state.messages.inform(start.get(), PlayerFiles::unusableTitle(), PlayerFiles::unusableText(folder.players, unusable));
+    else if (!moved.copied.isEmpty() || !moved.left.isEmpty())
         state.messages.inform(start.get(), PlayerFiles::movedTitle(),
-                              PlayerFiles::movedText(folder.exeFolder, folder.players, folder.installed));
+                              PlayerFiles::movedText(folder.exeFolder, folder.players, folder.installed, moved));
     return start;
 }
 
-QStringList SettlePlayerFolder(const ProgramFolder::Choice& folder)
+PlayerFiles::Brought SettlePlayerFolder(const ProgramFolder::Choice& folder)
 {
-    QStringList moved;
+    PlayerFiles::Brought moved;
     if (folder.fellBack)
         moved = PlayerFiles::bringAlong(folder.exeFolder, folder.players);
     PlayerFiles::removeLeftovers(folder.players);

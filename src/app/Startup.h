@@ -1,5 +1,6 @@
 #pragma once
 
+#include "players/PlayerFiles.h"
 #include "system/ProgramFolder.h"
 
 #include <QStringList>
@@ -18,10 +19,10 @@ class ProgramState;
 std::unique_ptr<frmStart> StartUp(ProgramState& state, const ProgramFolder::Choice& folder = ProgramFolder::choice());
 
 // Before the players are read, and only by the copy that holds the players' folder: when the
-// program's folder cannot be written, the players there that the data folder lacks are copied
-// along (their names returned, for the user to be told); what a save cut short left in the
-// players' folder is removed.
-QStringList SettlePlayerFolder(const ProgramFolder::Choice& folder);
+// players are kept in the data folder, the player files beside the program that it lacks are
+// copied along (what was copied, and what could not be, returned for the user to be told); what
+// a save cut short left in the players' folder is removed.
+PlayerFiles::Brought SettlePlayerFolder(const ProgramFolder::Choice& folder);
 
 // The texts prepared once at start-up.
 void PrepareTexts(ProgramState& state);

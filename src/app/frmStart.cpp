@@ -15,6 +15,7 @@
 #include "widgets/Controls.h"
 #include "system/FolderLock.h"
 #include "system/Money.h"
+#include "system/NameBytes.h"
 #include "widgets/PictureBox.h"
 #include "widgets/RoundedShape.h"
 #include "widgets/SoundSwitch.h"
@@ -225,7 +226,7 @@ void frmStart::showCashOnHand()
 
 void frmStart::showPlayerName(const QString& name)
 {
-    Controls::setCaption(lblWhoisit, name);
+    Controls::setCaption(lblWhoisit, NameBytes::display(name));
 }
 
 frmPlayer* frmStart::openPlayerScreen()
@@ -331,6 +332,12 @@ void frmStart::quit()
         return;
     m_quitting = true;
     m_state.saveRecordBeforeQuitting(this, [] { QCoreApplication::exit(0); }, [this] { m_quitting = false; });
+}
+
+void frmStart::quitOnSignal()
+{
+    m_state.lastSave();
+    QCoreApplication::exit(0);
 }
 
 void frmStart::keyPressEvent(QKeyEvent* event)

@@ -68,6 +68,9 @@ public:
     void startGame(int i);
     // Saves the record, then ends the program.
     void quit();
+    // SIGTERM and SIGINT: a logout or a shutdown waits for no answer. One last save, then the end,
+    // whatever box is up.
+    void quitOnSignal();
 
     // Shows a modal screen over this one; its closing runs the activation check.
     void showModal(class QDialog* screen);

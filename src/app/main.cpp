@@ -41,7 +41,7 @@ int main(int argc, char* argv[])
     // closing ends the program.
     TerminationSignals::install([&start] {
         if (start)
-            start->quit();
+            start->quitOnSignal();
         else
             QCoreApplication::exit(1);
     });

@@ -2,6 +2,7 @@
 
 #include "widgets/MessageBoxes.h"
 #include "core/RecordFile.h"
+#include "system/NameBytes.h"
 
 ProgramState::ProgramState(const Seams& seams)
     : messages(seams.messages)
@@ -28,7 +29,7 @@ const QString SaveFailedTitle = QStringLiteral("The Record Was Not Saved");
 
 QString saveFailure(const SaveResult& result)
 {
-    return QStringLiteral("Your record could not be saved to %1:\r%2").arg(result.file, result.reason);
+    return QStringLiteral("Your record could not be saved to %1:\r%2").arg(NameBytes::display(result.file), result.reason);
 }
 
 } // namespace
@@ -40,8 +41,18 @@ SaveResult ProgramState::saveNow()
     // Whatever the saves before this one found, this one is the player's news now.
     m_settledSaves = recordWriter.lastNumber();
     if (result.saved)
-        m_saveFailureShown = false;
+        savesWorkAgain();
     return result;
+}
+
+void ProgramState::savesWorkAgain()
+{
+    m_saveFailureShown = false;
+    // The box that said the saves fail says what no longer holds: it goes.
+    if (m_saveFailureBox) {
+        messages.withdraw(*m_saveFailureBox);
+        m_saveFailureBox.reset();
+    }
 }
 
 bool ProgramState::saveRecord(QWidget* owner, std::function<void()> then)
@@ -85,16 +96,17 @@ void ProgramState::backgroundSaveEnded(quint64 number, const QString& file, bool
         return;
     m_settledSaves = number;
     if (saved) {
-        m_saveFailureShown = false;
+        savesWorkAgain();
         return;
     }
     if (m_saveFailureShown)
         return;
     m_saveFailureShown = true;
-    messages.inform(m_saveOwner, SaveFailedTitle,
-                    saveFailure(SaveResult{false, file, reason})
-                        + QStringLiteral("\r\rYour game goes on; it will be saved again after the "
-                                         "next game, and when you leave the game or quit."));
+    m_saveFailureBox = messages.inform(m_saveOwner, SaveFailedTitle,
+                                       saveFailure(SaveResult{false, file, reason})
+                                           + QStringLiteral("\r\rYour game goes on; it will be saved again after the "
+                                                            "next game, and when you leave the game or quit."),
+                                       [this] { m_saveFailureBox.reset(); });
 }
 
 void ProgramState::saveRecordBeforeChangingPlayer(QWidget* owner, std::function<void()> go,
@@ -107,6 +119,12 @@ void ProgramState::saveRecordBeforeQuitting(QWidget* owner, std::function<void()
                                             std::function<void()> stay)
 {
     saveOrAsk(owner, QStringLiteral("Quit without saving it?"), std::move(quit), std::move(stay));
+}
+
+void ProgramState::lastSave()
+{
+    if (!CurrentPlayer.isEmpty())
+        saveNow();
 }
 
 void ProgramState::saveOrAsk(QWidget* owner, const QString& question, std::function<void()> go,

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class MessageBoxes;
 struct SaveResult;
@@ -80,14 +81,22 @@ public:
     // without it (quit) or to go on playing (stay).
     void saveRecordBeforeQuitting(QWidget* owner, std::function<void()> quit, std::function<void()> stay);
 
+    // One last save when the program must end now, with no one to ask: a failure leaves the last
+    // good save as it is.
+    void lastSave();
+
 private:
     // Every save that must be over before the next one, which the player waits for.
     SaveResult saveNow();
     // Saves now; when that fails, asks the question over owner: Yes goes on without the save.
     void saveOrAsk(QWidget* owner, const QString& question, std::function<void()> go, std::function<void()> stay);
     void backgroundSaveEnded(quint64 number, const QString& file, bool saved, const QString& reason);
+    // A save has succeeded: a failure is told again the next time, and the box that told the
+    // last one, where it is still up, goes.
+    void savesWorkAgain();
 
     QPointer<QWidget> m_saveOwner;
     quint64 m_settledSaves = 0;  // saves up to this number have been reported already
     bool m_saveFailureShown = false;
+    std::optional<quint64> m_saveFailureBox;  // the box of a failed save during play, while it is up
 };

@@ -18,20 +18,79 @@ int removeLeftovers(const QString& folder)
     return SafeFile::removeLeftovers(folder, isPlayerFile);
 }
 
-QStringList bringAlong(const QString& from, const QString& to)
+namespace {
+
+enum class Copy { Copied, AlreadyThere, Failed };
+
+Copy copyChecked(const QString& from, const QString& to, const QString& fileName, QString& reason)
 {
-    const QDir source(from);
-    const QDir target(to);
-    QStringList copied;
-    for (const QString& name : source.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
-        if (!isPlayerFile(name))
-            continue;
-        // copyNew leaves whatever already stands in to alone.
-        const qint64 cap = name == Roster::FileName ? Roster::MaxBytes : RecordFile::MaxBytes;
-        if (SafeFile::copyNew(source.filePath(name), target.filePath(name), cap).done)
-            copied.append(name);
+    const QString source = SafeFile::inFolder(from, fileName);
+    const QString target = SafeFile::inFolder(to, fileName);
+    if (SafeFile::exists(target))
+        return Copy::AlreadyThere;  // never replaced
+    const qint64 cap = fileName == Roster::FileName ? Roster::MaxBytes : RecordFile::MaxBytes;
+    const SafeFile::Outcome copied = SafeFile::copyNew(source, target, cap);
+    if (!copied.done) {
+        reason = copied.reason;
+        return Copy::Failed;
     }
-    return copied;
+    // Said to be there only once it reads back as its original, size and bytes.
+    const SafeFile::ReadResult original = SafeFile::read(source, cap);
+    const SafeFile::ReadResult copy = SafeFile::read(target, cap);
+    if (original.status != SafeFile::ReadStatus::Read || copy.status != SafeFile::ReadStatus::Read
+        || copy.bytes != original.bytes) {
+        SafeFile::remove(target);
+        reason = QStringLiteral("the copy did not read back as the original");
+        return Copy::Failed;
+    }
+    return Copy::Copied;
+}
+
+} // namespace
+
+Brought bringAlong(const QString& from, const QString& to)
+{
+    Brought brought;
+    for (const QString& name : SafeFile::list(from)) {
+        if (!isPlayerFile(name) || !SafeFile::isRegular(SafeFile::inFolder(from, name)))
+            continue;
+        QString reason;
+        switch (copyChecked(from, to, name, reason)) {
+        case Copy::Copied:
+            brought.copied.append(name);
+            break;
+        case Copy::AlreadyThere:
+            break;
+        case Copy::Failed:
+            if (brought.left.isEmpty())
+                brought.reason = reason;
+            brought.left.append(name);
+            break;
+        }
+    }
+    return brought;
+}
+
+bool bringAlongFile(const QString& from, const QString& to, const QString& fileName, QString* reason)
+{
+    QString why;
+    const bool there = copyChecked(from, to, fileName, why) != Copy::Failed;
+    if (reason)
+        *reason = why;
+    return there;
+}
+
+QString unusableTitle()
+{
+    return QStringLiteral("Your Players Cannot Be Kept");
+}
+
+QString unusableText(const QString& folder, const QString& reason)
+{
+    const QString where = folder.isEmpty()
+        ? QStringLiteral("There is no folder to keep your players in: %1.").arg(reason)
+        : QStringLiteral("Your players are kept in %1, but %2.").arg(QDir::toNativeSeparators(folder), reason);
+    return where + QStringLiteral("\rYou can play, but nothing is saved until that is mended.");
 }
 
 QString movedTitle()
@@ -39,12 +98,19 @@ QString movedTitle()
     return QStringLiteral("Your Players Are Kept Elsewhere");
 }
 
-QString movedText(const QString& from, const QString& to, bool installed)
+QString movedText(const QString& from, const QString& to, bool installed, const Brought& brought)
 {
     const QString why = installed ? QStringLiteral("The game is installed in %1, where it keeps no files")
                                   : QStringLiteral("The program's folder %1 cannot be written");
-    return (why + QStringLiteral(", so your players are kept in %2 from now on.\rTheir files have been copied there."))
-        .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to));
+    QString text = (why + QStringLiteral(", so your players are kept in %2 from now on.\r"))
+                       .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to));
+    if (brought.left.isEmpty())
+        return text + QStringLiteral("Their files have been copied there.");
+    if (!brought.copied.isEmpty())
+        text += QStringLiteral("These files have been copied there: %1.\r").arg(brought.copied.join(QStringLiteral(", ")));
+    return text + QStringLiteral("These could not be copied (%1) and stay where they were for now: %2.\r"
+                                 "The next start tries again.")
+                      .arg(brought.reason, brought.left.join(QStringLiteral(", ")));
 }
 
 } // namespace PlayerFiles

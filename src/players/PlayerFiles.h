@@ -13,13 +13,27 @@ bool isPlayerFile(const QString& fileName);
 // player files, and nothing else. Returns how many were removed.
 int removeLeftovers(const QString& folder);
 
-// Copies the player files of from that to lacks into to, never replacing a file there. Returns the
-// names of the files copied; a file that could not be copied stays in from as it was.
-QStringList bringAlong(const QString& from, const QString& to);
+struct Brought
+{
+    QStringList copied;  // the files now in to as well, each read back the same
+    QStringList left;    // the files that could not be copied: they stay in from, as they were
+    QString reason;      // why the first of them could not
+};
+
+// Copies the player files of from that to lacks into to, never replacing a file there; each copy
+// is read back and checked against its original. A file that to has already is left alone.
+Brought bringAlong(const QString& from, const QString& to);
+
+// The same for one file. True when it is in to now, checked, or was there already.
+bool bringAlongFile(const QString& from, const QString& to, const QString& fileName, QString* reason = nullptr);
+
+// The players' folder cannot be had: said at start, with the reason (ProgramFolder::Choice::problem).
+QString unusableTitle();
+QString unusableText(const QString& folder, const QString& reason);
 
 QString movedTitle();
 // Tells the user which folder keeps the players now, and why: the program is installed in from,
-// or from cannot be written.
-QString movedText(const QString& from, const QString& to, bool installed);
+// or from cannot be written; and which files stayed behind, if any did.
+QString movedText(const QString& from, const QString& to, bool installed, const Brought& brought);
 
 } // namespace PlayerFiles

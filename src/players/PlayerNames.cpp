@@ -1,6 +1,7 @@
 #include "PlayerNames.h"
 
 #include "core/RecordFile.h"
+#include "system/NameBytes.h"
 #include "system/SafeFile.h"
 
 namespace PlayerNames {
@@ -26,7 +27,7 @@ Verdict judge(const QString& name)
         if (isRefused(c))
             return Verdict::BadCharacter;
     }
-    if (RecordFile::fileName(stored).toUtf8().size() > MaxRecordFileNameBytes)
+    if (NameBytes::encode(RecordFile::fileName(stored)).size() > MaxRecordFileNameBytes)
         return Verdict::TooLong;
     return Verdict::Accepted;
 }

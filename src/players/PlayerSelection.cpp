@@ -1,8 +1,12 @@
 #include "PlayerSelection.h"
 
+#include "PlayerFiles.h"
+#include "system/ProgramFolder.h"
+
 #include "core/RecordFile.h"
 #include "core/ProgramState.h"
 #include "widgets/MessageBoxes.h"
+#include "system/NameBytes.h"
 #include "system/SafeFile.h"
 
 #include <QDir>
@@ -13,7 +17,7 @@ namespace {
 
 QString shown(const QString& file)
 {
-    return QDir::toNativeSeparators(file);
+    return NameBytes::display(QDir::toNativeSeparators(file));
 }
 
 // The fresh record: all zeros, written for CurrentPlayer and read back once. Whatever the second
@@ -38,11 +42,33 @@ void LoadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Ou
         return;
     }
     if (loaded.status == LoadStatus::Missing) {
-        replaceWithFresh(state, owner, std::move(done));
+        // A record that stayed beside the program when the players moved to the data folder is
+        // the player's, not a fresh one: it is brought along now.
+        const ProgramFolder::Choice folder = ProgramFolder::choice();
+        const QString fileName = RecordFile::fileName(state.CurrentPlayer);
+        const QString behind = SafeFile::inFolder(folder.exeFolder, fileName);
+        if (!folder.fellBack || !SafeFile::isRegular(behind)) {
+            replaceWithFresh(state, owner, std::move(done));
+            return;
+        }
+        QString reason;
+        if (PlayerFiles::bringAlongFile(folder.exeFolder, folder.players, fileName, &reason)
+            && LoadRecord(state.PlayerRecord, state.CurrentPlayer).status == LoadStatus::Loaded) {
+            done(Outcome::Ready);
+            return;
+        }
+        ClearRecord(state.PlayerRecord);
+        done(Outcome::Abandoned);
+        state.messages.inform(
+            owner, QStringLiteral("The Record Could Not Be Brought Along"),
+            QStringLiteral("The record of %1 is still in %2 and could not be copied to %3 (%4).\r"
+                           "%1 has not been selected; the next start tries again.")
+                .arg(NameBytes::display(state.CurrentPlayer.trimmed()), shown(behind), shown(folder.players),
+                     reason.isEmpty() ? QStringLiteral("it could not be read there") : reason));
         return;
     }
 
-    const QString name = state.CurrentPlayer.trimmed();
+    const QString name = NameBytes::display(state.CurrentPlayer.trimmed());
     const QString file = RecordFile::path(state.CurrentPlayer);
     const SafeFile::KeptAside kept = SafeFile::keepAside(file);
     if (!kept.kept) {

@@ -1,11 +1,14 @@
 #include "Roster.h"
 
+#include "system/NameBytes.h"
 #include "system/ProgramFolder.h"
 #include "system/SafeFile.h"
 
 namespace Roster {
 
 namespace {
+
+const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
 bool isLineEnd(char c)
 {
@@ -36,7 +39,8 @@ QStringList parse(const QByteArray& bytes)
 {
     QStringList names;
     const qsizetype size = bytes.size();
-    qsizetype p = 0;
+    // A byte-order mark, as some editors save the file, is no part of the first name.
+    qsizetype p = bytes.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
     while (p < size) {
         while (p < size && isBlank(bytes.at(p)))
             ++p;
@@ -61,7 +65,7 @@ QStringList parse(const QByteArray& bytes)
             while (!name.isEmpty() && isBlank(name.back()))
                 name.chop(1);
         }
-        names.append(QString::fromUtf8(name));
+        names.append(NameBytes::decode(name));
         if (p < size)
             p = bytes.at(p) == ',' ? p + 1 : skipLineEnd(bytes, p);
     }
@@ -70,7 +74,7 @@ QStringList parse(const QByteArray& bytes)
 
 QByteArray line(const QString& name)
 {
-    return '"' + name.trimmed().toUtf8() + "\"\r\n";
+    return '"' + NameBytes::encode(name.trimmed()) + "\"\r\n";
 }
 
 ReadResult LoadRoster()
@@ -103,6 +107,8 @@ AppendResult append(const QString& name)
     if (existing.status != SafeFile::ReadStatus::Read && existing.status != SafeFile::ReadStatus::Missing)
         return {false, target, existing.reason};
     QByteArray bytes = existing.bytes;
+    if (bytes.startsWith(ByteOrderMark))
+        bytes.remove(0, ByteOrderMark.size());  // never written back
     // A hand-edited last line without its line end would run into the new name.
     if (!bytes.isEmpty() && !isLineEnd(bytes.back()))
         bytes += "\r\n";

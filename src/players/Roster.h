@@ -5,7 +5,9 @@
 #include <QStringList>
 
 // The roster player.dat in the program's folder: one player a line, each name in double quotes,
-// CR LF, in the order the names were added.
+// CR LF, in the order the names were added. A name is the bytes of its line (NameBytes): UTF-8 as
+// the game writes it, or an older 8-bit code page. A byte-order mark before the first name is
+// skipped, and dropped when the roster is written again.
 namespace Roster {
 
 inline const QString FileName = QStringLiteral("player.dat");

@@ -9,6 +9,7 @@
 #include "widgets/KeyFilters.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/RoundedShape.h"
+#include "system/NameBytes.h"
 #include "system/ScreenFont.h"
 #include "system/Units.h"
 #include "resources/Cursors.h"
@@ -100,7 +101,11 @@ frmPlayer::frmPlayer(ProgramState& state, QWidget* owner)
 void frmPlayer::LoadRoster()
 {
     const Roster::ReadResult roster = Roster::LoadRoster();
-    List1->addItems(roster.names);
+    // Each entry shows its name for the screen and keeps the name itself, its roster bytes.
+    for (const QString& name : roster.names) {
+        auto* item = new QListWidgetItem(NameBytes::display(name), List1);
+        item->setData(Qt::UserRole, name);
+    }
     // Laid out no wider than the list, so the list cuts a long name short.
     const int across = List1->contentsRect().width()
                        - List1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, List1);
@@ -217,8 +222,9 @@ void frmPlayer::selectPlayer()
     if (isBusy())
         return;
     const QList<QListWidgetItem*> selected = List1->selectedItems();
-    const QString name = selected.isEmpty() ? QString() : selected.first()->text();
-    if (name.isEmpty())
+    const QString name = selected.isEmpty() ? QString() : selected.first()->data(Qt::UserRole).toString();
+    // Blanks alone are no name: its record would be the file of no one.
+    if (name.trimmed().isEmpty())
         return;
 
     const PlayerNames::Verdict verdict = PlayerNames::judge(name);

@@ -1,16 +1,23 @@
 #include "ProgramFolder.h"
 
+#include "SafeFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 
+// What a test has set.
+ProgramFolder::Choice& setByTest()
+{
+    static ProgramFolder::Choice chosen{{}, {}, false, false, {}};
+    return chosen;
+}
+
 QString& chosenFolder()
 {
-    static QString folder;
-    return folder;
+    return setByTest().players;
 }
 
 // The installed topics, relative to the executable: <prefix>/bin/../share/vantaro.
@@ -24,21 +31,42 @@ constexpr const char* InstalledTopics = "../share/vantaro";
 
 namespace ProgramFolder {
 
+Choice choose(const QString& exeFolder, bool installed, bool exeFolderWritable, const QString& xdgDataHome,
+              const QString& home)
+{
+    if (!installed && exeFolderWritable)
+        return {exeFolder, exeFolder, false, false, {}};
+    Choice chosen{{}, exeFolder, true, installed, {}};
+    QString dataHome;
+    if (QDir::isAbsolutePath(xdgDataHome))
+        dataHome = xdgDataHome;
+    else if (QDir::isAbsolutePath(home) && QDir::cleanPath(home) != QLatin1String("/"))
+        dataHome = QDir(home).filePath(QStringLiteral(".local/share"));
+    if (dataHome.isEmpty()) {
+        // Never a folder at the file system's root instead.
+        chosen.problem = QStringLiteral("there is no home folder (HOME), and no XDG_DATA_HOME either");
+        return chosen;
+    }
+    chosen.players = QDir::cleanPath(QDir(dataHome).filePath(QCoreApplication::organizationName() + QLatin1Char('/')
+                                                              + QCoreApplication::applicationName()));
+    const SafeFile::Outcome made = SafeFile::makeFolder(chosen.players);
+    if (!made.done)
+        chosen.problem = QStringLiteral("it cannot be made: %1").arg(made.reason);
+    return chosen;
+}
+
 Choice choice()
 {
     if (!chosenFolder().isEmpty())
-        return {chosenFolder(), chosenFolder(), false};
+        return setByTest();
     static const Choice made = [] {
         const QString exe = QCoreApplication::applicationDirPath();
-        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         // Installed is what the install step says, not what the user may write: root may write
         // into /usr, and the game must never keep files there.
         const bool installed = QFileInfo::exists(
             QDir(exe).filePath(QLatin1String(InstalledTopics) + QLatin1Char('/') + QLatin1String(InstalledMark)));
-        const bool beside = !installed && QFileInfo(exe).isWritable();
-        const QString chosen = beside ? exe : data;
-        QDir().mkpath(chosen);
-        return Choice{chosen, exe, !beside, installed};
+        return choose(exe, installed, QFileInfo(exe).isWritable(), qEnvironmentVariable("XDG_DATA_HOME"),
+                      qEnvironmentVariable("HOME"));
     }();
     return made;
 }
@@ -50,7 +78,9 @@ QString path()
 
 QString file(const QString& name)
 {
-    return QDir(path()).filePath(name);
+    // Nowhere is nowhere: never the working folder a relative name would land in.
+    const QString players = path();
+    return players.isEmpty() ? QString() : SafeFile::inFolder(players, name);
 }
 
 QString topicFile(const QString& name)
@@ -65,7 +95,12 @@ QString topicFile(const QString& name)
 
 void setPath(const QString& folder)
 {
-    chosenFolder() = folder;
+    setByTest() = Choice{folder, folder, false, false, {}};
+}
+
+void setChoice(const Choice& chosen)
+{
+    setByTest() = chosen;
 }
 
 } // namespace ProgramFolder

@@ -11,21 +11,28 @@ namespace ProgramFolder {
 
 struct Choice
 {
-    QString players;         // where the roster and the record files are kept
+    QString players;         // where the roster and the record files are kept; empty: nowhere
     QString exeFolder;       // the executable's folder
     bool fellBack;           // players is the data folder, not exeFolder
     bool installed = false;  // ...because the program is installed (else: exeFolder cannot be written)
+    QString problem;         // why players cannot be had ("it cannot be made: ..."): empty when it can
 };
 
 // The mark the install step leaves among the installed help topics.
 inline constexpr const char* InstalledMark = "installed";
 
-// Made once, at the first need.
+// Made once, at the first need, from the program's place and the user's environment.
 Choice choice();
+
+// The choice for a program in exeFolder, with the user's XDG_DATA_HOME and HOME as given. The
+// data folder is <XDG_DATA_HOME or HOME/.local/share>/Quorvan/Vantaro, made when it is missing;
+// neither a relative XDG_DATA_HOME nor a HOME that is unset or the file system's root is used.
+Choice choose(const QString& exeFolder, bool installed, bool exeFolderWritable, const QString& xdgDataHome,
+              const QString& home);
 
 // Where the roster and the record files are kept.
 QString path();
-// The file of that name among the player files.
+// The file of that name among the player files; empty where they are kept nowhere.
 QString file(const QString& name);
 
 // A help topic of that name.
@@ -33,5 +40,7 @@ QString topicFile(const QString& name);
 
 // For tests: every file, player files and topics alike, in this folder; empty to undo.
 void setPath(const QString& folder);
+// For tests: the choice as given (its players folder also holds the topics); an empty one undoes.
+void setChoice(const Choice& chosen);
 
 } // namespace ProgramFolder

@@ -1,8 +1,8 @@
 #include "SafeFile.h"
 
+#include "NameBytes.h"
+
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,9 +19,10 @@ namespace SafeFile {
 
 namespace {
 
+// A player's name is its roster bytes, and so is its file's name (NameBytes).
 QByteArray native(const QString& path)
 {
-    return QFile::encodeName(path);
+    return NameBytes::encode(path);
 }
 
 QString systemReason(int error)
@@ -276,17 +278,12 @@ bool isTemporaryOf(const QString& fileName, const QString& candidate)
 
 int removeLeftovers(const QString& folder, const std::function<bool(const QString& fileName)>& owns)
 {
-    const QDir dir(folder);
     int removed = 0;
-    // An iterator without name filters: a listing with them would compile a pattern for "*" at
-    // every start of the program.
-    QDirIterator names(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (names.hasNext()) {
-        const QString name = names.nextFileInfo().fileName();
+    for (const QString& name : list(folder)) {
         const qsizetype cut = name.size() - TemporarySuffixBytes;
         if (cut <= 0 || !owns(name.left(cut)) || !isTemporaryOf(name.left(cut), name))
             continue;
-        const QByteArray path = native(dir.filePath(name));
+        const QByteArray path = native(inFolder(folder, name));
         struct stat info {};
         if (::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode))
             continue;
@@ -300,7 +297,7 @@ KeptAside keepAside(const QString& file)
 {
     for (int n = 0; n <= MaxKeptCopies; ++n) {
         const QString target = file + QStringLiteral(".damaged") + (n == 0 ? QString() : QStringLiteral(".%1").arg(n));
-        if (QFileInfo(target).fileName().toUtf8().size() > 255)
+        if (native(QFileInfo(target).fileName()).size() > 255)
             return {false, {}, QStringLiteral("the name of the kept file would be too long")};
         const Outcome moved = renameAside(file, target);
         if (moved.done)
@@ -317,6 +314,79 @@ Outcome copyNew(const QString& from, const QString& to, qint64 cap)
     if (source.status != ReadStatus::Read)
         return {false, source.reason, 0};
     return write(to, source.bytes, Into::NewOnly);
+}
+
+QString inFolder(const QString& folder, const QString& name)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+QStringList list(const QString& folder)
+{
+    QStringList names;
+    DIR* listing = ::opendir(native(folder).constData());
+    if (!listing)
+        return names;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(NameBytes::decode(name));
+    }
+    ::closedir(listing);
+    names.sort();
+    return names;
+}
+
+bool exists(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(native(path).constData(), &info) == 0;
+}
+
+bool isRegular(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(native(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool remove(const QString& path)
+{
+    return ::unlink(native(path).constData()) == 0;
+}
+
+Outcome makeFolder(const QString& path)
+{
+    const QByteArray full = native(QDir::cleanPath(path));
+    // Each folder from the top down, so that the one that fails is the one named.
+    for (qsizetype slash = full.indexOf('/', 1); ; slash = full.indexOf('/', slash + 1)) {
+        const QByteArray folder = slash < 0 ? full : full.left(slash);
+        if (::mkdir(folder.constData(), 0777) != 0 && errno != EEXIST)
+            return {false, systemReason(errno), errno};
+        if (slash < 0)
+            break;
+    }
+    struct stat info {};
+    if (::stat(full.constData(), &info) != 0)
+        return {false, systemReason(errno), errno};
+    if (!S_ISDIR(info.st_mode))
+        return {false, systemReason(ENOTDIR), ENOTDIR};
+    return {true, {}, 0};
+}
+
+Outcome probeWritable(const QString& folder)
+{
+    QByteArray name = native(QDir(folder).filePath(QStringLiteral(".vantaro.probe.XXXXXX")));
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return {false, systemReason(errno), errno};
+    Descriptor probe(fd);
+    int error = 0;
+    if (::write(fd, "x", 1) != 1 || ::fdatasync(fd) != 0)
+        error = errno;
+    ::unlink(name.constData());
+    if (error != 0)
+        return {false, systemReason(error), error};
+    return {true, {}, 0};
 }
 
 } // namespace SafeFile

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -69,5 +70,25 @@ KeptAside keepAside(const QString& file);
 
 // Copies a regular file to a name where nothing exists yet, atomically. Never overwrites.
 Outcome copyNew(const QString& from, const QString& to, qint64 cap);
+
+// The file of that name in folder. Unlike the toolkit's joining of paths it takes a name as it is,
+// also one that starts with a colon (which the toolkit would read as one of its resources).
+QString inFolder(const QString& folder, const QString& name);
+
+// The names in folder, its files and folders alike, sorted; each name exactly as its bytes are
+// (NameBytes), which a listing of the toolkit does not keep for bytes that are no UTF-8.
+QStringList list(const QString& folder);
+// Whether anything stands at path, a link not followed; whether a regular file does.
+bool exists(const QString& path);
+bool isRegular(const QString& path);
+// Removes the file at path (a link itself, not its target).
+bool remove(const QString& path);
+
+// Makes a folder and the folders above it that are missing.
+Outcome makeFolder(const QString& path);
+
+// Whether a file can be written in folder and made durable: a probe file is written, synced and
+// removed again. A full disk or a folder that cannot be written is said with the system's reason.
+Outcome probeWritable(const QString& folder);
 
 } // namespace SafeFile

@@ -45,24 +45,36 @@ QMessageBox* openBox(QWidget* owner, const QString& title, const QString& text,
 
 } // namespace
 
-void WindowMessageBoxes::inform(QWidget* owner, const QString& title, const QString& text,
-                                std::function<void()> closed)
+MessageBoxes::Box WindowMessageBoxes::inform(QWidget* owner, const QString& title, const QString& text,
+                                             std::function<void()> closed)
 {
     QMessageBox* box = openBox(owner, title, text, QMessageBox::Ok);
-    QObject::connect(box, &QMessageBox::finished, box, [closed = std::move(closed)](int) {
+    const Box named = ++m_last;
+    m_open.insert(named, box);
+    QObject::connect(box, &QMessageBox::finished, box, [this, named, closed = std::move(closed)](int) {
+        m_open.remove(named);
         if (closed)
             closed();
     });
     box->open();
+    return named;
 }
 
 void WindowMessageBoxes::ask(QWidget* owner, const QString& title, const QString& text,
                              std::function<void(bool yes)> answered)
 {
     QMessageBox* box = openBox(owner, title, text, QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
     QObject::connect(box, &QMessageBox::finished, box, [box, answered = std::move(answered)](int) {
         if (answered)
             answered(box->clickedButton() == box->button(QMessageBox::Yes));
     });
     box->open();
+}
+
+void WindowMessageBoxes::withdraw(Box box)
+{
+    if (QMessageBox* open = m_open.value(box))
+        open->done(QMessageBox::Ok);
 }

@@ -69,6 +69,39 @@ private slots:
         QTRY_COMPARE(program.messages.shown.size(), 2);
     }
 
+    // The box of a failed save goes by itself once a save succeeds again, whichever save that is.
+    void aFailureBoxGoesWhenSavesWorkAgain_data()
+    {
+        QTest::addColumn<bool>("onTheWayOut");
+        QTest::newRow("the next game's save") << false;
+        QTest::newRow("a save on the way out") << true;
+    }
+    void aFailureBoxGoesWhenSavesWorkAgain()
+    {
+        QFETCH(bool, onTheWayOut);
+        TestProgram program;
+        program.messages.holdOpen = true;
+        program.state.CurrentPlayer = "Ann";
+        QVERIFY(QDir(program.folder()).mkdir("AnnCLASSIC.KSF"));
+        program.state.saveRecordSoon(nullptr);
+        QTRY_COMPARE(program.messages.shown.size(), 1);
+        QVERIFY(!program.messages.shown[0].withdrawn);
+        program.state.saveRecordSoon(nullptr);  // fails too: the box stays
+        program.state.waitForSaves();
+        QCoreApplication::processEvents();
+        QVERIFY(!program.messages.shown[0].withdrawn);
+
+        QVERIFY(QDir(program.folder()).rmdir("AnnCLASSIC.KSF"));
+        if (onTheWayOut) {
+            QVERIFY(program.state.saveRecord(nullptr));
+        } else {
+            program.state.saveRecordSoon(nullptr);
+            program.state.waitForSaves();
+        }
+        QTRY_VERIFY(program.messages.shown[0].withdrawn);
+        QCOMPARE(program.messages.shown.size(), 1);
+    }
+
     // A failure that a later save on the way out has made old news is not told after it.
     void aSaveThatWaitsTellsOnlyItsOwnOutcome()
     {

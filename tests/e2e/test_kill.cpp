@@ -1,15 +1,20 @@
 // The game killed outright, as a crash or a power cut would end it: a real process, sent SIGKILL.
 // A settled game is in the player's file without any EXIT or Quit; a game killed while its balls
-// are drawn counts as never played.
+// are drawn counts as never played. And the game told to end (SIGTERM, as at a logout) while it
+// asks whether to quit without its record: it ends at once, the record as last saved.
 
 #include "TestFiles.h"
 #include "support/TestSeams.h"
 
+#include "app/Startup.h"
+#include "app/frmStart.h"
 #include "game/frmCard.h"
+#include "system/TerminationSignals.h"
 #include "system/ProgramFolder.h"
 #include "core/RecordFile.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,12 +29,10 @@ constexpr qint64 CreditsBefore = 100;
 // The game of the child: two picks, bet 1, a draw that hits both (2 spots, 2 hits pay 15).
 int playAndWait(const QString& folder, bool stopMidDraw)
 {
-    ProgramFolder::setPath(folder);
     FakeMessageBoxes messages;
-    RecordingSound sound;
-    ScriptedRandom random;
-    InstantPacing pacing;
-    ProgramState state(Seams{messages, sound, random, pacing});
+    ChildProgram child(folder, messages);
+    ProgramState& state = child.state;
+    InstantPacing& pacing = child.pacing;
     state.CurrentPlayer = Player;
     if (LoadRecord(state.PlayerRecord, Player).status != LoadStatus::Loaded)
         return 2;
@@ -40,7 +43,7 @@ int playAndWait(const QString& folder, bool stopMidDraw)
     card.setBet(1);
     card.tileClicked(5);
     card.tileClicked(6);
-    random.scriptBalls({5, 6});
+    child.random.scriptBalls({5, 6});
 
     const auto tell = [](const char* what) {
         std::printf("%s\n", what);
@@ -56,6 +59,26 @@ int playAndWait(const QString& folder, bool stopMidDraw)
         card.buttonClicked(frmCard::PLAY);
     }
     return QApplication::exec();  // until killed
+}
+
+// The child asks at Quit: its saves fail (the disk is full), and the real box is up.
+int askAtQuitAndWait(const QString& folder)
+{
+    WindowMessageBoxes messages;
+    ChildProgram child(folder, messages);
+    ProgramState& state = child.state;
+    std::unique_ptr<frmStart> start = StartUp(state);
+    state.CurrentPlayer = Player;
+    if (!start || LoadRecord(state.PlayerRecord, Player).status != LoadStatus::Loaded)
+        return 2;
+    // As the program wires it.
+    TerminationSignals::install([&start] { start->quitOnSignal(); });
+    state.PlayerRecord(1, 33) += 5;  // a change that cannot reach the disk
+    DiskFullAfter full(10);
+    start->quit();
+    std::printf("asking\n");
+    std::fflush(stdout);
+    return QApplication::exec();
 }
 
 } // namespace
@@ -114,6 +137,33 @@ private slots:
         killAfter("--draw-then-wait", "drawing");
         QCOMPARE(onDisk(), before);
     }
+
+    // A logout does not wait on the question "Quit without saving it?": one last try at the save,
+    // then the end, in well under a second; the record stays as last saved.
+    void aTerminationSignalDoesNotWaitForAnAnswer()
+    {
+        before = PlayerRecordTable();
+        before(1, 33) = CreditsBefore;
+        const QString record = QDir(folder.path()).filePath(RecordFile::fileName(Player));
+        writeFile(record, RecordFile::format(before));
+
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--ask-at-quit-then-wait"), folder.path()});
+        QVERIFY(child.waitForStarted());
+        QByteArray said;
+        while (!said.contains("asking") && child.waitForReadyRead(30000))
+            said += child.readAllStandardOutput();
+        QVERIFY2(said.contains("asking"), said.constData());
+        QElapsedTimer took;
+        took.start();
+        child.terminate();
+        QVERIFY(child.waitForFinished(5000));
+        QVERIFY2(took.elapsed() < 1000, qPrintable(QStringLiteral("it took %1 ms").arg(took.elapsed())));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(readFile(record), RecordFile::format(before));
+    }
 };
 
 int main(int argc, char* argv[])
@@ -121,6 +171,10 @@ int main(int argc, char* argv[])
     if (argc == 3 && (qstrcmp(argv[1], "--settle-then-wait") == 0 || qstrcmp(argv[1], "--draw-then-wait") == 0)) {
         QApplication app(argc, argv);
         return playAndWait(QString::fromLocal8Bit(argv[2]), qstrcmp(argv[1], "--draw-then-wait") == 0);
+    }
+    if (argc == 3 && qstrcmp(argv[1], "--ask-at-quit-then-wait") == 0) {
+        QApplication app(argc, argv);
+        return askAtQuitAndWait(QString::fromLocal8Bit(argv[2]));
     }
     QApplication app(argc, argv);
     TestKill test;

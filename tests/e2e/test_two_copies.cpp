@@ -27,29 +27,27 @@ namespace {
 class SaidBoxes final : public MessageBoxes
 {
 public:
-    void inform(QWidget*, const QString& title, const QString& text, std::function<void()> closed) override
+    Box inform(QWidget*, const QString& title, const QString& text, std::function<void()> closed) override
     {
         std::printf("box %s: %s\n", qPrintable(title), qPrintable(QString(text).replace(QLatin1Char('\r'), QLatin1Char(' '))));
         std::fflush(stdout);
         if (closed)
             closed();
+        return 0;
     }
     void ask(QWidget* owner, const QString& title, const QString& text, std::function<void(bool)> answered) override
     {
         inform(owner, title, text, [answered = std::move(answered)] { answered(true); });
     }
+    void withdraw(Box) override {}
 };
 
 // The child: the game's start-up on folder, then its event loop until it ends or is killed.
 int startOn(const QString& folder)
 {
-    ProgramFolder::setPath(folder);
     SaidBoxes boxes;
-    RecordingSound sound;
-    ScriptedRandom random;
-    InstantPacing pacing;
-    ProgramState state(Seams{boxes, sound, random, pacing});
-    std::unique_ptr<frmStart> start = StartUp(state);
+    ChildProgram child(folder, boxes);
+    std::unique_ptr<frmStart> start = StartUp(child.state);
     if (start) {
         std::printf("started\n");
         std::fflush(stdout);

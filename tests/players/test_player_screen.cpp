@@ -9,6 +9,7 @@
 #include "system/Units.h"
 #include "core/RecordFile.h"
 #include "players/frmPlayer.h"
+#include "system/NameBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -364,13 +365,41 @@ private slots:
         }
     }
 
+    // Names as an older roster holds them, in Latin-1, beside one in UTF-8 that looks the same:
+    // each player finds exactly its own record, and the screen shows each name readably.
+    void eachPlayerOfAnOlderRosterHasItsOwnRecord()
+    {
+        writeFile(program->file("player.dat"), "\"Jos\xe9\"\r\n\"Jos\xe8\"\r\n\"Jos\xc3\xa9\"\r\n");
+        const QString latinJose = NameBytes::decode("Jos\xe9");
+        const QString latinJosee = NameBytes::decode("Jos\xe8");
+        saveRecordOf(latinJose, 400);
+        saveRecordOf(latinJosee, 120);
+        const QByteArray josesRecord = readFile(RecordFile::path(latinJose));
+
+        const QList<std::pair<int, qint64>> choices = {{0, 400}, {1, 120}, {2, 0}};
+        for (const auto& [row, credits] : choices) {
+            openScreen();
+            QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
+            QCOMPARE(entries(screen->List1), (QStringList{"Jos\u00e9", "Jos\u00e8", "Jos\u00e9"}));
+            doubleClick(row);
+            QCOMPARE(state().PlayerRecord.credits(), credits);
+            QCOMPARE(start->lblWhoisit->text(), row == 1 ? QStringLiteral("Jos\u00e8") : QStringLiteral("Jos\u00e9"));
+            delete screen;
+        }
+        QCOMPARE(state().CurrentPlayer, QStringLiteral("Jos\u00e9"));  // the UTF-8 one, a new player
+        QCOMPARE(readFile(RecordFile::path(latinJose)), josesRecord);
+        QVERIFY(QFile::exists(program->file("Jos\u00e9CLASSIC.KSF")));  // its own, fresh record
+        QVERIFY(program->messages.shown.isEmpty());
+    }
+
     void emptySelectionChangesNothing()
     {
-        writeFile(program->file("player.dat"), "\"Ann\"\r\n\"\"\r\n");
+        writeFile(program->file("player.dat"), "\"Ann\"\r\n\"\"\r\n\"  \"\r\n");
         state().CurrentPlayer = "Bob";
         openScreen();
         QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
         doubleClick(-1);  // nothing selected yet
+        doubleClick(2);   // blanks alone
         doubleClick(1);   // the empty entry
         QTest::keyClick(screen->List1, Qt::Key_Return);  // the empty entry from the keyboard
         QVERIFY(screen->isVisible());

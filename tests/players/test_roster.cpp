@@ -1,11 +1,15 @@
 #include "TestFiles.h"
 #include "support/TestSeams.h"
 
+#include "core/RecordFile.h"
+#include "players/PlayerNames.h"
 #include "players/Roster.h"
+#include "system/NameBytes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,12 +47,92 @@ private slots:
         QTest::newRow("blanks after the last line")
             << QByteArray("\"Ann\"\r\n  ") << QStringList{"Ann"};
         QTest::newRow("UTF-8") << QByteArray("\"Zo\xc3\xab\"\r\n") << QStringList{"Zo\u00eb"};
+        QTest::newRow("a byte-order mark before the first name")
+            << QByteArray("\xef\xbb\xbf\"Ann\"\r\n\"Bob\"\r\n") << QStringList{"Ann", "Bob"};
     }
     void parse()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, names);
         QCOMPARE(Roster::parse(bytes), names);
+    }
+
+    // A name is its roster bytes: its record file is named from the very same bytes, whatever
+    // the code page; the screen shows the bytes that are no UTF-8 in Windows-1252.
+    void aNameIsItsRosterBytes_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("recordFile");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Latin-1 Jos\u00e9") << QByteArray("\"Jos\xe9\"\r\n") << QByteArray("Jos\xe9" "CLASSIC.KSF")
+                                        << QStringLiteral("Jos\u00e9");
+        QTest::newRow("Latin-1 Jos\u00e8") << QByteArray("\"Jos\xe8\"\r\n") << QByteArray("Jos\xe8" "CLASSIC.KSF")
+                                        << QStringLiteral("Jos\u00e8");
+        QTest::newRow("UTF-8 Jos\u00e9") << QByteArray("\"Jos\xc3\xa9\"\r\n")
+                                      << QByteArray("Jos\xc3\xa9" "CLASSIC.KSF") << QStringLiteral("Jos\u00e9");
+        QTest::newRow("Windows-1252 euro") << QByteArray("\x80uro\r\n") << QByteArray("\x80uroCLASSIC.KSF")
+                                           << QStringLiteral("\u20acuro");
+        QTest::newRow("a broken UTF-8 sequence") << QByteArray("\"Zo\xc3\"\r\n") << QByteArray("Zo\xc3" "CLASSIC.KSF")
+                                                 << QStringLiteral("Zo\u00c3");
+        QTest::newRow("a character beyond the first 65,536") << QByteArray("\"A\xf0\x90\x82\x80\"\r\n")
+                                                           << QByteArray("A\xf0\x90\x82\x80" "CLASSIC.KSF")
+                                                           << QStringLiteral("A\U00010080");
+        QTest::newRow("a byte-order mark within a name") << QByteArray("\"A\xef\xbb\xbf" "B\"\r\n")
+                                                        << QByteArray("A\xef\xbb\xbf" "BCLASSIC.KSF")
+                                                        << QStringLiteral("A\ufeffB");
+        QTest::newRow("an encoded surrogate is no UTF-8")
+            << QByteArray("\"A\xed\xb3\xa9\"\r\n") << QByteArray("A\xed\xb3\xa9" "CLASSIC.KSF")
+            << QStringLiteral("A\u00ed\u00b3\u00a9");
+    }
+    void aNameIsItsRosterBytes()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, recordFile);
+        QFETCH(QString, shown);
+        const QStringList names = Roster::parse(line);
+        QCOMPARE(names.size(), 1);
+        QCOMPARE(NameBytes::encode(RecordFile::fileName(names[0])), recordFile);
+        QCOMPARE(NameBytes::display(names[0]), shown);
+        // Written back for the name, the line is the very bytes it came from (quoted).
+        const QByteArray quoted = line.startsWith('"') ? line : '"' + line.trimmed() + "\"\r\n";
+        QCOMPARE(Roster::line(names[0]), quoted);
+    }
+
+    // All 255 one-byte names, as a hand-edited roster may hold them: every one that is a name at
+    // all finds exactly its own record, written and read back on the disk; no two share one.
+    void everyOneByteNameHasARecordOfItsOwn()
+    {
+        TestProgram program;
+        QSet<QByteArray> files;
+        QList<QString> names;
+        for (int b = 1; b <= 255; ++b) {
+            const QString name = NameBytes::decode(QByteArray(1, char(b)));
+            QCOMPARE(NameBytes::encode(name), QByteArray(1, char(b)));
+            if (name.trimmed().isEmpty() || PlayerNames::judge(name) != PlayerNames::Verdict::Accepted)
+                continue;
+            names.append(name);
+            files.insert(NameBytes::encode(RecordFile::fileName(name)));
+            PlayerRecordTable record;
+            record(1, 33) = b;
+            const SaveResult saved = SaveRecord(record, name);
+            QVERIFY2(saved.saved, qPrintable(QStringLiteral("byte %1: %2").arg(b).arg(saved.reason)));
+        }
+        QCOMPARE(files.size(), names.size());
+        QVERIFY(names.size() > 200);
+        for (const QString& name : names) {
+            PlayerRecordTable record;
+            QCOMPARE(LoadRecord(record, name).status, LoadStatus::Loaded);
+            QCOMPARE(record.credits(), qint64(quint8(NameBytes::encode(name)[0])));
+        }
+    }
+
+    // Written again, a roster never keeps its byte-order mark.
+    void aByteOrderMarkIsNeverWritten()
+    {
+        TestProgram program;
+        writeFile(program.file("player.dat"), "\xef\xbb\xbf\"Ann\"\r\n");
+        QVERIFY(Roster::append(QStringLiteral("Bob")).saved);
+        QCOMPARE(readFile(program.file("player.dat")), QByteArray("\"Ann\"\r\n\"Bob\"\r\n"));
     }
 
     void missingRosterIsEmpty()

@@ -17,12 +17,15 @@ public:
         QString title;
         QString text;
         bool question = false;
+        bool withdrawn = false;  // closed by the game, not by the user
     };
 
-    void inform(QWidget*, const QString& title, const QString& text,
-                std::function<void()> closed) override;
+    Box inform(QWidget*, const QString& title, const QString& text,
+               std::function<void()> closed) override;
     void ask(QWidget*, const QString& title, const QString& text,
              std::function<void(bool yes)> answered) override;
+    // Marks the box withdrawn; one held open is closed as OK would.
+    void withdraw(Box box) override;
 
     // Closes the box held open last with that answer.
     void closeLast(bool yes = true);
@@ -32,5 +35,10 @@ public:
     bool holdOpen = false;
 
 private:
-    QList<std::function<void(bool)>> m_open;
+    struct Open
+    {
+        Box box;  // 0 for a question
+        std::function<void(bool)> close;
+    };
+    QList<Open> m_open;
 };

@@ -1,24 +1,37 @@
 #include "TestFiles.h"
 
+#include "system/NameBytes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+// Paths as the game makes them: a player's name is its roster bytes, kept as NameBytes.
 void writeFile(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
+    std::FILE* file = std::fopen(NameBytes::encode(path).constData(), "wb");
+    QVERIFY2(file, qPrintable(path));
+    const std::size_t written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file);
+    QCOMPARE(std::fclose(file), 0);
+    QCOMPARE(qsizetype(written), bytes.size());
 }
 
 QByteArray readFile(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    std::FILE* file = std::fopen(NameBytes::encode(path).constData(), "rb");
+    if (!file)
+        return QByteArray();
+    QByteArray bytes;
+    char chunk[4096];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+        bytes.append(chunk, qsizetype(got));
+    std::fclose(file);
+    return bytes;
 }
 
 DiskFullAfter::DiskFullAfter(long long limit)

@@ -61,6 +61,12 @@ Seams seamsOf(TestProgram& p, FakeMessageBoxes& m, RecordingSound& s, ScriptedRa
 }
 } // namespace
 
+ChildProgram::ChildProgram(const QString& folder, MessageBoxes& boxes)
+    : state(Seams{boxes, sound, random, pacing})
+{
+    ProgramFolder::setPath(folder);
+}
+
 TestProgram::TestProgram()
     : state(seamsOf(*this, messages, sound, random, pacing))
 {

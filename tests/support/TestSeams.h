@@ -64,6 +64,19 @@ private:
     int m_depth = 0;
 };
 
+// The program state of a child process that a test starts: its players' folder the one the test
+// gives, its boxes those the child shows (real ones, or ones it tells of).
+class ChildProgram
+{
+public:
+    ChildProgram(const QString& folder, MessageBoxes& boxes);
+
+    RecordingSound sound;
+    ScriptedRandom random;
+    InstantPacing pacing;
+    ProgramState state;
+};
+
 // A fresh program state with test seams, its program folder a new temporary folder.
 class TestProgram
 {

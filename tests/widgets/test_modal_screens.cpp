@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <optional>
+
 namespace {
 
 bool takesNoFocus(const QWidget& window)
@@ -85,6 +87,42 @@ private slots:
         QVERIFY(box && box->isVisible());
         QVERIFY((box->geometry().center() - owner->geometry().center()).manhattanLength() <= 1);
         box->done(0);
+    }
+
+    // A question throws something away on Yes: Return and Escape answer No.
+    void aQuestionKeepsWhatItWouldThrowAway_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void aQuestionKeepsWhatItWouldThrowAway()
+    {
+        QFETCH(int, key);
+        WindowMessageBoxes boxes;
+        std::optional<bool> answer;
+        boxes.ask(owner.get(), QStringLiteral("The Record Was Not Saved"), QStringLiteral("Quit without saving it?"),
+                  [&answer](bool yes) { answer = yes; });
+        QPointer<QMessageBox> box = owner->findChild<QMessageBox*>();
+        QVERIFY(box);
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        QTest::keyClick(box.data(), Qt::Key(key));
+        QCOMPARE(answer, std::optional<bool>(false));
+    }
+
+    // A box whose news no longer holds goes; one closed already is left alone.
+    void aWithdrawnBoxGoes()
+    {
+        WindowMessageBoxes boxes;
+        bool closed = false;
+        const MessageBoxes::Box shown = boxes.inform(owner.get(), QStringLiteral("The Record Was Not Saved"),
+                                                     QStringLiteral("Text"), [&closed] { closed = true; });
+        QPointer<QMessageBox> box = owner->findChild<QMessageBox*>();
+        QVERIFY(box && box->isVisible());
+        boxes.withdraw(shown);
+        QVERIFY(closed);
+        QVERIFY(!box || !box->isVisible());
+        boxes.withdraw(shown);
     }
 
     // While a modal screen is up its owner accepts no focus, so a click on it cannot take the
