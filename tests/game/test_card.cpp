@@ -529,6 +529,7 @@ private slots:
     void noCreditsAndAWinOffersExitDuringTheCountUp()
     {
         openCard(QStringLiteral("Classic Keno"), 2, 2);
+        state().CurrentPlayer = QStringLiteral("Ann");
         pick({1, 2, 3, 4});
         play(QList<int>{1, 2, 3} + misses(17));  // 3 of 4: 5 per coin
         QCOMPARE(offered(*card), (QStringList{"EXIT", "STATS"}));

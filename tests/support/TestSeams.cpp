@@ -78,7 +78,10 @@ TestProgram::~TestProgram()
 {
     // The saves asked for land in this test's folder, before it goes.
     state.waitForSaves();
-    ProgramFolder::setPath(QString());
+    // Undone only while it is still this test's folder: a test that makes a fresh program first
+    // and drops this one after must keep the new one's.
+    if (ProgramFolder::path() == m_folder.path())
+        ProgramFolder::setPath(QString());
 }
 
 QString TestProgram::file(const QString& name) const
