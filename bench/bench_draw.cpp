@@ -69,15 +69,15 @@ int main(int argc, char* argv[])
     start->startGame(0);
     frmCard* card = start->gameScreen();
     for (int n : {5, 17, 23, 38, 44, 59, 61, 72})
-        card->tileClicked(n);
+        card->round().toggle(n);
     Bench::runFor(300);
 
     std::printf("level  game attempts   expected   measured      off\n");
     for (int level : levels) {
-        card->setSpeedLevel(level);
+        card->round().setSpeedLevel(level);
         for (int game = 1; game <= games; ++game) {
             // The count-up of the last win is no part of a draw; let it end first.
-            if (!Bench::runUntil([card] { return card->isOffered(frmCard::PLAY) && !card->Timer3->isActive(); },
+            if (!Bench::runUntil([card] { return card->round().offers(Round::Play) && !card->round().isCountingUp(); },
                                  120000)) {
                 std::fprintf(stderr, "bench_draw: PLAY was not offered again\n");
                 return 1;
@@ -85,10 +85,10 @@ int main(int argc, char* argv[])
             pacing.attempts = 0;
             pacing.asked = 0;
             QEventLoop loop;
-            QObject::connect(card, &frmCard::gameSettled, &loop, &QEventLoop::quit);
+            QObject::connect(&card->round(), &Round::settled, &loop, &QEventLoop::quit);
             QElapsedTimer clock;
             clock.start();
-            card->buttonClicked(frmCard::PLAY);
+            card->round().press(Round::Play);
             loop.exec();
             const double measured = clock.nsecsElapsed() / 1e9;
             const double expected = pacing.asked / 1000.0;

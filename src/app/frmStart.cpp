@@ -268,7 +268,9 @@ void frmStart::cashTaken(qint64 credits)
     Frame4->setEnabled(true);
     focusStep(*Image2.front());
     showCashOnHand();
-    gameScreen()->showCredits(credits);
+    // A game screen chosen later takes its credits from the record.
+    if (m_card)
+        m_card->round().setCredits(credits);
 }
 
 void frmStart::showModal(QDialog* screen)
@@ -282,17 +284,18 @@ frmCard* frmStart::gameScreen()
 {
     if (!m_card) {
         m_card = new frmCard(m_state);
-        m_card->openHelp = [](frmCard& card) { frmhelp::open(&card); };
-        m_card->openStats = [this](frmCard& card) {
+        frmCard* card = m_card;
+        connect(card, &frmCard::helpRequested, this, [card] { frmhelp::open(card); });
+        connect(card, &frmCard::statsRequested, this, [this, card] {
             // The game screen hides while the statistics are up and comes back as it was.
-            auto* stats = new frmStats(m_state, card.model.PickCount);
+            auto* stats = new frmStats(m_state, card->round().card().PickCount);
             stats->setAttribute(Qt::WA_DeleteOnClose);
-            connect(stats, &frmStats::done, &card, &QWidget::show);
-            card.hide();
+            connect(stats, &frmStats::done, card, &QWidget::show);
+            card->hide();
             stats->show();
-        };
-        m_card->openAuto = [this](frmCard& card) { frmAuto::open(m_state, card); };
-        connect(m_card, &frmCard::exited, this, &frmStart::gameScreenExited);
+        });
+        connect(card, &frmCard::autoPlayRequested, this, [this, card] { frmAuto::open(m_state, *card); });
+        connect(card, &frmCard::exited, this, &frmStart::gameScreenExited);
     }
     return m_card;
 }
@@ -300,19 +303,20 @@ frmCard* frmStart::gameScreen()
 void frmStart::startGame(int i)
 {
     frmCard* card = gameScreen();
-    card->setVariant(GameVariants::all()[i]);
+    Round& round = card->round();
+    round.setVariant(GameVariants::all()[i]);
     Timer1->stop();
     Timer2->stop();
     Timer3->stop();
     hide();
 
     const GameStart::Settings settings = GameStart::fromRecord(m_state.PlayerRecord);
-    card->showCredits(settings.credits);
+    round.setCredits(settings.credits);
     if (settings.speedLevel)
-        card->setSpeedLevel(*settings.speedLevel);
+        round.setSpeedLevel(*settings.speedLevel);
     if (settings.bet)
-        card->setBet(*settings.bet);
-    card->setBetArrows(settings.betArrows);
+        round.setBet(*settings.bet);
+    round.setBetArrows(settings.betArrows);
     card->show();
 }
 

@@ -7,23 +7,21 @@
 #include "core/ProgramState.h"
 #include "game/frmCard.h"
 #include "help/frmhelp.h"
-#include "widgets/Palette.h"
+#include "resources/Cursors.h"
+#include "system/Pacing.h"
+#include "system/ScreenFont.h"
+#include "system/Units.h"
 #include "widgets/Controls.h"
 #include "widgets/KeyFilters.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/Palette.h"
 #include "widgets/PictureBox.h"
 #include "widgets/ProgressBox.h"
-#include "system/ScreenFont.h"
-#include "system/Units.h"
-#include "resources/Cursors.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 const QColor DarkGrey(64, 64, 64);
@@ -38,45 +36,58 @@ frmAuto::frmAuto(ProgramState& state, frmCard& card)
     Controls::shapeForm(this, 4872, 2580, DarkBlue);
 
     // The shadow first, so the title lies over it.
-    Label1 = Controls::label(this, QStringLiteral("Auto Play"), 1764, 36, 0, 0, {16.2, DarkGrey});
-    lbltop = Controls::label(this, QStringLiteral("Auto Play"), 1728, 0, 0, 0, {16.2, Palette::Yellow});
-    Shape1 = new LinedRule(this, Palette::Yellow);
-    Shape1->setGeometry(Units::rect(288, 468, 4368, 48));
+    m_titleShadow = Controls::label(this, QStringLiteral("Auto Play"), 1764, 36, 0, 0, {16.2, DarkGrey});
+    m_title = Controls::label(this, QStringLiteral("Auto Play"), 1728, 0, 0, 0, {16.2, Palette::Yellow});
+    m_rule = new LinedRule(this, Palette::Yellow);
+    m_rule->setGeometry(Units::rect(288, 468, 4368, 48));
 
     const Controls::TextLook text{10.8, Palette::Yellow, true};
-    Label2 = Controls::label(this, QStringLiteral("Current Credits :"), 1320, 564, 0, 0, text);
-    lblcredits = Controls::label(this, QStringLiteral("0"), 3324, 564, 0, 0, text);
-    Label3 = Controls::label(this, QStringLiteral("Maximum Number of Plays :"), 156, 996, 0, 0, text);
-    lblmaxplay = Controls::label(this, QStringLiteral("0"), 3324, 984, 0, 0, text);
-    Label4 = Controls::label(this, QStringLiteral("Desired Number of Plays :"), 300, 1560, 0, 0, text);
+    m_creditsHeading = Controls::label(this, QStringLiteral("Current Credits :"), 1320, 564, 0, 0, text);
+    m_credits = Controls::label(this, QStringLiteral("0"), 3324, 564, 0, 0, text);
+    m_maximumHeading = Controls::label(this, QStringLiteral("Maximum Number of Plays :"), 156, 996, 0, 0, text);
+    m_maximum = Controls::label(this, QStringLiteral("0"), 3324, 984, 0, 0, text);
+    m_playsHeading = Controls::label(this, QStringLiteral("Desired Number of Plays :"), 300, 1560, 0, 0, text);
 
-    txtnumbplays = new QLineEdit(QStringLiteral("0"), this);
-    txtnumbplays->setGeometry(Units::rect(3216, 1524, 1512, 420));
-    txtnumbplays->setFont(ScreenFont::font(10.8, true));
-    txtnumbplays->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_plays = new QLineEdit(QStringLiteral("0"), this);
+    m_plays->setGeometry(Units::rect(3216, 1524, 1512, 420));
+    m_plays->setFont(ScreenFont::font(10.8, true));
+    m_plays->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    Image1 = new PictureBox(this, true);
-    Image1->setGeometry(Units::rect(180, 2136, 864, 360));
-    cmdDoit = Controls::button(this, QStringLiteral("Auto &Play"), 2196, 2136, 1212, 360, 10.2, true);
-    cmdExit = Controls::button(this, QStringLiteral("&Cancel"), 3516, 2136, 1212, 360, 10.2, true);
+    m_helpButton = new PictureBox(this, true);
+    m_helpButton->setGeometry(Units::rect(180, 2136, 864, 360));
+    m_start = Controls::button(this, QStringLiteral("Auto &Play"), 2196, 2136, 1212, 360, 10.2, true);
+    m_cancel = Controls::button(this, QStringLiteral("&Cancel"), 3516, 2136, 1212, 360, 10.2, true);
 
-    KeyFilters::DigitsOnly(txtnumbplays, cmdDoit);
-    connect(cmdDoit, &QPushButton::clicked, this, &frmAuto::startSeries);
-    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    Image1->setPressedLook(QStringLiteral("HELP"), QStringLiteral("HELP2"));
-    Image1->setAccessibleName(QStringLiteral("Help"));
-    connect(Image1, &PictureBox::clicked, this, [this] { frmhelp::open(this); });
+    const std::pair<QObject*, const char*> named[] = {
+        {m_titleShadow, "Label1"}, {m_title, "lbltop"},       {m_rule, "Shape1"},
+        {m_creditsHeading, "Label2"}, {m_credits, "lblcredits"}, {m_maximumHeading, "Label3"},
+        {m_maximum, "lblmaxplay"}, {m_playsHeading, "Label4"}, {m_plays, "txtnumbplays"},
+        {m_helpButton, "Image1"}, {m_start, "cmdDoit"},       {m_cancel, "cmdExit"}};
+    for (const auto& [control, name] : named)
+        control->setObjectName(QLatin1String(name));
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &frmAuto::Timer1Tick);
+    KeyFilters::DigitsOnly(m_plays, m_start);
+    connect(m_start, &QPushButton::clicked, this, &frmAuto::startSeries);
+    connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
+    m_helpButton->setPressedLook(QStringLiteral("HELP"), QStringLiteral("HELP2"));
+    m_helpButton->setAccessibleName(QStringLiteral("Help"));
+    connect(m_helpButton, &PictureBox::clicked, this, [this] { frmhelp::open(this); });
 
-    Form_Load();
+    Round& round = m_card.round();
+    connect(&round, &Round::gameOver, this, [this] {
+        if (m_running)
+            nextStepSoon();
+    });
+    connect(&m_card, &frmCard::seriesStopRequested, this, &frmAuto::stopAfterThisGame);
+
+    load();
 }
 
 frmAuto::~frmAuto()
 {
-    setKeyPreview(false);
+    // Keys reach the game screen again as usual, however the dialog ends.
+    if (m_running)
+        m_card.round().setSeriesRunning(false);
 }
 
 frmAuto* frmAuto::open(ProgramState& state, frmCard& card)
@@ -87,115 +98,112 @@ frmAuto* frmAuto::open(ProgramState& state, frmCard& card)
     return dialog;
 }
 
-void frmAuto::Form_Load()
+void frmAuto::load()
 {
     setCursor(Cursors::hand());
-    m_state.AutoPlayTotal = 0;
-    m_state.AutoPlayCount = 0;
-    Image1->setPicture(QStringLiteral("HELP"));
-    Controls::setCaption(lblcredits, m_card.creditsCaption());
-    begcr = m_card.creditsValue();
-    Controls::setCaption(lblmaxplay, QString::number(AutoPlayRules::maximumPlays(begcr, m_card.betValue())));
-    txtnumbplays->setText(lblmaxplay->text());
-    txtnumbplays->selectAll();
-    txtnumbplays->setFocus(Qt::OtherFocusReason);
+    m_total = 0;
+    m_count = 0;
+    m_helpButton->setPicture(QStringLiteral("HELP"));
+    const CardModel& card = m_card.round().card();
+    Controls::setCaption(m_credits, m_card.creditsCaption());
+    m_creditsAtLoad = card.credits;
+    m_maximumPlays = AutoPlayRules::maximumPlays(m_creditsAtLoad, card.bet);
+    Controls::setCaption(m_maximum, QString::number(m_maximumPlays));
+    m_plays->setText(QString::number(m_maximumPlays));
+    m_plays->selectAll();
+    m_plays->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- Starting a series --------------------------------------------------------------------------
 
 void frmAuto::startSeries()
 {
-    const std::optional<qint64> typed = AutoPlayRules::typedPlays(txtnumbplays->text());
-    m_state.AutoPlayTotal = typed.value_or(0);
-    const qint64 maximum = AutoPlayRules::typedPlays(lblmaxplay->text()).value_or(0);
-    if (AutoPlayRules::accepts(typed, maximum)) {
-        // The game screen sees its key-downs here first: F10 ends the series, others are dropped.
-        setKeyPreview(true);
-        m_state.AutoPlayCount = 0;
-        // The modal phase ends; the dialog stays alive and its timer runs the series.
-        hide();
-        m_card.activateWindow();
-        Timer1->start();
+    const std::optional<qint64> typed = AutoPlayRules::typedPlays(m_plays->text());
+    m_total = typed.value_or(0);
+    if (!AutoPlayRules::accepts(typed, m_maximumPlays)) {
+        refuse();
         return;
     }
+    m_count = 0;
+    m_running = true;
+    // The game screen's keys are the series' now: F10 ends it, others are dropped.
+    m_card.round().setSeriesRunning(true);
+    // The modal phase ends; the dialog stays alive and the series goes on the game screen.
+    hide();
+    m_card.activateWindow();
+    nextStepSoon();
+}
+
+void frmAuto::refuse()
+{
+    const QString maximum = QString::number(m_maximumPlays);
     QPointer<frmAuto> self(this);
-    m_state.messages.inform(this, AutoPlayRules::refusalTitle(), AutoPlayRules::refusalText(lblmaxplay->text()),
-                            [self] {
-                                if (!self)
-                                    return;
-                                self->txtnumbplays->setText(self->lblmaxplay->text());
-                                self->txtnumbplays->selectAll();
-                                self->txtnumbplays->setFocus(Qt::OtherFocusReason);
-                            });
+    m_state.messages.inform(this, AutoPlayRules::refusalTitle(), AutoPlayRules::refusalText(maximum), [self, maximum] {
+        if (!self)
+            return;
+        self->m_plays->setText(maximum);
+        self->m_plays->selectAll();
+        self->m_plays->setFocus(Qt::OtherFocusReason);
+    });
 }
 
-void frmAuto::setKeyPreview(bool on)
+void frmAuto::stopAfterThisGame()
 {
-    if (on == m_keyPreview)
+    if (!m_running)
         return;
-    m_keyPreview = on;
-    if (!qApp)
-        return;
-    if (on)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
-}
-
-bool frmAuto::eventFilter(QObject* watched, QEvent* event)
-{
-    if (!m_keyPreview || event->type() != QEvent::KeyPress || !watched->isWidgetType())
-        return false;
-    if (static_cast<QWidget*>(watched)->window() != &m_card)
-        return false;
-    if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F10) {
-        // The running game ends as usual; the next tick after it finishes the series.
-        m_state.AutoPlayCount = m_state.AutoPlayTotal;
-        setKeyPreview(false);
-    }
-    return true;
+    // The running game ends as usual; the next step after it finishes the series.
+    m_count = m_total;
+    m_card.round().setSeriesRunning(false);
 }
 
 // ---- The series ---------------------------------------------------------------------------------
 
-void frmAuto::Timer1Tick()
+void frmAuto::nextStepSoon()
 {
-    m_card.showSeriesProgress();
+    m_state.pacing.begin();
+    m_state.pacing.after(TickMilliseconds, this, [this] { step(); });
+}
 
-    if (!m_card.isOffered(frmCard::PLAY)) {
-        // A game or the count-up of its win is on. Once both are over and PLAY stays hidden, the
-        // credits pay for no further game: the series cannot go on and ends here.
-        if (!m_card.isDrawing() && !m_card.isCountingUp())
+void frmAuto::step()
+{
+    if (!m_running)
+        return;
+    m_card.showSeriesProgress();
+    Round& round = m_card.round();
+    if (!round.offers(Round::Play)) {
+        // Once a game and its count-up are over and PLAY is not offered, the credits pay for no
+        // further game: the series cannot go on and ends here.
+        if (!round.isDrawing() && !round.isCountingUp())
             finishSeries();
         return;
     }
-
-    if (m_state.AutoPlayCount < m_state.AutoPlayTotal) {
-        ++m_state.AutoPlayCount;
-        AutoPlayText = AutoPlayRules::progressText(m_state.AutoPlayCount, m_state.AutoPlayTotal);
-        m_card.showSeriesProgress([this](ProgressBox& progress) {
-            DrawProgress(progress, m_state.AutoPlayCount, m_state.AutoPlayTotal, AutoPlayText);
-        });
-        m_card.buttonClicked(frmCard::PLAY);
+    if (m_count < m_total) {
+        ++m_count;
+        m_progressText = AutoPlayRules::progressText(m_count, m_total);
+        m_card.showSeriesProgress(
+            [this](ProgressBox& progress) { DrawProgress(progress, m_count, m_total, m_progressText); });
+        round.press(Round::Play);
+        if (!m_running)
+            return;  // the series ended within that game
     }
-
-    if (m_card.isOffered(frmCard::EXIT) && m_state.AutoPlayCount == m_state.AutoPlayTotal)
+    if (round.offers(Round::Exit) && m_count == m_total)
         finishSeries();
 }
 
 void frmAuto::finishSeries()
 {
-    Timer1->stop();
-    endcr = m_card.creditsValue();
+    m_running = false;
+    m_creditsAtEnd = m_card.round().card().credits;
     m_card.hideSeriesProgress();
     // Keys reach the game screen again as usual.
-    setKeyPreview(false);
+    m_card.round().setSeriesRunning(false);
     QPointer<frmAuto> self(this);
-    m_state.messages.inform(&m_card, m_state.AutoResultTitle, AutoPlayRules::resultText(begcr, endcr), [self] {
-        if (!self)
-            return;
-        self->m_state.AutoPlayCount = 0;
-        self->m_state.AutoPlayTotal = 0;
-        self->close();
-    });
+    m_state.messages.inform(&m_card, m_state.AutoResultTitle,
+                            AutoPlayRules::resultText(m_creditsAtLoad, m_creditsAtEnd), [self] {
+                                if (!self)
+                                    return;
+                                self->m_count = 0;
+                                self->m_total = 0;
+                                self->close();
+                            });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/ModalScreen.h"
+
 #include <QString>
 
 class LinedRule;
@@ -9,12 +10,13 @@ class ProgramState;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 class frmCard;
 
 // The auto play dialog: offers as many games as the credits pay for and plays the number chosen
-// unattended, pressing the game screen's PLAY game after game. During a series the dialog is hidden
-// but alive; its timer runs the series and the game screen's progress box shows it.
+// unattended on the game screen's round, the next game a tick (100 ms) after the one before is
+// over, its win counted up. During a series the dialog is hidden but alive, the game screen's
+// progress box shows the series, and F10 on the game screen ends it after the game that runs.
+// Each control keeps the name it has in the forms as its object name.
 class frmAuto : public ModalScreen
 {
     Q_OBJECT
@@ -25,44 +27,51 @@ public:
     // Opens the dialog modal over the game screen, which owns it.
     static frmAuto* open(ProgramState& state, frmCard& card);
 
-    // Controls, named as designed.
-    QLabel* Label1;         // shadow of the title
-    QLabel* lbltop;
-    LinedRule* Shape1;
-    QLabel* Label2;
-    QLabel* lblcredits;
-    QLabel* Label3;
-    QLabel* lblmaxplay;
-    QLabel* Label4;
-    QLineEdit* txtnumbplays;
-    PictureBox* Image1;     // HELP
-    QPushButton* cmdDoit;
-    QPushButton* cmdExit;
-    QTimer* Timer1;
+    // The figures of the series: the games wanted and started so far, the credits when the dialog
+    // was loaded and when the series ended, and the progress text of the game under way.
+    qint64 playsWanted() const { return m_total; }
+    qint64 playsStarted() const { return m_count; }
+    qint64 creditsAtLoad() const { return m_creditsAtLoad; }
+    qint64 creditsAtEnd() const { return m_creditsAtEnd; }
+    const QString& progressText() const { return m_progressText; }
+    bool isSeriesRunning() const { return m_running; }
 
-    // The credits when the dialog was loaded, and when the series ended.
-    qint64 begcr = 0;
-    qint64 endcr = 0;
-    // The progress text of the current game.
-    QString AutoPlayText;
-
-    // "Auto Play": starts a series with the number typed, or refuses it.
-    void startSeries();
-    // One step of the series, every 100 ms while it runs.
-    void Timer1Tick();
-
-    // Whether the game screen's key-downs come here first (during a series, until F10).
-    bool keyPreview() const { return m_keyPreview; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The pause between the end of a game and the start of the next.
+    static constexpr int TickMilliseconds = 100;
 
 private:
-    void Form_Load();
-    void setKeyPreview(bool on);
+    void load();
+    // "Auto Play": starts a series with the number typed, or refuses it.
+    void startSeries();
+    void refuse();
+    // What a tick of the series does once the game screen is ready for the next game.
+    void step();
+    void nextStepSoon();
+    // F10: no game after the one that runs.
+    void stopAfterThisGame();
     void finishSeries();
 
     ProgramState& m_state;
     frmCard& m_card;
-    bool m_keyPreview = false;
+
+    QLabel* m_titleShadow;
+    QLabel* m_title;
+    LinedRule* m_rule;
+    QLabel* m_creditsHeading;
+    QLabel* m_credits;
+    QLabel* m_maximumHeading;
+    QLabel* m_maximum;
+    QLabel* m_playsHeading;
+    QLineEdit* m_plays;
+    PictureBox* m_helpButton;
+    QPushButton* m_start;
+    QPushButton* m_cancel;
+
+    qint64 m_maximumPlays = 0;
+    qint64 m_total = 0;  // AutoPlayTotal
+    qint64 m_count = 0;  // AutoPlayCount
+    qint64 m_creditsAtLoad = 0;  // begcr
+    qint64 m_creditsAtEnd = 0;   // endcr
+    QString m_progressText;      // AutoPlayText
+    bool m_running = false;
 };

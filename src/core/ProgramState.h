@@ -47,9 +47,6 @@ public:
 
     int BlinkCount = 0;
 
-    qint64 AutoPlayTotal = 0;
-    qint64 AutoPlayCount = 0;
-
     QString AutoResultTitle;
     QString LoanBeginText;
     QString LoanAddText;

@@ -1,29 +1,24 @@
 #include "frmCard.h"
 
-#include "BallDraw.h"
-#include "core/Blink.h"
-#include "Bet.h"
-#include "system/Pacing.h"
-#include "system/RandomSource.h"
 #include "Odds.h"
 #include "PayTable.h"
 #include "Picks.h"
-#include "Settlement.h"
 #include "Speed.h"
 
+#include "core/Blink.h"
 #include "core/ProgramState.h"
+#include "resources/Cursors.h"
+#include "resources/Pictures.h"
+#include "system/ScreenFont.h"
+#include "system/Units.h"
 #include "widgets/BlinkTimer.h"
 #include "widgets/Controls.h"
-#include "widgets/PictureBox.h"
 #include "widgets/Palette.h"
+#include "widgets/PictureBox.h"
 #include "widgets/Placement.h"
 #include "widgets/ProgressBox.h"
 #include "widgets/RoundedShape.h"
 #include "widgets/SoundSwitch.h"
-#include "system/ScreenFont.h"
-#include "system/Units.h"
-#include "resources/Cursors.h"
-#include "resources/Pictures.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,20 +26,15 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QShowEvent>
-#include <QTimer>
 
-#include <algorithm>
-#include <memory>
 #include <vector>
 
 namespace {
 
-
 constexpr std::array<int, 7> RowTops = {3240, 3492, 3744, 4008, 4260, 4512, 4764};
 constexpr std::array<int, 6> ButtonLefts = {108, 1272, 2436, 3612, 4776, 5940};
-const std::array<QString, 6> ButtonNames = {QStringLiteral("EX"), QStringLiteral("ST"),
-                                            QStringLiteral("NE"), QStringLiteral("ED"),
-                                            QStringLiteral("AU"), QStringLiteral("PL")};
+const std::array<QString, 6> ButtonNames = {QStringLiteral("EX"), QStringLiteral("ST"), QStringLiteral("NE"),
+                                            QStringLiteral("ED"), QStringLiteral("AU"), QStringLiteral("PL")};
 
 QString raised(int button) { return ButtonNames[button] + QLatin1Char('1'); }
 QString pressed(int button) { return ButtonNames[button] + QLatin1Char('2'); }
@@ -56,428 +46,388 @@ QString creditsText(qint64 value)
     return value < 0 ? QLatin1Char('-') + digits : digits;
 }
 
+// The name of one of an array of controls in the forms: "Image1(17)".
+QString indexed(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
 } // namespace
 
 frmCard::frmCard(ProgramState& state)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_state(state)
+    , m_round(state, this)
+{
+    buildControls();
+
+    // Form_Load.
+    setCursor(Cursors::hand());
+    Controls::shapeForm(this, 7116, 5748, Qt::black);
+    for (int i = 0; i < 6; ++i)
+        m_actionButtons[i]->setPicture(raised(i));
+    for (int i = 0; i < 7; ++i) {
+        m_payHits[i]->hide();
+        m_payWins[i]->hide();
+    }
+    for (int n = 1; n <= 80; ++n)
+        showTile(n);
+    showStatus();
+    showOffer();
+    nameControls();
+    orderTabs();
+    connectRound();
+    m_round.setBoxOwner(this);
+    tileFocused(1);
+    m_tiles[1]->setFocus(Qt::OtherFocusReason);
+    Placement::centreOnScreen(this);
+}
+
+frmCard::~frmCard() = default;
+
+void frmCard::buildControls()
 {
     Controls::shapeForm(this, 7116, 5748, QColor(192, 192, 192));
     const Controls::TextLook small{10.2, Palette::Yellow};
-
-    lblTitle = Controls::label(this, QString(), 1488, 0, 0, 0, {19.8, Palette::Yellow});
-    lblCredits = Controls::label(this, QStringLiteral("Credits"), 5376, 108, 0, 0, small);
     Controls::TextLook right = small;
     right.alignment = Qt::AlignRight | Qt::AlignTop;
-    credits = Controls::label(this, QStringLiteral("0000400"), 5328, 444, 876, 288, right);
-    lblCoinsPlayed = Controls::label(this, QStringLiteral("Bet"), 5328, 768, 0, 0, small);
-    coinsPlayed = Controls::label(this, QStringLiteral("1"), 6084, 780, 0, 0, small);
 
-    Image2[0] = new PictureBox(this);
-    Image2[0]->setGeometry(Units::rect(6408, 276, 432, 432));
-    Image2[1] = new PictureBox(this);
-    Image2[1]->setGeometry(Units::rect(6408, 708, 432, 432));
-    const std::array<int, 3> speedTops = {1176, 1920, 1584};
-    for (int i = 0; i < 3; ++i) {
-        speed[i] = new PictureBox(this);
-        speed[i]->setGeometry(Units::rect(5352, speedTops[i], 432, 432));
-    }
-    fast = Controls::label(this, QStringLiteral("3"), 5496, 1596, 0, 0, {12, Qt::black, true});
-    lblSpeed = Controls::label(this, QStringLiteral("Medium"), 5184, 2400, 756, 288,
-                               {9, Palette::Yellow, true, false, Qt::AlignHCenter | Qt::AlignTop});
-    Image3 = new PictureBox(this, true);
-    Image3->setGeometry(Units::rect(6264, 1608, 648, 312));
-    imgSound = new SoundSwitch(this, m_state.sounds);
-    imgSound->setGeometry(Units::rect(5868, 1608, 312, 312));
+    m_title = Controls::label(this, QString(), 1488, 0, 0, 0, {19.8, Palette::Yellow});
+    m_creditsHeading = Controls::label(this, QStringLiteral("Credits"), 5376, 108, 0, 0, small);
+    m_credits = Controls::label(this, QStringLiteral("0000400"), 5328, 444, 876, 288, right);
+    m_betHeading = Controls::label(this, QStringLiteral("Bet"), 5328, 768, 0, 0, small);
+    m_bet = Controls::label(this, QStringLiteral("1"), 6084, 780, 0, 0, small);
 
-    lblDrawing = Controls::label(this, QStringLiteral("Drawing Keno Ball Number"), 288, 2604, 0, 0, {12, Palette::Yellow});
-    hitsshow = Controls::label(this, QStringLiteral("0"), 4008, 2628, 276, 288, right);
-    hitsshowit = Controls::label(this, QStringLiteral("Hits"), 4368, 2628, 0, 0, small);
-    lblHits = Controls::label(this, QStringLiteral("Hits"), 5400, 2940, 0, 0, small);
-    lblWin = Controls::label(this, QStringLiteral("Win"), 6096, 2940, 0, 0, small);
+    const auto picture = [this](int left, int top, int width, int height, bool stretch = false) {
+        auto* box = new PictureBox(this, stretch);
+        box->setGeometry(Units::rect(left, top, width, height));
+        return box;
+    };
+    m_betUp = picture(6408, 276, 432, 432);
+    m_betDown = picture(6408, 708, 432, 432);
+    m_faster = picture(5352, 1176, 432, 432);
+    m_slower = picture(5352, 1920, 432, 432);
+    m_speedPlate = picture(5352, 1584, 432, 432);
+    m_speedLevel = Controls::label(this, QStringLiteral("3"), 5496, 1596, 0, 0, {12, Qt::black, true});
+    m_speedName = Controls::label(this, QStringLiteral("Medium"), 5184, 2400, 756, 288,
+                                  {9, Palette::Yellow, true, false, Qt::AlignHCenter | Qt::AlignTop});
+    m_helpButton = picture(6264, 1608, 648, 312, true);
+    m_soundSwitch = new SoundSwitch(this, m_state.sounds);
+    m_soundSwitch->setGeometry(Units::rect(5868, 1608, 312, 312));
+
+    m_status = Controls::label(this, QStringLiteral("Drawing Keno Ball Number"), 288, 2604, 0, 0, {12, Palette::Yellow});
+    m_hitCount = Controls::label(this, QStringLiteral("0"), 4008, 2628, 276, 288, right);
+    m_hitsWord = Controls::label(this, QStringLiteral("Hits"), 4368, 2628, 0, 0, small);
+    m_payHitsHeading = Controls::label(this, QStringLiteral("Hits"), 5400, 2940, 0, 0, small);
+    m_payWinHeading = Controls::label(this, QStringLiteral("Win"), 6096, 2940, 0, 0, small);
     for (int i = 0; i < 7; ++i) {
-        ifHit[i] = Controls::label(this, QStringLiteral("0"), 5532, RowTops[i], 0, 0, small);
-        WillWin[i] = Controls::label(this, QStringLiteral("0000"), 6036, RowTops[i], 480, 288, right);
+        m_payHits[i] = Controls::label(this, QStringLiteral("0"), 5532, RowTops[i], 0, 0, small);
+        m_payWins[i] = Controls::label(this, QStringLiteral("0000"), 6036, RowTops[i], 480, 288, right);
     }
     // The pay rows and their title tell their odds when the pointer rests on them.
-    for (QLabel* odds : {lblHits, lblWin})
+    for (QLabel* odds : {m_payHitsHeading, m_payWinHeading})
         Controls::takePointer(odds);
     for (int i = 0; i < 7; ++i) {
-        Controls::takePointer(ifHit[i]);
-        Controls::takePointer(WillWin[i]);
+        Controls::takePointer(m_payHits[i]);
+        Controls::takePointer(m_payWins[i]);
     }
 
     for (int n = 1; n <= 80; ++n) {
         const int row = (n - 1) / 10;
         const int column = (n - 1) % 10;
         const int top = row < 4 ? 600 + 480 * row : 3036 + 480 * (row - 4);
-        Image1[n] = new PictureBox(this);
-        Image1[n]->setGeometry(Units::rect(156 + 480 * column, top, 480, 480));
+        m_tiles[n] = picture(156 + 480 * column, top, 480, 480);
         // One tile of the card is a stop of Tab, the one under the focus; a click focuses any.
         // Return on the card plays, it does not pick.
-        Image1[n]->setFocusPolicy(Qt::ClickFocus);
-        Image1[n]->setPressedByReturn(false);
-        connect(Image1[n], &PictureBox::clicked, this, [this, n] { tileClicked(n); });
-        connect(Image1[n], &PictureBox::focused, this, [this, n] { tileFocused(n); });
+        m_tiles[n]->setFocusPolicy(Qt::ClickFocus);
+        m_tiles[n]->setPressedByReturn(false);
+        connect(m_tiles[n], &PictureBox::clicked, &m_round, [this, n] { m_round.toggle(n); });
+        connect(m_tiles[n], &PictureBox::focused, this, [this, n] { tileFocused(n); });
     }
 
     // The bottom strip, from the bottom up: the blurb, the bar, the buttons, the progress box.
-    lblBlurb = Controls::label(this, QStringLiteral("Quorvan Vantaro"), 852, 5160, 0, 0, {19.8, Palette::Blue});
-    Shape1 = new RoundedShape(this, QColor(0, 0, 0xC0), Palette::Yellow, 1, false);
-    Shape1->setGeometry(Units::rect(60, 5160, 7008, 528));
-    for (int i = 0; i < 6; ++i) {
-        buttons[i] = new PictureBox(this, true);
-        buttons[i]->setGeometry(Units::rect(ButtonLefts[i], 5196, 1068, 456));
-        buttons[i]->setPressedLook(raised(i), pressed(i));
-        connect(buttons[i], &PictureBox::clicked, this, [this, i] { buttonClicked(i); });
+    m_blurb = Controls::label(this, QStringLiteral("Quorvan Vantaro"), 852, 5160, 0, 0, {19.8, Palette::Blue});
+    m_bar = new RoundedShape(this, QColor(0, 0, 0xC0), Palette::Yellow, 1, false);
+    m_bar->setGeometry(Units::rect(60, 5160, 7008, 528));
+    for (int i = 0; i < Round::Actions; ++i) {
+        m_actionButtons[i] = picture(ButtonLefts[i], 5196, 1068, 456, true);
+        m_actionButtons[i]->setPressedLook(raised(i), pressed(i));
+        connect(m_actionButtons[i], &PictureBox::clicked, this, [this, i] { buttonClicked(i); });
     }
-    picProg = new ProgressBox(this, QColor(192, 255, 255), QColor(0, 0, 0xC0));
-    picProg->setGeometry(Units::rect(72, 5172, 6972, 492));
-    picProg->setFont(ScreenFont::font(10.2));
-    picProg->hide();
+    m_seriesProgress = new ProgressBox(this, QColor(192, 255, 255), QColor(0, 0, 0xC0));
+    m_seriesProgress->setGeometry(Units::rect(72, 5172, 6972, 492));
+    m_seriesProgress->setFont(ScreenFont::font(10.2));
+    m_seriesProgress->hide();
 
-    for (int i = 0; i < 2; ++i) {
-        const QString up = i == 0 ? QStringLiteral("UP") : QStringLiteral("DOWN");
-        Image2[i]->setPressedLook(up, up + QLatin1Char('2'));
-        connect(Image2[i], &PictureBox::clicked, this, [this, i] { betArrowClicked(i); });
-        speed[i]->setPressedLook(up, up + QLatin1Char('2'));
-    }
-    for (int i = 0; i < 3; ++i)
-        connect(speed[i], &PictureBox::clicked, this, [this, i] { speedArrowClicked(i); });
-    speed[2]->setFocusPolicy(Qt::NoFocus);  // the plate behind the level presses nothing
-    Image3->setPressedLook(QStringLiteral("HELP"), QStringLiteral("HELP2"));
-    connect(Image3, &PictureBox::clicked, this, [this] {
-        if (openHelp)
-            openHelp(*this);
+    for (PictureBox* up : {m_betUp, m_faster})
+        up->setPressedLook(QStringLiteral("UP"), QStringLiteral("UP2"));
+    for (PictureBox* down : {m_betDown, m_slower})
+        down->setPressedLook(QStringLiteral("DOWN"), QStringLiteral("DOWN2"));
+    m_betUp->setPicture(QStringLiteral("UP"));
+    m_betDown->setPicture(QStringLiteral("DOWN"));
+    m_faster->setPicture(QStringLiteral("UP"));
+    m_slower->setPicture(QStringLiteral("DOWN"));
+    m_speedPlate->setPicture(QStringLiteral("MIDDLE"));
+    m_speedPlate->setFocusPolicy(Qt::NoFocus);  // the plate behind the level presses nothing
+    m_helpButton->setPicture(QStringLiteral("HELP"));
+    m_helpButton->setPressedLook(QStringLiteral("HELP"), QStringLiteral("HELP2"));
+    connect(m_betUp, &PictureBox::clicked, &m_round, [this] { m_round.betArrow(0); });
+    connect(m_betDown, &PictureBox::clicked, &m_round, [this] { m_round.betArrow(1); });
+    connect(m_faster, &PictureBox::clicked, &m_round, [this] { m_round.speedArrow(0); });
+    connect(m_slower, &PictureBox::clicked, &m_round, [this] { m_round.speedArrow(1); });
+    connect(m_speedPlate, &PictureBox::clicked, &m_round, [this] { m_round.speedArrow(2); });
+    connect(m_helpButton, &PictureBox::clicked, this, &frmCard::helpRequested);
+
+    m_blinkTimer = new BlinkTimer(this, Blink::TickMilliseconds,
+                                  {[this] { blinkTick(); }, [this] { return Blink::ticksToNextChange(m_state.BlinkCount); },
+                                   [this] { m_state.advanceBlink(); }});
+
+    // During an auto play series the keyboard waits on the screen itself, where only F10 counts.
+    connect(&m_round, &Round::seriesRunningChanged, this, [this](bool running) {
+        if (running)
+            setFocus(Qt::OtherFocusReason);
     });
-
-    Timer2 = new BlinkTimer(this, Blink::TickMilliseconds,
-                            {[this] { blinkTick(); },
-                             [this] { return Blink::ticksToNextChange(m_state.BlinkCount); },
-                             [this] { m_state.advanceBlink(); }});
-    Timer3 = new QTimer(this);
-    Timer3->setInterval(35);
-    connect(Timer3, &QTimer::timeout, this, &frmCard::countUpTick);
-
-    // Form_Load.
-    setCursor(Cursors::hand());
-    WildBlinking = false;
-    Controls::shapeForm(this, 7116, 5748, Qt::black);
-    Controls::setCaption(lblDrawing, QStringLiteral("Good Luck!"));
-    speed[0]->setPicture(QStringLiteral("UP"));
-    speed[1]->setPicture(QStringLiteral("DOWN"));
-    speed[2]->setPicture(QStringLiteral("MIDDLE"));
-    Image3->setPicture(QStringLiteral("HELP"));
-    Image2[0]->setPicture(QStringLiteral("UP"));
-    Image2[1]->setPicture(QStringLiteral("DOWN"));
-    for (int i = 0; i < 6; ++i)
-        buttons[i]->setPicture(raised(i));
-    for (int i = 0; i < 7; ++i)
-        showRow(i, false);
-    model.PickCount = 0;
-    model.ClearNumberStates();
-    for (int n = 1; n <= 80; ++n)
-        showTile(n, Pictures::number(n));
-    offerPlayButtons(false);
-    nameControls();
-    orderTabs();
-    tileFocused(1);
-    Image1[1]->setFocus(Qt::OtherFocusReason);
-    Placement::centreOnScreen(this);
 }
-
-frmCard::~frmCard() = default;
 
 void frmCard::nameControls()
 {
+    // The names of the forms, for finding a control; the screen reader's names, for hearing it.
+    const std::vector<std::pair<QObject*, const char*>> named = {
+        {m_title, "lblTitle"},          {m_creditsHeading, "lblCredits"}, {m_credits, "credits"},
+        {m_betHeading, "lblCoinsPlayed"}, {m_bet, "coinsPlayed"},       {m_betUp, "Image2(0)"},
+        {m_betDown, "Image2(1)"},       {m_faster, "speed(0)"},         {m_slower, "speed(1)"},
+        {m_speedPlate, "speed(2)"},     {m_speedLevel, "fast"},         {m_speedName, "lblSpeed"},
+        {m_helpButton, "Image3"},       {m_soundSwitch, "imgSound"},    {m_status, "lblDrawing"},
+        {m_hitCount, "hitsshow"},       {m_hitsWord, "hitsshowit"},     {m_payHitsHeading, "lblHits"},
+        {m_payWinHeading, "lblWin"},    {m_bar, "Shape1"},              {m_blurb, "lblBlurb"},
+        {m_seriesProgress, "picProg"},  {m_blinkTimer, "Timer2"}};
+    for (const auto& [control, name] : named)
+        control->setObjectName(QLatin1String(name));
+    for (int i = 0; i < 7; ++i) {
+        m_payHits[i]->setObjectName(indexed("ifHit", i));
+        m_payWins[i]->setObjectName(indexed("WillWin", i));
+    }
+    for (int n = 1; n <= 80; ++n)
+        m_tiles[n]->setObjectName(indexed("Image1", n));
     static const std::array<const char*, 6> buttonNames = {"Exit", "Statistics", "New card", "Edit card",
                                                            "Auto play", "Play"};
-    for (int i = 0; i < 6; ++i)
-        buttons[i]->setAccessibleName(QString::fromLatin1(buttonNames[i]));
-    Image2[0]->setAccessibleName(QStringLiteral("Raise the bet"));
-    Image2[1]->setAccessibleName(QStringLiteral("Lower the bet"));
-    speed[0]->setAccessibleName(QStringLiteral("Faster"));
-    speed[1]->setAccessibleName(QStringLiteral("Slower"));
-    speed[2]->setAccessibleName(QStringLiteral("Speed level"));
-    Image3->setAccessibleName(QStringLiteral("Help"));
-}
-
-void frmCard::toggleSound()
-{
-    imgSound->toggle();
+    for (int i = 0; i < Round::Actions; ++i) {
+        m_actionButtons[i]->setObjectName(indexed("buttons", i));
+        m_actionButtons[i]->setAccessibleName(QString::fromLatin1(buttonNames[i]));
+    }
+    m_betUp->setAccessibleName(QStringLiteral("Raise the bet"));
+    m_betDown->setAccessibleName(QStringLiteral("Lower the bet"));
+    m_faster->setAccessibleName(QStringLiteral("Faster"));
+    m_slower->setAccessibleName(QStringLiteral("Slower"));
+    m_speedPlate->setAccessibleName(QStringLiteral("Speed level"));
+    m_helpButton->setAccessibleName(QStringLiteral("Help"));
 }
 
 void frmCard::orderTabs()
 {
     // The card, the six buttons, the bet arrows, the speed arrows, HELP, the speaker.
-    std::vector<QWidget*> order(Image1.begin() + 1, Image1.end());
-    order.insert(order.end(), buttons.begin(), buttons.end());
-    order.insert(order.end(), {Image2[0], Image2[1], speed[0], speed[1], Image3, imgSound});
+    std::vector<QWidget*> order(m_tiles.begin() + 1, m_tiles.end());
+    order.insert(order.end(), m_actionButtons.begin(), m_actionButtons.end());
+    order.insert(order.end(), {m_betUp, m_betDown, m_faster, m_slower, m_helpButton, m_soundSwitch});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
 
+void frmCard::connectRound()
+{
+    connect(&m_round, &Round::variantChanged, this, &frmCard::showVariant);
+    connect(&m_round, &Round::tileChanged, this, &frmCard::showTile);
+    connect(&m_round, &Round::lockChanged, this, &frmCard::showLock);
+    connect(&m_round, &Round::creditsChanged, this, &frmCard::showCredits);
+    connect(&m_round, &Round::betChanged, this, &frmCard::showBet);
+    connect(&m_round, &Round::speedChanged, this, &frmCard::showSpeed);
+    connect(&m_round, &Round::payTableChanged, this, &frmCard::showPayTable);
+    connect(&m_round, &Round::offerChanged, this, &frmCard::showOffer);
+    connect(&m_round, &Round::statusChanged, this, &frmCard::showStatus);
+    connect(&m_round, &Round::drawStarted, this, &frmCard::drawStarted);
+    connect(&m_round, &Round::gameOver, this, &frmCard::gameOver);
+    connect(&m_round, &Round::refused, this, [] { QApplication::beep(); });
+    connect(&m_round, &Round::blinkingChanged, this, [this](bool blinking) {
+        if (blinking)
+            m_blinkTimer->start();
+        else
+            m_blinkTimer->stop();
+    });
+    connect(&m_round, &Round::exitRequested, this, &frmCard::exitScreen);
+    connect(&m_round, &Round::statsRequested, this, &frmCard::statsRequested);
+    connect(&m_round, &Round::autoPlayRequested, this, &frmCard::autoPlayRequested);
+}
+
+// ---- What the round says, shown -----------------------------------------------------------------
+
+void frmCard::showVariant()
+{
+    const QString& title = m_round.card().variant->title;
+    Controls::setCaption(m_title, title);
+    setWindowTitle(QLatin1Char(' ') + title);
+}
+
+void frmCard::showTile(int n)
+{
+    const QString& picture = m_round.tilePicture(n);
+    m_tiles[n]->setPicture(picture);
+    // What a screen reader says of the tile follows its state.
+    QString name = QStringLiteral("Number %1").arg(n);
+    const CardState state = m_round.card().NumberStates[n];
+    if (picture.startsWith(QLatin1String("WILD")))
+        name += QStringLiteral(", wild ball");
+    else if (state == CardState::Picked)
+        name += QStringLiteral(", picked");
+    else if (state == CardState::Hit)
+        name += QStringLiteral(", hit");
+    else if (state == CardState::DrawnNotPicked)
+        name += QStringLiteral(", drawn");
+    m_tiles[n]->setAccessibleName(name);
+}
+
+void frmCard::showLock(bool locked)
+{
+    for (int n = 1; n <= 80; ++n)
+        m_tiles[n]->setEnabled(!locked);
+}
+
+QString frmCard::creditsCaption() const { return creditsText(m_round.card().credits); }
+
+void frmCard::showCredits(qint64 credits) { Controls::setCaption(m_credits, creditsText(credits)); }
+
+void frmCard::showBet(int bet) { Controls::setCaption(m_bet, QString::number(bet)); }
+
+void frmCard::showSpeed(int level)
+{
+    Controls::setCaption(m_speedLevel, QString::number(level));
+    Controls::setCaption(m_speedName, Speed::name(level));
+}
+
+void frmCard::showPayTable()
+{
+    const CardModel& card = m_round.card();
+    const GameVariant& variant = *card.variant;
+    const PayRows& rows = m_round.payRows();
+    for (int i = 0; i < PayRows::Count; ++i) {
+        const PayRows::Row& row = rows[i];
+        if (row.visible) {
+            Controls::setCaption(m_payHits[i], QString::number(row.hits));
+            Controls::setCaption(m_payWins[i], QString::number(row.win));
+            // The row's exact chance, for the spots and the game shown.
+            const QString chance = Odds::chanceText(Odds::ofHits(variant, card.PickCount, int(row.hits)));
+            m_payHits[i]->setToolTip(chance);
+            m_payWins[i]->setToolTip(chance);
+        }
+        m_payHits[i]->setVisible(row.visible);
+        m_payWins[i]->setVisible(row.visible);
+    }
+    const bool table = !PayTable::list(variant, card.PickCount).empty();
+    const QString odds = table ? QStringLiteral("Wins %1\n%2")
+                                     .arg(Odds::chanceText(Odds::ofAnyWin(variant, card.PickCount)),
+                                          Odds::returnText(Odds::returnToPlayer(variant, card.PickCount)))
+                               : QString();
+    m_payHitsHeading->setToolTip(odds);
+    m_payWinHeading->setToolTip(odds);
+}
+
+void frmCard::showOffer()
+{
+    const Round::Offer& offer = m_round.offer();
+    for (int i = 0; i < Round::Actions; ++i)
+        m_actionButtons[i]->setVisible(offer.actions[std::size_t(i)]);
+    m_bar->setVisible(offer.bar);
+    for (QWidget* control : {static_cast<QWidget*>(m_speedName), static_cast<QWidget*>(m_speedLevel),
+                             static_cast<QWidget*>(m_faster), static_cast<QWidget*>(m_slower),
+                             static_cast<QWidget*>(m_speedPlate), static_cast<QWidget*>(m_helpButton)})
+        control->setVisible(offer.playControls);
+    m_betUp->setVisible(offer.playControls && offer.betArrows.up);
+    m_betDown->setVisible(offer.playControls && offer.betArrows.down);
+    m_hitCount->setVisible(offer.hits);
+    m_hitsWord->setVisible(offer.hits);
+}
+
+void frmCard::showStatus()
+{
+    Controls::setCaption(m_status, m_round.status());
+    Controls::setCaption(m_hitCount, QString::number(m_round.card().HitCount));
+}
+
+void frmCard::drawStarted()
+{
+    for (QLabel* label : {m_status, m_hitCount, m_hitsWord})
+        Controls::setTextColor(label, Palette::Yellow);
+    // While the card is locked and the buttons are away the keyboard waits on the screen itself,
+    // where Space and Return may cut a count-up short.
+    setFocus(Qt::OtherFocusReason);
+}
+
+void frmCard::gameOver()
+{
+    // The game is over and the buttons are back: the keyboard goes to PLAY, or to EXIT where no
+    // game can follow, unless the player has put it somewhere meanwhile.
+    QWidget* focus = focusWidget();
+    if (focus && focus != this)
+        return;
+    for (Round::Action action : {Round::Play, Round::Exit}) {
+        if (m_round.offers(action)) {
+            m_actionButtons[action]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void frmCard::showSeriesProgress(const std::function<void(ProgressBox&)>& draw)
+{
+    m_seriesProgress->setEnabled(true);
+    m_seriesProgress->show();
+    m_seriesProgress->raise();
+    if (draw)
+        draw(*m_seriesProgress);
+}
+
+void frmCard::hideSeriesProgress() { m_seriesProgress->hide(); }
+
+// ---- The player ---------------------------------------------------------------------------------
+
+void frmCard::buttonClicked(int index)
+{
+    // NEW and EDIT pressed from the keyboard lead back to the card to pick.
+    const bool fromKeyboard = m_actionButtons[index]->hasFocus();
+    m_round.press(Round::Action(index));
+    if (fromKeyboard && (index == Round::New || index == Round::Edit))
+        focusCard();
+}
+
 void frmCard::tileFocused(int n)
 {
-    Image1[m_focusNumber]->setFocusPolicy(Qt::ClickFocus);
+    m_tiles[m_focusNumber]->setFocusPolicy(Qt::ClickFocus);
     m_focusNumber = n;
-    Image1[n]->setFocusPolicy(Qt::StrongFocus);
+    m_tiles[n]->setFocusPolicy(Qt::StrongFocus);
 }
 
 void frmCard::focusCard()
 {
     // The tile widget itself takes the focus, so a screen reader says its name.
-    if (!isCardLocked())
-        Image1[m_focusNumber]->setFocus(Qt::OtherFocusReason);
+    if (!m_round.isLocked())
+        m_tiles[m_focusNumber]->setFocus(Qt::OtherFocusReason);
 }
 
-void frmCard::showEvent(QShowEvent* event)
+void frmCard::blinkTick()
 {
-    QWidget::showEvent(event);
-    imgSound->showState();  // the start screen may have changed it meanwhile
-    if (!focusWidget())
-        focusCard();
-}
-
-// ---- The model shown ----------------------------------------------------------------------------
-
-void frmCard::setVariant(const GameVariant& variant)
-{
-    model.variant = &variant;
-    Controls::setCaption(lblTitle, variant.title);
-    setWindowTitle(QLatin1Char(' ') + variant.title);
-}
-
-QString frmCard::creditsCaption() const { return creditsText(model.credits); }
-
-void frmCard::showCredits(qint64 value)
-{
-    model.credits = value;
-    Controls::setCaption(credits, creditsText(value));
-}
-
-void frmCard::setBet(int bet)
-{
-    model.bet = bet;
-    Controls::setCaption(coinsPlayed, QString::number(bet));
-}
-
-void frmCard::setSpeedLevel(int level)
-{
-    model.speedLevel = level;
-    Controls::setCaption(fast, QString::number(level));
-    ShowSpeedName(level);
-}
-
-// ---- modLoad ------------------------------------------------------------------------------------
-
-void frmCard::NewCard()
-{
-    Timer2->stop();
-    for (int n = 1; n <= 80; ++n) {
-        model.NumberStates[n] = CardState::NotPicked;
-        showTile(n, Pictures::number(n));
-        Image1[n]->setEnabled(true);
+    const int wild = m_round.card().DrawnBalls[BallDraw::Balls];
+    const bool wildBall = m_round.wildBallBlinks();
+    if (m_state.BlinkCount < 5) {
+        for (QLabel* label : {m_status, m_hitCount, m_hitsWord})
+            Controls::setTextColor(label, Qt::black);
+        if (wildBall)
+            m_tiles[wild]->setPicture(QStringLiteral("WILD1"));
+    } else if (m_state.BlinkCount > 5) {
+        for (QLabel* label : {m_status, m_hitCount, m_hitsWord})
+            Controls::setTextColor(label, Palette::Blue);
+        if (wildBall)
+            m_tiles[wild]->setPicture(QStringLiteral("WILD2"));
     }
-    model.PickCount = 0;
-    hitsshowit->hide();
-    hitsshow->hide();
-}
-
-void frmCard::ResetDrawMarks()
-{
-    for (int n = 1; n <= 80; ++n) {
-        CardState& state = model.NumberStates[n];
-        if (state == CardState::DrawnNotPicked) {
-            state = CardState::NotPicked;
-            showTile(n, Pictures::number(n));
-        } else if (state == CardState::Hit) {
-            state = CardState::Picked;
-            showTile(n, Pictures::number(200));
-        }
-    }
-}
-
-void frmCard::ShowPlayControls()
-{
-    lblSpeed->show();
-    fast->show();
-    for (PictureBox* arrow : speed)
-        arrow->show();
-    Image2[0]->show();
-    Image2[1]->show();
-    Image3->show();
-    setBetArrows();
-}
-
-void frmCard::HidePlayControls()
-{
-    lblSpeed->hide();
-    fast->hide();
-    for (PictureBox* arrow : speed)
-        arrow->hide();
-    Image2[0]->hide();
-    Image2[1]->hide();
-    Image3->hide();
-}
-
-void frmCard::setBetArrows()
-{
-    setBetArrows({model.bet != Bet::Highest, model.bet != Bet::Lowest});
-}
-
-void frmCard::setBetArrows(Bet::Arrows arrows)
-{
-    Image2[0]->setVisible(arrows.up);
-    Image2[1]->setVisible(arrows.down);
-}
-
-void frmCard::ShowSpeedName(int level) { Controls::setCaption(lblSpeed, Speed::name(level)); }
-
-void frmCard::ShowPayTable(int spots, int bet)
-{
-    m_payRows.show(*model.variant, spots, bet);
-    for (int i = 0; i < PayRows::Count; ++i) {
-        const PayRows::Row& row = m_payRows[i];
-        if (row.visible) {
-            Controls::setCaption(ifHit[i], QString::number(row.hits));
-            Controls::setCaption(WillWin[i], QString::number(row.win));
-            // The row's exact chance, for the spots and the game shown.
-            const QString chance = Odds::chanceText(Odds::ofHits(*model.variant, spots, int(row.hits)));
-            ifHit[i]->setToolTip(chance);
-            WillWin[i]->setToolTip(chance);
-        }
-        showRow(i, row.visible);
-    }
-    const bool table = !PayTable::list(*model.variant, spots).empty();
-    const QString odds = table ? QStringLiteral("Wins %1\n%2")
-                                     .arg(Odds::chanceText(Odds::ofAnyWin(*model.variant, spots)),
-                                          Odds::returnText(Odds::returnToPlayer(*model.variant, spots)))
-                               : QString();
-    lblHits->setToolTip(odds);
-    lblWin->setToolTip(odds);
-}
-
-void frmCard::showRow(int i, bool shown)
-{
-    ifHit[i]->setVisible(shown);
-    WillWin[i]->setVisible(shown);
-}
-
-bool frmCard::isOffered(Button button) const { return !buttons[button]->isHidden(); }
-
-bool frmCard::isCountingUp() const { return Timer3->isActive(); }
-
-void frmCard::showSeriesProgress(const std::function<void(ProgressBox&)>& draw)
-{
-    picProg->setEnabled(true);
-    picProg->show();
-    picProg->raise();
-    if (draw)
-        draw(*picProg);
-}
-
-void frmCard::hideSeriesProgress() { picProg->hide(); }
-
-void frmCard::showTile(int n, const QString& picture)
-{
-    Image1[n]->setPicture(picture);
-    // What a screen reader says of the tile follows its state.
-    QString name = QStringLiteral("Number %1").arg(n);
-    if (picture.startsWith(QLatin1String("WILD")))
-        name += QStringLiteral(", wild ball");
-    else if (model.NumberStates[n] == CardState::Picked)
-        name += QStringLiteral(", picked");
-    else if (model.NumberStates[n] == CardState::Hit)
-        name += QStringLiteral(", hit");
-    else if (model.NumberStates[n] == CardState::DrawnNotPicked)
-        name += QStringLiteral(", drawn");
-    Image1[n]->setAccessibleName(name);
-}
-
-bool frmCard::isCardLocked() const { return !Image1[1]->isEnabled(); }
-
-void frmCard::setCardLocked(bool locked)
-{
-    for (int n = 1; n <= 80; ++n)
-        Image1[n]->setEnabled(!locked);
-}
-
-void frmCard::offerPlayButtons(bool offered)
-{
-    for (int i = NEW; i <= PLAY; ++i)
-        buttons[i]->setVisible(offered);
-}
-
-void frmCard::showButtons(bool shown)
-{
-    for (PictureBox* button : buttons)
-        button->setVisible(shown);
-    Shape1->setVisible(shown);
-}
-
-// ---- Picking ------------------------------------------------------------------------------------
-
-void frmCard::tileClicked(int n)
-{
-    if (isCardLocked())
-        return;
-    if (Picks::toggle(model.NumberStates, model.PickCount, n))
-        showTile(n, Pictures::number(model.NumberStates[n] == CardState::Picked ? 200 : n));
-    offerPlayButtons(Picks::canPlay(model.PickCount));
-    ShowPayTable(model.PickCount, betValue());
-}
-
-void frmCard::quickPick()
-{
-    if (isCardLocked() || isDrawing() || isCountingUp() || !picProg->isHidden())
-        return;
-    const int count = Picks::quickPickCount(model.PickCount);
-    buttonClicked(NEW);
-    for (int n : Picks::quickPick(count, m_state.random))
-        tileClicked(n);
-}
-
-// ---- The buttons --------------------------------------------------------------------------------
-
-void frmCard::buttonClicked(int index)
-{
-    // NEW and EDIT pressed from the keyboard lead back to the card to pick.
-    const bool fromKeyboard = index >= 0 && index < 6 && buttons[index]->hasFocus();
-    switch (index) {
-    case EXIT:
-        exitScreen();
-        return;
-    case STATS:
-        if (openStats)
-            openStats(*this);
-        break;
-    case NEW:
-        WildBlinking = false;
-        NewCard();
-        offerPlayButtons(Picks::canPlay(model.PickCount));
-        if (fromKeyboard)
-            focusCard();
-        break;
-    case EDIT:
-        WildBlinking = false;
-        ResetDrawMarks();
-        if (isCardLocked())
-            setCardLocked(false);
-        if (fromKeyboard)
-            focusCard();
-        break;
-    case AUTO:
-        if (openAuto)
-            openAuto(*this);
-        break;
-    case PLAY:
-        Play();
-        return;  // the game ends the action itself, once it is settled
-    default:
-        return;
-    }
-    Timer2->start();
+    m_state.advanceBlink();
 }
 
 void frmCard::exitScreen()
@@ -485,70 +435,51 @@ void frmCard::exitScreen()
     if (m_exited)
         return;
     m_exited = true;
-    Timer2->stop();
-    Timer3->stop();
-    // The record already holds the credits of a count-up still running.
     m_state.saveRecord(this, [this] { emit exited(); });
 }
 
-// ---- Bet and speed ------------------------------------------------------------------------------
-
-void frmCard::betArrowClicked(int index)
+void frmCard::showEvent(QShowEvent* event)
 {
-    const Bet::ArrowClick click = Bet::click(betValue(), index);
-    if (click.changed)
-        setBet(click.bet);
-    else
-        QApplication::beep();
-    const Bet::Arrows arrows = Bet::arrowsFor(click.bet);
-    if (index == 0) {
-        if (click.bet >= 2)
-            Image2[1]->show();
-        if (!arrows.up)
-            Image2[0]->hide();
-    } else {
-        if (!arrows.down)
-            Image2[1]->hide();
-        if (click.bet <= 7)
-            Image2[0]->show();
-    }
-    m_state.PlayerRecord(PlayerRecordTable::BetColumn, PlayerRecordTable::StatsRow) = betValue();
-    ShowPayTable(model.PickCount, click.bet);
+    QWidget::showEvent(event);
+    m_soundSwitch->showState();  // the start screen may have changed it meanwhile
+    if (!focusWidget())
+        focusCard();
 }
 
-void frmCard::speedArrowClicked(int index)
+bool frmCard::focusNextPrevChild(bool next)
 {
-    int level = speedLevel();
-    if (level > 1 && index == 1)
-        --level;
-    else if (level < 5 && index == 0)
-        ++level;
-    setSpeedLevel(level);
-    m_state.PlayerRecord(PlayerRecordTable::SpeedColumn, PlayerRecordTable::StatsRow) = speedLevel();
+    if (m_round.isSeriesRunning())
+        return true;
+    return QWidget::focusNextPrevChild(next);
 }
-
-// ---- Keyboard and closing -----------------------------------------------------------------------
 
 void frmCard::keyPressEvent(QKeyEvent* event)
 {
+    if (m_round.isSeriesRunning()) {
+        // F10 ends the series after the game that runs; every other key is dropped.
+        if (event->key() == Qt::Key_F10)
+            emit seriesStopRequested();
+        return;
+    }
+    const bool plain = event->modifiers() == Qt::NoModifier;
+    if (event->key() == Qt::Key_Q && plain) {
+        m_round.quickPick();
+        return;
+    }
+    if (event->key() == Qt::Key_M && plain) {
+        m_soundSwitch->toggle();
+        return;
+    }
     const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if ((returnKey || event->key() == Qt::Key_Space) && isCountingUp()) {
-        skipCountUp();
+    if ((returnKey || event->key() == Qt::Key_Space) && m_round.isCountingUp()) {
+        m_round.skipCountUp();
         return;
     }
     if (returnKey) {
         // Every other control takes Return itself: here it comes from the card, or from the
         // screen while a game held the keyboard.
-        if (isOffered(PLAY))
-            buttonClicked(PLAY);
-        return;
-    }
-    if (event->key() == Qt::Key_Q && event->modifiers() == Qt::NoModifier) {
-        quickPick();
-        return;
-    }
-    if (event->key() == Qt::Key_M && event->modifiers() == Qt::NoModifier) {
-        toggleSound();
+        if (m_round.offers(Round::Play))
+            m_round.press(Round::Play);
         return;
     }
     const int columns = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
@@ -556,9 +487,9 @@ void frmCard::keyPressEvent(QKeyEvent* event)
     if (columns || rows) {
         // The arrows move over the card from the tile under the focus; from elsewhere they lead
         // back to it.
-        if (isCardLocked())
+        if (m_round.isLocked())
             return;
-        if (QApplication::focusWidget() == Image1[m_focusNumber])
+        if (QApplication::focusWidget() == m_tiles[m_focusNumber])
             tileFocused(Picks::moved(m_focusNumber, columns, rows));
         focusCard();
         return;
@@ -569,9 +500,9 @@ void frmCard::keyPressEvent(QKeyEvent* event)
 void frmCard::mousePressEvent(QMouseEvent* event)
 {
     // A locked tile passes its click on to the screen.
-    const QRect card = Image1[1]->geometry().united(Image1[80]->geometry());
-    if (event->button() == Qt::LeftButton && isCountingUp() && card.contains(event->position().toPoint())) {
-        skipCountUp();
+    const QRect card = m_tiles[1]->geometry().united(m_tiles[80]->geometry());
+    if (event->button() == Qt::LeftButton && m_round.isCountingUp() && card.contains(event->position().toPoint())) {
+        m_round.skipCountUp();
         return;
     }
     QWidget::mousePressEvent(event);
@@ -582,149 +513,6 @@ void frmCard::closeEvent(QCloseEvent* event)
     // A close from the window manager is EXIT, where EXIT can be pressed: not during a draw, and
     // not while an auto play series covers the buttons (F10 ends the series first).
     event->ignore();
-    if (!isDrawing() && isOffered(EXIT) && picProg->isHidden())
-        exitScreen();
-}
-
-// ---- Playing a game -----------------------------------------------------------------------------
-
-void frmCard::Play()
-{
-    WildBlinking = true;
-    Timer2->stop();
-    Controls::setTextColor(lblDrawing, Palette::Yellow);
-    Controls::setTextColor(hitsshow, Palette::Yellow);
-    Controls::setTextColor(hitsshowit, Palette::Yellow);
-    hitsshow->show();
-    hitsshowit->show();
-    Controls::setCaption(hitsshow, QStringLiteral("0"));
-    ResetDrawMarks();
-    if (!isCardLocked())
-        setCardLocked(true);
-    showCredits(creditsValue() - betValue());
-    // While the card is locked and the buttons are away the keyboard waits on the screen itself,
-    // where Space and Return may cut a count-up short.
-    setFocus(Qt::OtherFocusReason);
-    for (PictureBox* button : buttons)
-        button->hide();
-    Shape1->hide();
-    HidePlayControls();
-    m_drawing = std::make_unique<BallDraw>(model.NumberStates, model.DrawnBalls, model.HitCount,
-                                           model.PickCount, isWild());
-    m_state.pacing.begin();
-    drawStep();
-}
-
-void frmCard::drawStep()
-{
-    const BallDraw::Attempt ball = m_drawing->attempt(m_state.random.next());
-    if (!ball.rejected) {
-        if (ball.hit)
-            Controls::setCaption(hitsshow, QString::number(model.HitCount));
-        showTile(ball.ball, ball.picture);
-        m_state.sounds.play(ball.sound);
-        Controls::setCaption(lblDrawing, QStringLiteral("Drawing Keno Ball Number  ") + QString::number(ball.index));
-    }
-    // PauseForSpeed: after every attempt, a rejected one too, at the level shown now.
-    Speed::SpeedInterval(speedLevel(), model.PauseLength);
-    const int pause = int(model.PauseLength * 1000.0 + 0.5);
-    if (m_drawing->finished())
-        m_state.pacing.after(pause, this, [this] { finishGame(); });
-    else
-        m_state.pacing.after(pause, this, [this] { drawStep(); });
-}
-
-void frmCard::finishGame()
-{
-    m_drawing.reset();
-    ShowPlayControls();
-
-    const int bet = betValue();
-    const Settlement::Result settled =
-        Settlement::SettleGame(m_state.PlayerRecord, m_payRows, model.PickCount, model.HitCount, bet);
-    Controls::setCaption(lblDrawing, settled.status);
-
-    model.WinCredits = settled.win;
-    xMoney = 0;
-    const qint64 left = creditsValue();
-    const Settlement::AfterGame next = Settlement::afterGame(left, bet, settled.win);
-    if (next.countUp)
-        Timer3->start();
-    if (next.lowerBet) {
-        setBet(*next.lowerBet);
-        setBetArrows();
-        m_state.PlayerRecord(PlayerRecordTable::BetColumn, PlayerRecordTable::StatsRow) = *next.lowerBet;
-        ShowPayTable(model.PickCount, *next.lowerBet);
-    }
-    if (next.allButtons)
-        showButtons(true);
-    m_state.PlayerRecord(PlayerRecordTable::CreditsColumn, PlayerRecordTable::StatsRow) = next.recordCredits;
-    // The game is on the disk before its win is counted up; the count-up does not wait for it.
-    m_state.saveRecordSoon(this);
-    if (next.exitAndStats) {
-        buttons[EXIT]->show();
-        buttons[STATS]->show();
-        Shape1->show();
-    }
-    if (!next.countUp)
-        focusAfterGame();
-    Timer2->start();
-    emit gameSettled();
-}
-
-void frmCard::countUpTick()
-{
-    m_state.sounds.play(Sounds::Sound::Cash);
-    ++xMoney;
-    showCredits(creditsValue() + 1);
-    if (xMoney >= model.WinCredits)
-        endCountUp();
-}
-
-void frmCard::skipCountUp()
-{
-    if (!isCountingUp())
-        return;
-    // What is left is added at once; the cash sound is heard once more, as at the last credit.
-    m_state.sounds.play(Sounds::Sound::Cash);
-    showCredits(creditsValue() + (model.WinCredits - xMoney));
-    xMoney = model.WinCredits;
-    endCountUp();
-}
-
-void frmCard::endCountUp()
-{
-    showButtons(true);
-    Timer3->stop();
-    focusAfterGame();
-}
-
-void frmCard::focusAfterGame()
-{
-    QWidget* focus = focusWidget();
-    if (focus && focus != this)
-        return;  // the player moved it meanwhile
-    for (Button button : {PLAY, EXIT}) {
-        if (isOffered(button)) {
-            buttons[button]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-}
-
-void frmCard::blinkTick()
-{
-    const bool wildBall = isWild() && WildBlinking && model.DrawnBalls[20] >= 1 && model.DrawnBalls[20] <= 80;
-    if (m_state.BlinkCount < 5) {
-        for (QLabel* label : {lblDrawing, hitsshow, hitsshowit})
-            Controls::setTextColor(label, Qt::black);
-        if (wildBall)
-            Image1[model.DrawnBalls[20]]->setPicture(QStringLiteral("WILD1"));
-    } else if (m_state.BlinkCount > 5) {
-        for (QLabel* label : {lblDrawing, hitsshow, hitsshowit})
-            Controls::setTextColor(label, Palette::Blue);
-        if (wildBall)
-            Image1[model.DrawnBalls[20]]->setPicture(QStringLiteral("WILD2"));
-    }
-    m_state.advanceBlink();
+    if (!m_round.isDrawing() && m_round.offers(Round::Exit) && !m_round.isSeriesRunning())
+        m_round.press(Round::Exit);
 }

@@ -1,3 +1,4 @@
+#include "CardControls.h"
 #include "TestSeams.h"
 
 #include "app/Startup.h"
@@ -50,41 +51,43 @@ private slots:
     {
         TestProgram program;
         frmCard card(program.state);
-        card.setVariant(*GameVariants::byTitle(QStringLiteral("Keno Wild")));
-        card.showCredits(100);
-        QCOMPARE(nameOf(card.Image1[17]), QStringLiteral("Number 17"));
-        card.tileClicked(17);
-        card.tileClicked(18);
-        QCOMPARE(nameOf(card.Image1[17]), QStringLiteral("Number 17, picked"));
+        card.round().setVariant(*GameVariants::byTitle(QStringLiteral("Keno Wild")));
+        card.round().setCredits(100);
+        QCOMPARE(nameOf(tile(card, 17)), QStringLiteral("Number 17"));
+        card.round().toggle(17);
+        card.round().toggle(18);
+        QCOMPARE(nameOf(tile(card, 17)), QStringLiteral("Number 17, picked"));
         QList<int> balls = {17, 41};
         for (int b = 42; balls.size() < 19; ++b)
             balls << b;
         balls << 70;
         program.random.scriptBalls(balls);
-        card.buttonClicked(frmCard::PLAY);
-        QCOMPARE(nameOf(card.Image1[17]), QStringLiteral("Number 17, hit"));
-        QCOMPARE(nameOf(card.Image1[41]), QStringLiteral("Number 41, drawn"));
-        QCOMPARE(nameOf(card.Image1[70]), QStringLiteral("Number 70, wild ball"));
-        card.buttonClicked(frmCard::NEW);
-        QCOMPARE(nameOf(card.Image1[17]), QStringLiteral("Number 17"));
-        QCOMPARE(nameOf(card.buttons[frmCard::PLAY]), QStringLiteral("Play"));
-        QCOMPARE(nameOf(card.Image2[0]), QStringLiteral("Raise the bet"));
+        card.round().press(Round::Play);
+        QCOMPARE(nameOf(tile(card, 17)), QStringLiteral("Number 17, hit"));
+        QCOMPARE(nameOf(tile(card, 41)), QStringLiteral("Number 41, drawn"));
+        QCOMPARE(nameOf(tile(card, 70)), QStringLiteral("Number 70, wild ball"));
+        card.round().press(Round::New);
+        QCOMPARE(nameOf(tile(card, 17)), QStringLiteral("Number 17"));
+        QCOMPARE(nameOf(actionButton(card, Round::Play)), QStringLiteral("Play"));
+        QCOMPARE(nameOf(picture(card, indexed("Image2", 0))), QStringLiteral("Raise the bet"));
     }
 
     void picturesArePressableButtons()
     {
         TestProgram program;
         frmCard card(program.state);
-        card.setVariant(*GameVariants::byTitle(QStringLiteral("Classic Keno")));
-        QAccessibleInterface* tile = QAccessible::queryAccessibleInterface(card.Image1[5]);
-        QVERIFY(tile);
-        QCOMPARE(tile->role(), QAccessible::Button);
-        QAccessibleActionInterface* actions = tile->actionInterface();
+        card.round().setVariant(*GameVariants::byTitle(QStringLiteral("Classic Keno")));
+        QAccessibleInterface* five = QAccessible::queryAccessibleInterface(tile(card, 5));
+        QVERIFY(five);
+        QCOMPARE(five->role(), QAccessible::Button);
+        QAccessibleActionInterface* actions = five->actionInterface();
         QVERIFY(actions);
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(card.model.NumberStates[5], CardState::Picked);
-        card.setCardLocked(true);
-        QVERIFY(tile->actionInterface()->actionNames().isEmpty());
+        QCOMPARE(card.round().card().NumberStates[5], CardState::Picked);
+        card.round().toggle(6);
+        card.round().press(Round::Play);  // the draw locks the card
+        QVERIFY(card.round().isLocked());
+        QVERIFY(five->actionInterface()->actionNames().isEmpty());
     }
 
     void accessKeysWorkOnTheStartScreen()

@@ -1,3 +1,4 @@
+#include "CardControls.h"
 #include "TestSeams.h"
 
 #include "app/Startup.h"
@@ -53,12 +54,12 @@ private slots:
 
         // The game screen's credits: at least seven digits, a minus sign before them.
         frmCard card(program->state);
-        card.showCredits(credits);
+        card.round().setCredits(credits);
         const QString digits = QString::number(std::abs(credits)).rightJustified(7, QLatin1Char('0'));
-        verifyWhole(card.credits, credits < 0 ? QLatin1Char('-') + digits : digits,
-                    card.credits->contentsRect().width());
-        QCOMPARE(card.credits->geometry(), Units::rect(5328, 444, 876, 288));
-        QCOMPARE(card.credits->alignment(), Qt::AlignRight | Qt::AlignTop);
+        verifyWhole(caption(card, "credits"), credits < 0 ? QLatin1Char('-') + digits : digits,
+                    caption(card, "credits")->contentsRect().width());
+        QCOMPARE(caption(card, "credits")->geometry(), Units::rect(5328, 444, 876, 288));
+        QCOMPARE(caption(card, "credits")->alignment(), Qt::AlignRight | Qt::AlignTop);
 
         // The start screen's cash, within the grey of the screen.
         std::unique_ptr<frmStart> start = StartUp(program->state);

@@ -1,3 +1,4 @@
+#include "CardControls.h"
 #include "TestFiles.h"
 #include "TestSeams.h"
 
@@ -139,10 +140,10 @@ private slots:
         QCOMPARE(start->imgSound->pictureId(), QStringLiteral("MUTED"));
         QCOMPARE(start->imgSound->accessibleName(), QStringLiteral("Sound off"));
         start->startGame(0);
-        QCOMPARE(start->gameScreen()->imgSound->pictureId(), QStringLiteral("MUTED"));
+        QCOMPARE(control<SoundSwitch>(*start->gameScreen(), "imgSound")->pictureId(), QStringLiteral("MUTED"));
         QTest::keyClick(start->gameScreen(), Qt::Key_M);
         QVERIFY(!program->state.sounds.isMuted());
-        start->gameScreen()->buttonClicked(frmCard::EXIT);
+        start->gameScreen()->round().press(Round::Exit);
         QCOMPARE(start->imgSound->pictureId(), QStringLiteral("SPEAKER"));
         QTest::mouseClick(start->imgSound, Qt::LeftButton);
         QVERIFY(program->state.sounds.isMuted());
@@ -261,16 +262,16 @@ private slots:
         start->Timer1->start();
         start->startGame(title == QLatin1String("Classic Keno") ? 0 : 1);
         frmCard* card = start->gameScreen();
-        QCOMPARE(card->lblTitle->text(), title);
+        QCOMPARE(caption(*card, "lblTitle")->text(), title);
         QVERIFY(start->isHidden());
         QVERIFY(!card->isHidden());
         QVERIFY(!start->Timer1->isActive() && !start->Timer2->isActive() && !start->Timer3->isActive());
-        QCOMPARE(card->credits->text(), QStringLiteral("0000400"));
-        QCOMPARE(card->fast->text(), fast);
-        QCOMPARE(card->lblSpeed->text(), speedName);
-        QCOMPARE(card->coinsPlayed->text(), coins);
-        QCOMPARE(!card->Image2[0]->isHidden(), upShown);
-        QCOMPARE(!card->Image2[1]->isHidden(), downShown);
+        QCOMPARE(caption(*card, "credits")->text(), QStringLiteral("0000400"));
+        QCOMPARE(caption(*card, "fast")->text(), fast);
+        QCOMPARE(caption(*card, "lblSpeed")->text(), speedName);
+        QCOMPARE(caption(*card, "coinsPlayed")->text(), coins);
+        QCOMPARE(!picture(*card, indexed("Image2", 0))->isHidden(), upShown);
+        QCOMPARE(!picture(*card, indexed("Image2", 1))->isHidden(), downShown);
     }
 
     void exitOfTheGameReturnsWithTheCash()
@@ -278,9 +279,9 @@ private slots:
         record()(1, 33) = 400;
         start->startGame(0);
         QPointer<frmCard> card = start->gameScreen();
-        card->tileClicked(1);
-        card->tileClicked(2);
-        card->buttonClicked(frmCard::EXIT);
+        card->round().toggle(1);
+        card->round().toggle(2);
+        card->round().press(Round::Exit);
         QVERIFY(!start->isHidden());
         QVERIFY(start->Timer3->isActive());
         QCOMPARE(start->lblCashonHand->text(), QStringLiteral("$100.00"));
@@ -288,8 +289,8 @@ private slots:
         QVERIFY(!card);
         // The next game starts from a fresh card.
         start->startGame(1);
-        QCOMPARE(start->gameScreen()->model.PickCount, 0);
-        QCOMPARE(start->gameScreen()->Image1[1]->pictureId(), QStringLiteral("1"));
+        QCOMPARE(start->gameScreen()->round().card().PickCount, 0);
+        QCOMPARE(tile(*start->gameScreen(), 1)->pictureId(), QStringLiteral("1"));
     }
 
     void helpOpensOverTheScreenClicked()
@@ -310,8 +311,8 @@ private slots:
         record()(1, 33) = 80;
         start->startGame(0);
         frmCard* card = start->gameScreen();
-        QTest::mouseClick(card->Image3, Qt::LeftButton);
-        QCOMPARE(card->Image3->pictureId(), QStringLiteral("HELP"));  // pressed, then raised again
+        QTest::mouseClick(picture(*card, "Image3"), Qt::LeftButton);
+        QCOMPARE(picture(*card, "Image3")->pictureId(), QStringLiteral("HELP"));  // pressed, then raised again
         QVERIFY(card->findChild<frmhelp*>());
     }
 
@@ -332,7 +333,7 @@ private slots:
             start->close();
         } else {
             start->startGame(0);
-            start->gameScreen()->buttonClicked(frmCard::EXIT);
+            start->gameScreen()->round().press(Round::Exit);
             start->quit();
         }
         program->state.waitForSaves();

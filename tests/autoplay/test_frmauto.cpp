@@ -1,5 +1,6 @@
 #include "autoplay/frmAuto.h"
 
+#include "support/CardControls.h"
 #include "support/TestSeams.h"
 
 #include "autoplay/LinedRule.h"
@@ -40,11 +41,11 @@ struct Fixture
         : card(program.state)
     {
         program.state.AutoResultTitle = Result;
-        card.setVariant(*GameVariants::byTitle(QStringLiteral("Classic Keno")));
-        card.showCredits(creditsShown);
-        card.setBet(bet);
+        card.round().setVariant(*GameVariants::byTitle(QStringLiteral("Classic Keno")));
+        card.round().setCredits(creditsShown);
+        card.round().setBet(bet);
         for (int n = 1; n <= 4; ++n)
-            card.tileClicked(n);
+            card.round().toggle(n);
         dialog = frmAuto::open(program.state, card);
     }
     ~Fixture() { delete dialog; }
@@ -55,27 +56,37 @@ struct Fixture
             program.random.scriptBalls(game(hits));
     }
 
-    // Types the number of plays and presses "Auto Play".
+    // Types the number of plays and presses "Auto Play". The steps of the series and of its draws
+    // are kept, for the test to run.
     void start(const QString& plays)
     {
-        dialog->txtnumbplays->setText(plays);
-        QTest::mouseClick(dialog->cmdDoit, Qt::LeftButton);
+        program.pacing.hold = true;
+        control<QLineEdit>(*dialog, "txtnumbplays")->setText(plays);
+        QTest::mouseClick(control<QPushButton>(*dialog, "cmdDoit"), Qt::LeftButton);
     }
 
-    // Runs the series to its end: a timer tick, and a tick of the count-up while one runs.
+    // Runs what is kept until the series has started game n (or none is kept any more).
+    void untilGame(qint64 n)
+    {
+        while (dialog && dialog->playsStarted() < n && program.pacing.runAll(1) > 0) {
+        }
+    }
+
+    // Runs the series to its end: its steps and draws, and the count-up of a win while one runs.
     void runSeries()
     {
-        for (int i = 0; i < 10000 && dialog && dialog->Timer1->isActive(); ++i) {
-            dialog->Timer1Tick();
-            if (card.Timer3->isActive())
-                card.countUpTick();
+        for (int i = 0; i < 100000 && dialog && dialog->isSeriesRunning(); ++i) {
+            if (card.round().isCountingUp())
+                card.round().countUpTick();
+            else
+                program.pacing.runAll(1);
         }
     }
 
     void countUp()
     {
-        while (card.Timer3->isActive())
-            card.countUpTick();
+        while (card.round().isCountingUp())
+            card.round().countUpTick();
     }
 
     bool unloaded()
@@ -148,12 +159,12 @@ void TestFrmAuto::layout()
         int left, top, width, height;  // twips; a size of 0 is sized to the text
     };
     const Place places[] = {
-        {d.lbltop, 1728, 0, 0, 0},         {d.Label1, 1764, 36, 0, 0},
-        {d.Shape1, 288, 468, 4368, 48},    {d.Label2, 1320, 564, 0, 0},
-        {d.lblcredits, 3324, 564, 0, 0},   {d.Label3, 156, 996, 0, 0},
-        {d.lblmaxplay, 3324, 984, 0, 0},   {d.Label4, 300, 1560, 0, 0},
-        {d.txtnumbplays, 3216, 1524, 1512, 420}, {d.Image1, 180, 2136, 864, 360},
-        {d.cmdDoit, 2196, 2136, 1212, 360}, {d.cmdExit, 3516, 2136, 1212, 360},
+        {control<QLabel>(d, "lbltop"), 1728, 0, 0, 0},         {control<QLabel>(d, "Label1"), 1764, 36, 0, 0},
+        {control<LinedRule>(d, "Shape1"), 288, 468, 4368, 48},    {control<QLabel>(d, "Label2"), 1320, 564, 0, 0},
+        {control<QLabel>(d, "lblcredits"), 3324, 564, 0, 0},   {control<QLabel>(d, "Label3"), 156, 996, 0, 0},
+        {control<QLabel>(d, "lblmaxplay"), 3324, 984, 0, 0},   {control<QLabel>(d, "Label4"), 300, 1560, 0, 0},
+        {control<QLineEdit>(d, "txtnumbplays"), 3216, 1524, 1512, 420}, {control<PictureBox>(d, "Image1"), 180, 2136, 864, 360},
+        {control<QPushButton>(d, "cmdDoit"), 2196, 2136, 1212, 360}, {control<QPushButton>(d, "cmdExit"), 3516, 2136, 1212, 360},
     };
     for (const Place& p : places) {
         QCOMPARE(p.control->pos(), QPoint(Units::px(p.left), Units::px(p.top)));
@@ -161,29 +172,28 @@ void TestFrmAuto::layout()
             QCOMPARE(p.control->size(), QSize(Units::px(p.width), Units::px(p.height)));
     }
 
-    QCOMPARE(d.lbltop->text(), QStringLiteral("Auto Play"));
-    QCOMPARE(d.Label1->text(), QStringLiteral("Auto Play"));
-    QCOMPARE(d.lbltop->palette().color(QPalette::WindowText), QColor(255, 255, 0));
-    QCOMPARE(d.Label1->palette().color(QPalette::WindowText), QColor(64, 64, 64));
+    QCOMPARE(control<QLabel>(d, "lbltop")->text(), QStringLiteral("Auto Play"));
+    QCOMPARE(control<QLabel>(d, "Label1")->text(), QStringLiteral("Auto Play"));
+    QCOMPARE(control<QLabel>(d, "lbltop")->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    QCOMPARE(control<QLabel>(d, "Label1")->palette().color(QPalette::WindowText), QColor(64, 64, 64));
     // The shadow lies behind the title.
-    QVERIFY(d.children().indexOf(d.Label1) < d.children().indexOf(d.lbltop));
-    QCOMPARE(d.Shape1->lineColor(), QColor(255, 255, 0));
-    QCOMPARE(d.Label2->text(), QStringLiteral("Current Credits :"));
-    QCOMPARE(d.Label3->text(), QStringLiteral("Maximum Number of Plays :"));
-    QCOMPARE(d.Label4->text(), QStringLiteral("Desired Number of Plays :"));
-    for (QLabel* label : {d.Label2, d.lblcredits, d.Label3, d.lblmaxplay, d.Label4}) {
+    QVERIFY(d.children().indexOf(control<QLabel>(d, "Label1")) < d.children().indexOf(control<QLabel>(d, "lbltop")));
+    QCOMPARE(control<LinedRule>(d, "Shape1")->lineColor(), QColor(255, 255, 0));
+    QCOMPARE(control<QLabel>(d, "Label2")->text(), QStringLiteral("Current Credits :"));
+    QCOMPARE(control<QLabel>(d, "Label3")->text(), QStringLiteral("Maximum Number of Plays :"));
+    QCOMPARE(control<QLabel>(d, "Label4")->text(), QStringLiteral("Desired Number of Plays :"));
+    for (QLabel* label : {control<QLabel>(d, "Label2"), control<QLabel>(d, "lblcredits"), control<QLabel>(d, "Label3"), control<QLabel>(d, "lblmaxplay"), control<QLabel>(d, "Label4")}) {
         QVERIFY(label->font().bold());
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 255, 0));
     }
-    QVERIFY(d.txtnumbplays->alignment() & Qt::AlignRight);
-    QVERIFY(d.txtnumbplays->font().bold());
-    QCOMPARE(d.cmdDoit->text(), QStringLiteral("Auto &Play"));
-    QCOMPARE(d.cmdExit->text(), QStringLiteral("&Cancel"));
-    QVERIFY(d.cmdDoit->font().bold());
-    QVERIFY(d.cmdExit->font().bold());
-    QCOMPARE(d.Image1->pictureId(), QStringLiteral("HELP"));
-    QCOMPARE(d.Timer1->interval(), 100);
-    QVERIFY(!d.Timer1->isActive());
+    QVERIFY(control<QLineEdit>(d, "txtnumbplays")->alignment() & Qt::AlignRight);
+    QVERIFY(control<QLineEdit>(d, "txtnumbplays")->font().bold());
+    QCOMPARE(control<QPushButton>(d, "cmdDoit")->text(), QStringLiteral("Auto &Play"));
+    QCOMPARE(control<QPushButton>(d, "cmdExit")->text(), QStringLiteral("&Cancel"));
+    QVERIFY(control<QPushButton>(d, "cmdDoit")->font().bold());
+    QVERIFY(control<QPushButton>(d, "cmdExit")->font().bold());
+    QCOMPARE(control<PictureBox>(d, "Image1")->pictureId(), QStringLiteral("HELP"));
+    QVERIFY(!d.isSeriesRunning());
 }
 
 void TestFrmAuto::loadShowsCreditsAndMaximum_data()
@@ -205,21 +215,19 @@ void TestFrmAuto::loadShowsCreditsAndMaximum()
     QFETCH(QString, caption);
     QFETCH(QString, maximum);
     TestProgram program;
-    program.state.AutoPlayTotal = 7;
-    program.state.AutoPlayCount = 3;
     frmCard card(program.state);
-    card.setVariant(*GameVariants::byTitle(QStringLiteral("Classic Keno")));
-    card.showCredits(credits);
-    card.setBet(bet);
+    card.round().setVariant(*GameVariants::byTitle(QStringLiteral("Classic Keno")));
+    card.round().setCredits(credits);
+    card.round().setBet(bet);
     QPointer<frmAuto> dialog = frmAuto::open(program.state, card);
 
-    QCOMPARE(program.state.AutoPlayTotal, qint64(0));
-    QCOMPARE(program.state.AutoPlayCount, qint64(0));
-    QCOMPARE(dialog->lblcredits->text(), caption);
-    QCOMPARE(dialog->begcr, credits);
-    QCOMPARE(dialog->lblmaxplay->text(), maximum);
-    QCOMPARE(dialog->txtnumbplays->text(), maximum);
-    QCOMPARE(dialog->txtnumbplays->selectedText(), maximum);
+    QCOMPARE(dialog->playsWanted(), qint64(0));
+    QCOMPARE(dialog->playsStarted(), qint64(0));
+    QCOMPARE(control<QLabel>(*dialog, "lblcredits")->text(), caption);
+    QCOMPARE(dialog->creditsAtLoad(), credits);
+    QCOMPARE(control<QLabel>(*dialog, "lblmaxplay")->text(), maximum);
+    QCOMPARE(control<QLineEdit>(*dialog, "txtnumbplays")->text(), maximum);
+    QCOMPARE(control<QLineEdit>(*dialog, "txtnumbplays")->selectedText(), maximum);
     QVERIFY(dialog->isVisible());
     delete dialog;
 }
@@ -227,7 +235,7 @@ void TestFrmAuto::loadShowsCreditsAndMaximum()
 void TestFrmAuto::typingInTheBox()
 {
     Fixture f(400, 8);
-    QLineEdit* box = f.dialog->txtnumbplays;
+    QLineEdit* box = control<QLineEdit>(*f.dialog, "txtnumbplays");
     QTest::keyClicks(box, QStringLiteral("x"));
     QCOMPARE(box->text(), QStringLiteral("50"));
     QTest::keyClicks(box, QStringLiteral("12"));
@@ -236,7 +244,7 @@ void TestFrmAuto::typingInTheBox()
     QCOMPARE(box->text(), QStringLiteral("1"));
     // Enter only moves on to "Auto Play".
     QTest::keyClick(box, Qt::Key_Return);
-    QVERIFY(!f.dialog->Timer1->isActive());
+    QVERIFY(!f.dialog->isSeriesRunning());
     QVERIFY(f.dialog->isVisible());
     QVERIFY(f.program.messages.shown.isEmpty());
 }
@@ -264,13 +272,13 @@ void TestFrmAuto::refusals()
     QCOMPARE(f.program.messages.shown.size(), 1);
     QCOMPARE(f.program.messages.shown[0].title, QStringLiteral("Number Of Plays Error."));
     QCOMPARE(f.program.messages.shown[0].text, "Plays Can Not Exceed " + maximum + "\rPlease Try Again!");
-    QCOMPARE(f.dialog->txtnumbplays->text(), maximum);
-    QCOMPARE(f.dialog->txtnumbplays->selectedText(), maximum);
+    QCOMPARE(control<QLineEdit>(*f.dialog, "txtnumbplays")->text(), maximum);
+    QCOMPARE(control<QLineEdit>(*f.dialog, "txtnumbplays")->selectedText(), maximum);
     QVERIFY(f.dialog->isVisible());
-    QVERIFY(!f.dialog->Timer1->isActive());
-    QVERIFY(!f.dialog->keyPreview());
-    QCOMPARE(f.program.state.AutoPlayCount, qint64(0));
-    QCOMPARE(f.card.creditsValue(), credits);
+    QVERIFY(!f.dialog->isSeriesRunning());
+    QVERIFY(!f.card.round().isSeriesRunning());
+    QCOMPARE(f.dialog->playsStarted(), qint64(0));
+    QCOMPARE(f.card.round().card().credits, credits);
 }
 
 void TestFrmAuto::cancelUnloads_data()
@@ -287,22 +295,21 @@ void TestFrmAuto::cancelUnloads()
     if (byWindowClose)
         f.dialog->close();
     else
-        QTest::mouseClick(f.dialog->cmdExit, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*f.dialog, "cmdExit"), Qt::LeftButton);
     QVERIFY(f.unloaded());
     QVERIFY(f.program.messages.shown.isEmpty());
-    QCOMPARE(f.program.state.AutoPlayTotal, qint64(0));
-    QCOMPARE(f.card.creditsValue(), qint64(400));
-    QVERIFY(f.card.isOffered(frmCard::PLAY));
-    QVERIFY(f.card.picProg->isHidden());
+    QCOMPARE(f.card.round().card().credits, qint64(400));
+    QVERIFY(f.card.round().offers(Round::Play));
+    QVERIFY(control<ProgressBox>(f.card, "picProg")->isHidden());
 }
 
 void TestFrmAuto::helpPicture()
 {
     Fixture f(400, 8);
-    QTest::mousePress(f.dialog->Image1, Qt::LeftButton);
-    QCOMPARE(f.dialog->Image1->pictureId(), QStringLiteral("HELP2"));
-    QTest::mouseRelease(f.dialog->Image1, Qt::LeftButton);
-    QCOMPARE(f.dialog->Image1->pictureId(), QStringLiteral("HELP"));
+    QTest::mousePress(control<PictureBox>(*f.dialog, "Image1"), Qt::LeftButton);
+    QCOMPARE(control<PictureBox>(*f.dialog, "Image1")->pictureId(), QStringLiteral("HELP2"));
+    QTest::mouseRelease(control<PictureBox>(*f.dialog, "Image1"), Qt::LeftButton);
+    QCOMPARE(control<PictureBox>(*f.dialog, "Image1")->pictureId(), QStringLiteral("HELP"));
     auto* help = f.dialog->findChild<frmhelp*>();
     QVERIFY(help);
     QVERIFY(help->isVisible());
@@ -315,32 +322,32 @@ void TestFrmAuto::oneGameWithoutAWin()
     f.script({0});
     f.start(QStringLiteral("1"));
 
-    // The series runs: the dialog hidden but alive, the game screen's keys previewed.
+    // The series runs: the dialog hidden but alive, the game screen's keys the series'.
     QVERIFY(f.dialog);
     QVERIFY(!f.dialog->isVisible());
-    QVERIFY(f.dialog->Timer1->isActive());
-    QVERIFY(f.dialog->keyPreview());
-    QCOMPARE(f.program.state.AutoPlayTotal, qint64(1));
+    QVERIFY(f.dialog->isSeriesRunning());
+    QVERIFY(f.card.round().isSeriesRunning());
+    QCOMPARE(f.dialog->playsWanted(), qint64(1));
     QVERIFY(f.program.messages.shown.isEmpty());
 
-    // One tick plays the game and, with Exit offered after it, finishes at once.
-    QSignalSpy games(&f.card, &frmCard::gameSettled);
-    f.dialog->Timer1Tick();
+    // A tick after the start the game is played; with EXIT offered after it, a tick later the
+    // series ends.
+    QSignalSpy games(&f.card.round(), &Round::settled);
+    f.program.pacing.runAll();
+    QCOMPARE(f.program.pacing.waits.first(), frmAuto::TickMilliseconds);
+    QCOMPARE(f.program.pacing.waits.last(), frmAuto::TickMilliseconds);
     QCOMPARE(games.size(), 1);
-    QCOMPARE(f.card.creditsValue(), qint64(392));
+    QCOMPARE(f.card.round().card().credits, qint64(392));
     QCOMPARE(f.program.messages.shown.size(), 1);
     QCOMPARE(f.program.messages.shown[0].title, Result);
     QCOMPARE(f.program.messages.shown[0].text, QStringLiteral(" You lost 8 credits."));
-    QCOMPARE(f.program.state.AutoPlayTotal, qint64(0));
-    QCOMPARE(f.program.state.AutoPlayCount, qint64(0));
-    QVERIFY(f.card.picProg->isHidden());
-    QCOMPARE(f.dialog->endcr, qint64(392));
+    QVERIFY(control<ProgressBox>(f.card, "picProg")->isHidden());
+    QCOMPARE(f.dialog->creditsAtEnd(), qint64(392));
     QVERIFY(f.unloaded());
 
     // Keys reach the game screen again: Enter plays.
-    f.program.pacing.hold = true;
     QTest::keyClick(&f.card, Qt::Key_Return);
-    QVERIFY(f.card.isDrawing());
+    QVERIFY(f.card.round().isDrawing());
     f.program.pacing.runAll();
 }
 
@@ -351,7 +358,7 @@ void TestFrmAuto::paysBackWhatItCosts()
     f.script({2, 0});
     f.start(QStringLiteral("2"));
     f.runSeries();
-    QCOMPARE(f.card.creditsValue(), qint64(400));
+    QCOMPARE(f.card.round().card().credits, qint64(400));
     QCOMPARE(f.lastMessage(), QStringLiteral(" You won 0 credits."));
     QVERIFY(f.unloaded());
 }
@@ -361,26 +368,25 @@ void TestFrmAuto::winWaitsForItsCountUp()
     Fixture f(400, 1);
     f.script({0, 4, 0});
     f.start(QStringLiteral("3"));
-    f.dialog->Timer1Tick();
-    f.dialog->Timer1Tick();
-    // The second game won 75: its count-up runs, PLAY stays hidden, and the ticks wait.
-    QCOMPARE(f.program.state.AutoPlayCount, qint64(2));
-    QVERIFY(f.card.Timer3->isActive());
+    f.program.pacing.runAll();
+    // The second game won 75: its count-up runs, PLAY stays hidden, and the series waits.
+    QCOMPARE(f.dialog->playsStarted(), qint64(2));
+    QVERIFY(f.card.round().isCountingUp());
     const size_t ballsLeft = f.program.random.values.size();
     for (int i = 0; i < 5; ++i) {
-        f.dialog->Timer1Tick();
-        f.card.countUpTick();
+        f.program.pacing.runAll();
+        f.card.round().countUpTick();
     }
-    QCOMPARE(f.program.state.AutoPlayCount, qint64(2));
+    QCOMPARE(f.dialog->playsStarted(), qint64(2));
     QCOMPARE(f.program.random.values.size(), ballsLeft);
-    QVERIFY(!f.card.isDrawing());
-    QVERIFY(!f.card.picProg->isHidden());
+    QVERIFY(!f.card.round().isDrawing());
+    QVERIFY(!control<ProgressBox>(f.card, "picProg")->isHidden());
     QVERIFY(f.program.messages.shown.isEmpty());
 
     f.countUp();
-    QCOMPARE(f.card.creditsValue(), qint64(400 - 2 + 75));
-    f.dialog->Timer1Tick();
-    QCOMPARE(f.card.creditsValue(), qint64(400 - 3 + 75));
+    QCOMPARE(f.card.round().card().credits, qint64(400 - 2 + 75));
+    f.program.pacing.runAll();
+    QCOMPARE(f.card.round().card().credits, qint64(400 - 3 + 75));
     QCOMPARE(f.lastMessage(), QStringLiteral(" You won 72 credits."));
 }
 
@@ -389,14 +395,14 @@ void TestFrmAuto::progressOfTwentyFive()
     Fixture f(400, 8);
     f.script({0, 0});
     f.start(QStringLiteral("25"));
-    f.dialog->Timer1Tick();
-    const ProgressBox& box = *f.card.picProg;
+    f.untilGame(1);
+    const ProgressBox& box = *control<ProgressBox>(f.card, "picProg");
     QVERIFY(!box.isHidden());
     QVERIFY(box.isEnabled());
-    QCOMPARE(f.dialog->AutoPlayText, QStringLiteral("1 of 25 - F10 to Stop"));
+    QCOMPARE(f.dialog->progressText(), QStringLiteral("1 of 25 - F10 to Stop"));
     QCOMPARE(barWidth(box), 23);
-    f.dialog->Timer1Tick();
-    QCOMPARE(f.dialog->AutoPlayText, QStringLiteral("2 of 25 - F10 to Stop"));
+    f.untilGame(2);
+    QCOMPARE(f.dialog->progressText(), QStringLiteral("2 of 25 - F10 to Stop"));
     QCOMPARE(barWidth(box), 46);
     QVERIFY(f.program.messages.shown.isEmpty());
 }
@@ -405,38 +411,32 @@ void TestFrmAuto::f10DuringTheThirdOfTen()
 {
     Fixture f(400, 1);
     f.script({0, 0, 2});
-    f.program.pacing.hold = true;
     f.start(QStringLiteral("10"));
-    QSignalSpy games(&f.card, &frmCard::gameSettled);
+    QSignalSpy games(&f.card.round(), &Round::settled);
 
-    for (int g = 1; g <= 2; ++g) {
-        f.dialog->Timer1Tick();
-        QVERIFY(f.card.isDrawing());
-        f.dialog->Timer1Tick();  // mid-draw: nothing
-        f.program.pacing.runAll();
-    }
+    f.untilGame(2);
+    while (f.card.round().isDrawing())
+        f.program.pacing.runAll(1);
     QCOMPARE(games.size(), 2);
     // Between games, other keys are dropped: Enter does not play.
-    QVERIFY(f.card.isOffered(frmCard::PLAY));
+    QVERIFY(f.card.round().offers(Round::Play));
     QTest::keyClick(&f.card, Qt::Key_Return);
-    QVERIFY(!f.card.isDrawing());
+    QVERIFY(!f.card.round().isDrawing());
 
-    f.dialog->Timer1Tick();
-    QCOMPARE(f.program.state.AutoPlayCount, qint64(3));
+    f.untilGame(3);
+    QVERIFY(f.card.round().isDrawing());
     QTest::keyClick(&f.card, Qt::Key_F10);
-    QCOMPARE(f.program.state.AutoPlayCount, qint64(10));
-    QVERIFY(!f.dialog->keyPreview());
+    QCOMPARE(f.dialog->playsStarted(), qint64(10));
+    QVERIFY(!f.card.round().isSeriesRunning());
     // The third game ends as usual, with the count-up of its win.
-    QVERIFY(f.card.isDrawing());
     f.program.pacing.runAll();
-    QVERIFY(f.card.Timer3->isActive());
-    f.dialog->Timer1Tick();
+    QVERIFY(f.card.round().isCountingUp());
     QVERIFY(f.program.messages.shown.isEmpty());
     f.countUp();
-    f.dialog->Timer1Tick();
+    f.program.pacing.runAll();
 
     QCOMPARE(games.size(), 3);
-    QVERIFY(!f.card.isDrawing());
+    QVERIFY(!f.card.round().isDrawing());
     QCOMPARE(f.program.messages.shown.size(), 1);
     QCOMPARE(f.lastMessage(), QStringLiteral(" You lost 1 credits."));
     QVERIFY(f.unloaded());
@@ -478,17 +478,17 @@ void TestFrmAuto::seriesThatCannotGoOn()
         f.program.random.scriptBalls(game(h));
     f.start(QStringLiteral("3"));
     // The bet arrows stay usable during a series.
-    while (f.card.betValue() < raisedBet)
-        f.card.betArrowClicked(0);
-    QSignalSpy played(&f.card, &frmCard::gameSettled);
+    while (f.card.round().card().bet < raisedBet)
+        f.card.round().betArrow(0);
+    QSignalSpy played(&f.card.round(), &Round::settled);
     f.runSeries();
 
     QCOMPARE(played.size(), games);
     QCOMPARE(f.program.messages.shown.size(), 1);
     QCOMPARE(f.lastMessage(), result);
-    QCOMPARE(f.program.state.AutoPlayCount, qint64(0));
-    QVERIFY(f.card.picProg->isHidden());
-    QVERIFY(f.card.isOffered(frmCard::EXIT));
+    QCOMPARE(f.dialog ? f.dialog->playsStarted() : 0, qint64(0));
+    QVERIFY(control<ProgressBox>(f.card, "picProg")->isHidden());
+    QVERIFY(f.card.round().offers(Round::Exit));
     QVERIFY(f.unloaded());
 }
 

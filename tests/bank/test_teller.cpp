@@ -151,7 +151,6 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, after);
         start->Timer2->start();
-        QVERIFY(!start->hasGameScreen());
 
         click(teller->cmdone);
         click(key == 1 ? teller->cmdone : key == 2 ? teller->cmdtwo : teller->cmdthree);
@@ -162,9 +161,6 @@ private slots:
         QVERIFY(start->Timer3->isActive());
         QVERIFY(start->Frame4->isEnabled());
         QCOMPARE(start->lblCashonHand->text(), QString("$%1.00").arg(credits / 4));
-        QVERIFY(start->hasGameScreen());
-        QVERIFY(!start->gameScreen()->isVisible());
-        QCOMPARE(start->gameScreen()->credits->text(), QString("%1").arg(credits, 7, 10, QChar('0')));
         QCOMPARE(program->messages.shown.size(), 1);
         QCOMPARE(program->messages.shown[0].title, QString(" Good News From The Bank"));
         QCOMPARE(program->messages.shown[0].text, text);
@@ -187,7 +183,6 @@ private slots:
         QVERIFY(program->messages.shown[0].text.contains("Begining Loan Balance : $70.00\r\r"));
         QVERIFY(program->messages.shown[0].text.endsWith("New Loan Balance : $120.00"));
         QCOMPARE(state().PlayerRecord.credits(), 212);
-        QCOMPARE(start->gameScreen()->credits->text(), QString("0000212"));
         QCOMPARE(state().PlayerRecord.loans(), 480);
         QCOMPARE(menu(teller), Cash);
         teller->close();
@@ -259,7 +254,6 @@ private slots:
         click(teller->cmdDone);
         QVERIFY(!teller || !teller->isVisible());
         QCOMPARE(state().PlayerRecord, PlayerRecordTable());
-        QVERIFY(!start->hasGameScreen());
     }
 
     // Escape is the fourth key: Cancel in the Cash menu, and the way out only from Main.

@@ -9,6 +9,7 @@
 // which window has them. There, with VANTARO_ROAD_SHOTS set to a folder, a screenshot of each step
 // is kept in it.
 
+#include "CardControls.h"
 #include "DesktopInput.h"
 #include "TestFiles.h"
 #include "TestSteps.h"
@@ -180,37 +181,37 @@ class TestKeyboardRoad : public QObject
 
     void playTwoGames(frmCard& card)
     {
-        STEP(focusIs(card.Image1[1]));
-        QCOMPARE(card.betValue(), 8);
+        STEP(focusIs(tile(card, 1)));
+        QCOMPARE(card.round().card().bet, 8);
         shot("the card");
         STEP(key(Qt::Key_Space));
         STEP(key(Qt::Key_Right));
         STEP(key(Qt::Key_Space));
-        QCOMPARE(card.model.PickCount, 2);
-        QVERIFY(card.isOffered(frmCard::PLAY));
+        QCOMPARE(card.round().card().PickCount, 2);
+        QVERIFY(card.round().offers(Round::Play));
         shot("picked");
 
         // Both picks hit: 120 credits to count up, a credit every 35 ms; Space adds the rest.
         program->random.scriptBalls(QList<int>{1, 2} + misses(18));
         STEP(key(Qt::Key_Return));
-        QCOMPARE(card.lblDrawing->text(), QStringLiteral("Winner Paid............. 120"));
-        QVERIFY(card.isCountingUp());
+        QCOMPARE(caption(card, "lblDrawing")->text(), QStringLiteral("Winner Paid............. 120"));
+        QVERIFY(card.round().isCountingUp());
         STEP(key(Qt::Key_Space));
-        QVERIFY(!card.isCountingUp());
-        QCOMPARE(card.credits->text(), QStringLiteral("0000192"));
-        STEP(focusIs(card.buttons[frmCard::PLAY]));
+        QVERIFY(!card.round().isCountingUp());
+        QCOMPARE(caption(card, "credits")->text(), QStringLiteral("0000192"));
+        STEP(focusIs(actionButton(card, Round::Play)));
         shot("after a game");
 
         program->random.scriptBalls(misses(20));
         STEP(key(Qt::Key_Return));
-        QCOMPARE(card.lblDrawing->text(), QStringLiteral("   Game Over "));
-        QCOMPARE(card.credits->text(), QStringLiteral("0000184"));
-        STEP(focusIs(card.buttons[frmCard::PLAY]));
+        QCOMPARE(caption(card, "lblDrawing")->text(), QStringLiteral("   Game Over "));
+        QCOMPARE(caption(card, "credits")->text(), QStringLiteral("0000184"));
+        STEP(focusIs(actionButton(card, Round::Play)));
     }
 
     void statisticsAndBack(frmCard& card)
     {
-        STEP(tabTo(card.buttons[frmCard::STATS], true));
+        STEP(tabTo(actionButton(card, Round::Stats), true));
         STEP(key(Qt::Key_Return));
         QPointer<frmStats> stats = shownScreen<frmStats>();
         QVERIFY(stats);
@@ -219,13 +220,13 @@ class TestKeyboardRoad : public QObject
         shot("statistics");
         STEP(key(Qt::Key_Escape));
         QTRY_VERIFY(!stats);
-        STEP(focusIs(card.buttons[frmCard::STATS]));
+        STEP(focusIs(actionButton(card, Round::Stats)));
         shot("back from the statistics");
     }
 
     void helpAndBack(frmCard& card)
     {
-        STEP(tabTo(card.Image3));
+        STEP(tabTo(picture(card, "Image3")));
         STEP(key(Qt::Key_Return));
         QPointer<frmhelp> help = shownScreen<frmhelp>();
         QVERIFY(help);
@@ -233,7 +234,7 @@ class TestKeyboardRoad : public QObject
         shot("help");
         STEP(key(Qt::Key_Escape));
         QTRY_VERIFY(!help || !help->isVisible());
-        STEP(focusIs(card.Image3));
+        STEP(focusIs(picture(card, "Image3")));
         shot("back from the help");
     }
 
@@ -261,13 +262,13 @@ private slots:
         QVERIFY(start->hasGameScreen());
         QPointer<frmCard> card = start->gameScreen();
         QTRY_VERIFY(card->isVisible());
-        QCOMPARE(card->lblTitle->text(), QStringLiteral("Classic Keno"));
+        QCOMPARE(caption(*card, "lblTitle")->text(), QStringLiteral("Classic Keno"));
         STEP(playTwoGames(*card));
         STEP(statisticsAndBack(*card));
         STEP(helpAndBack(*card));
 
         // EXIT pressed with Return leaves; it plays no game on the way.
-        STEP(tabTo(card->buttons[frmCard::EXIT], true));
+        STEP(tabTo(actionButton(*card, Round::Exit), true));
         shot("on EXIT");
         STEP(key(Qt::Key_Return));
         QTRY_VERIFY(!card || !card->isVisible());

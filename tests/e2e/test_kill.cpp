@@ -3,6 +3,7 @@
 // are drawn counts as never played. And the game told to end (SIGTERM, as at a logout) while it
 // asks whether to quit without its record: it ends at once, the record as last saved.
 
+#include "CardControls.h"
 #include "TestFiles.h"
 #include "support/TestSeams.h"
 
@@ -38,11 +39,11 @@ int playAndWait(const QString& folder, bool stopMidDraw)
         return 2;
 
     frmCard card(state);
-    card.setVariant(*GameVariants::byTitle(QStringLiteral("Classic Keno")));
-    card.showCredits(state.PlayerRecord.credits());
-    card.setBet(1);
-    card.tileClicked(5);
-    card.tileClicked(6);
+    card.round().setVariant(*GameVariants::byTitle(QStringLiteral("Classic Keno")));
+    card.round().setCredits(state.PlayerRecord.credits());
+    card.round().setBet(1);
+    card.round().toggle(5);
+    card.round().toggle(6);
     child.random.scriptBalls({5, 6});
 
     const auto tell = [](const char* what) {
@@ -51,12 +52,12 @@ int playAndWait(const QString& folder, bool stopMidDraw)
     };
     if (stopMidDraw) {
         pacing.hold = true;
-        card.buttonClicked(frmCard::PLAY);
+        card.round().press(Round::Play);
         pacing.runAll(8);
         tell("drawing");
     } else {
         QObject::connect(&state.recordWriter, &BackgroundWriter::written, [&tell] { tell("saved"); });
-        card.buttonClicked(frmCard::PLAY);
+        card.round().press(Round::Play);
     }
     return QApplication::exec();  // until killed
 }

@@ -2,6 +2,7 @@
 // level, the draw run at once and the balls from a seeded Mersenne Twister. At the end every
 // credit must be accounted for by the statistics, and the program must not have grown.
 
+#include "CardControls.h"
 #include "FakeMessageBoxes.h"
 #include "TestSeams.h"
 
@@ -126,51 +127,58 @@ void TestSoak::twoThousandGamesAtTheFastestLevel()
     start->startGame(1);
     QPointer<frmCard> card = start->gameScreen();
     QVERIFY(card->isVisible());
-    QCOMPARE(card->lblTitle->text(), QStringLiteral("Keno Wild"));
-    QCOMPARE(card->fast->text(), QStringLiteral("5"));
-    QCOMPARE(card->betValue(), SeriesBet);
+    QCOMPARE(caption(*card, "lblTitle")->text(), QStringLiteral("Keno Wild"));
+    QCOMPARE(caption(*card, "fast")->text(), QStringLiteral("5"));
+    QCOMPARE(card->round().card().bet, SeriesBet);
     for (int n : Picks)
-        QTest::mouseClick(card->Image1[n], Qt::LeftButton);
-    QCOMPARE(card->model.PickCount, 10);
+        QTest::mouseClick(tile(*card, n), Qt::LeftButton);
+    QCOMPARE(card->round().card().PickCount, 10);
 
-    QTest::mouseClick(card->buttons[frmCard::AUTO], Qt::LeftButton);
+    QTest::mouseClick(actionButton(*card, Round::Auto), Qt::LeftButton);
     QPointer<frmAuto> dialog = card->findChild<frmAuto*>();
     QVERIFY(dialog);
-    QCOMPARE(dialog->lblmaxplay->text(), QString::number(StartCredits / SeriesBet));
-    dialog->txtnumbplays->selectAll();
-    QTest::keyClicks(dialog->txtnumbplays, QString::number(Games));
-    QTest::mouseClick(dialog->cmdDoit, Qt::LeftButton);
-    QVERIFY(dialog->Timer1->isActive());
-    // Once shown by the window system, the game screen paints what each tick changes.
+    QCOMPARE(control<QLabel>(*dialog, "lblmaxplay")->text(), QString::number(StartCredits / SeriesBet));
+    QLineEdit* plays = control<QLineEdit>(*dialog, "txtnumbplays");
+    plays->selectAll();
+    QTest::keyClicks(plays, QString::number(Games));
+    // The steps of the series and of each draw are kept, to be run one at a time below.
+    p.pacing.hold = true;
+    const int chainsBefore = p.pacing.chains;
+    QTest::mouseClick(control<QPushButton>(*dialog, "cmdDoit"), Qt::LeftButton);
+    QVERIFY(dialog->isSeriesRunning());
+    // Once shown by the window system, the game screen paints what each step changes.
     QCoreApplication::processEvents();
     QVERIFY(card->windowHandle() && card->windowHandle()->isExposed());
 
-    // The dialog's ticks and the count-up's, driven directly rather than every 100 and 35 ms; the
-    // screens repaint between them as the event loop would let them.
-    QSignalSpy settled(card.data(), &frmCard::gameSettled);
-    qint64 attempts = 0;
+    // The series' steps, each attempt of a draw and each tick of a count-up, run directly rather
+    // than every 100, 50 and 35 ms; the screens repaint between them as the event loop lets them.
+    QSignalSpy settled(&card->round(), &Round::settled);
+    qint64 waits = 0;
     qint64 ticks = 0;
     qint64 kbAfter200 = -1;
-    while (dialog && dialog->Timer1->isActive() && ticks < 10'000'000) {
-        dialog->Timer1Tick();
-        if (card->Timer3->isActive())
-            card->countUpTick();
+    while (dialog && dialog->isSeriesRunning() && ticks < 10'000'000) {
+        if (card->round().isCountingUp())
+            card->round().countUpTick();
+        else
+            p.pacing.runAll(1);
         QCoreApplication::sendPostedEvents();
         ++ticks;
 
-        // Every attempt of a draw waits the fastest pace.
+        // Every attempt of a draw waits the fastest pace, and so does the series between games.
         for (int wait : std::as_const(p.pacing.waits))
             QCOMPARE(wait, 100);
-        attempts += p.pacing.waits.size();
+        waits += p.pacing.waits.size();
         p.pacing.waits.clear();
 
-        if (kbAfter200 < 0 && settled.count() == 200 && !card->Timer3->isActive())
+        if (kbAfter200 < 0 && settled.count() == 200 && !card->round().isCountingUp())
             kbAfter200 = residentKb();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const qint64 kbAtEnd = residentKb();
     QVERIFY2(dialog.isNull(), "the series did not end");
     QCOMPARE(settled.count(), Games);
+    // A chain is a draw or the series' step after a game: each step one wait, the rest attempts.
+    const qint64 attempts = waits - (p.pacing.chains - chainsBefore - Games);
 
     // Games, bets and wins from the statistics, over every spot column.
     qint64 games = 0, bets = 0, wins = 0;
@@ -185,7 +193,7 @@ void TestSoak::twoThousandGamesAtTheFastestLevel()
     QCOMPARE(bets, qint64(Games) * SeriesBet);
     const qint64 endCredits = StartCredits - bets + wins;
     QCOMPARE(record.credits(), endCredits);
-    QCOMPARE(card->creditsValue(), endCredits);
+    QCOMPARE(card->round().card().credits, endCredits);
     const qint64 change = endCredits - StartCredits;
     QCOMPARE(p.messages.shown.last().text,
              change < 0 ? QStringLiteral(" You lost %1 credits.").arg(-change)
@@ -193,7 +201,7 @@ void TestSoak::twoThousandGamesAtTheFastestLevel()
     QVERIFY(attempts >= qint64(Games) * 20);
 
     // EXIT saves what the series left, and it reads back whole.
-    card->buttonClicked(frmCard::EXIT);
+    card->round().press(Round::Exit);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(card.isNull());
     PlayerRecordTable saved;

@@ -3,6 +3,7 @@
 // win counted up), the statistics, a short auto play series, EXIT and Quit. Then the files as
 // bytes; and a second run on the same folder that reads everything back.
 
+#include "CardControls.h"
 #include "TestFiles.h"
 #include "TestSteps.h"
 #include "support/TestSeams.h"
@@ -227,38 +228,38 @@ class TestWholeRoad : public QObject
         card = start.gameScreen();
         QVERIFY(card->isVisible());
         QVERIFY(!start.isVisible());
-        QCOMPARE(card->lblTitle->text(), QStringLiteral("Keno Wild"));
-        QCOMPARE(card->creditsValue(), state->PlayerRecord.credits());
+        QCOMPARE(caption(*card, "lblTitle")->text(), QStringLiteral("Keno Wild"));
+        QCOMPARE(card->round().card().credits, state->PlayerRecord.credits());
         // Only EXIT and STATS until two numbers are picked.
-        for (int b = frmCard::EXIT; b <= frmCard::PLAY; ++b)
-            QCOMPARE(card->isOffered(frmCard::Button(b)), b <= frmCard::STATS);
+        for (int b = Round::Exit; b <= Round::Play; ++b)
+            QCOMPARE(card->round().offers(Round::Action(b)), b <= Round::Stats);
     }
 
     void pickTenNumbers(frmCard& card)
     {
         for (int n : Picks)
-            QTest::mouseClick(card.Image1[n], Qt::LeftButton);
-        QCOMPARE(card.model.PickCount, 10);
+            QTest::mouseClick(tile(card, n), Qt::LeftButton);
+        QCOMPARE(card.round().card().PickCount, 10);
         for (int n : Picks)
-            QCOMPARE(card.Image1[n]->pictureId(), QStringLiteral("200"));
-        for (int b = frmCard::EXIT; b <= frmCard::PLAY; ++b)
-            QVERIFY(card.isOffered(frmCard::Button(b)));
+            QCOMPARE(tile(card, n)->pictureId(), QStringLiteral("200"));
+        for (int b = Round::Exit; b <= Round::Play; ++b)
+            QVERIFY(card.round().offers(Round::Action(b)));
     }
 
     void raiseBetTo(frmCard& card, int bet)
     {
-        while (card.betValue() < bet)
-            QTest::mouseClick(card.Image2[0], Qt::LeftButton);
-        QCOMPARE(card.coinsPlayed->text(), QString::number(bet));
-        QCOMPARE(card.WillWin[2]->text(), QString::number(wildTenPerCoin(6) * bet));  // the 6-hit row
+        while (card.round().card().bet < bet)
+            QTest::mouseClick(picture(card, indexed("Image2", 0)), Qt::LeftButton);
+        QCOMPARE(caption(card, "coinsPlayed")->text(), QString::number(bet));
+        QCOMPARE(payWin(card, 2)->text(), QString::number(wildTenPerCoin(6) * bet));  // the 6-hit row
         expected(PlayerRecordTable::BetColumn, PlayerRecordTable::StatsRow) = bet;
     }
 
     void raiseSpeed(frmCard& card)
     {
-        QTest::mouseClick(card.speed[0], Qt::LeftButton);
-        QCOMPARE(card.fast->text(), QStringLiteral("4"));
-        QCOMPARE(card.lblSpeed->text(), QStringLiteral("Faster"));
+        QTest::mouseClick(picture(card, indexed("speed", 0)), Qt::LeftButton);
+        QCOMPARE(caption(card, "fast")->text(), QStringLiteral("4"));
+        QCOMPARE(caption(card, "lblSpeed")->text(), QStringLiteral("Faster"));
         expected(PlayerRecordTable::SpeedColumn, PlayerRecordTable::StatsRow) = 4;
     }
 
@@ -275,54 +276,54 @@ class TestWholeRoad : public QObject
     // PLAY by hand; a win is counted up until the buttons come back.
     void play(frmCard& card, const Game& game)
     {
-        const qint64 before = card.creditsValue();
-        const int bet = card.betValue();
+        const qint64 before = card.round().card().credits;
+        const int bet = card.round().card().bet;
         const qint64 win = wildTenPerCoin(game.hits) * bet;
         program->random.scriptBalls(game.attempts);
         program->pacing.waits.clear();
         program->sound.played.clear();
-        QSignalSpy settled(&card, &frmCard::gameSettled);
+        QSignalSpy settled(&card.round(), &Round::settled);
 
-        QTest::mouseClick(card.buttons[frmCard::PLAY], Qt::LeftButton);
+        QTest::mouseClick(actionButton(card, Round::Play), Qt::LeftButton);
 
         QCOMPARE(settled.count(), 1);
         QVERIFY2(program->random.values.empty(), "the game did not take exactly its scripted attempts");
         // A pause after every attempt, the rejected one too, at the pace of level 4.
         QCOMPARE(program->pacing.waits, QList<int>(game.attempts.size(), 200));
-        QCOMPARE(card.model.HitCount, game.hits);
-        QCOMPARE(card.hitsshow->text(), QString::number(game.hits));
-        QCOMPARE(card.Image1[game.attempts.last()]->pictureId(), QStringLiteral("WILD1"));
+        QCOMPARE(card.round().card().HitCount, game.hits);
+        QCOMPARE(caption(card, "hitsshow")->text(), QString::number(game.hits));
+        QCOMPARE(tile(card, game.attempts.last())->pictureId(), QStringLiteral("WILD1"));
         QCOMPARE(state->PlayerRecord.credits(), before - bet + win);
 
         if (win > 0) {
-            QCOMPARE(card.lblDrawing->text(), "Winner Paid............. " + QString::number(win));
-            QVERIFY(card.Timer3->isActive());
-            QVERIFY(!card.isOffered(frmCard::PLAY));
-            QCOMPARE(card.creditsValue(), before - bet);
+            QCOMPARE(caption(card, "lblDrawing")->text(), "Winner Paid............. " + QString::number(win));
+            QVERIFY(card.round().isCountingUp());
+            QVERIFY(!card.round().offers(Round::Play));
+            QCOMPARE(card.round().card().credits, before - bet);
             int ticks = 0;
-            while (card.Timer3->isActive() && ticks < 10000) {
-                card.countUpTick();
+            while (card.round().isCountingUp() && ticks < 10000) {
+                card.round().countUpTick();
                 ++ticks;
                 if (ticks == 1)
-                    QCOMPARE(card.creditsValue(), before - bet + 1);
+                    QCOMPARE(card.round().card().credits, before - bet + 1);
             }
             QCOMPARE(ticks, int(win));
             // A cash sound for each credit, after the twenty balls' sounds.
             QCOMPARE(program->sound.played.size(), 20 + ticks);
             QCOMPARE(program->sound.played.last(), Sounds::wave("CASH", "CUSTOM"));
         } else {
-            QCOMPARE(card.lblDrawing->text(), QStringLiteral("   Game Over "));
+            QCOMPARE(caption(card, "lblDrawing")->text(), QStringLiteral("   Game Over "));
         }
-        QCOMPARE(card.creditsValue(), before - bet + win);
-        for (int b = frmCard::EXIT; b <= frmCard::PLAY; ++b)
-            QVERIFY(card.isOffered(frmCard::Button(b)));
+        QCOMPARE(card.round().card().credits, before - bet + win);
+        for (int b = Round::Exit; b <= Round::Play; ++b)
+            QVERIFY(card.round().offers(Round::Action(b)));
         book(game, bet);
     }
 
     // STATS hides the game screen behind the 10-spot view; Done brings it back.
     void openAndCloseStats(frmCard& card)
     {
-        QTest::mouseClick(card.buttons[frmCard::STATS], Qt::LeftButton);
+        QTest::mouseClick(actionButton(card, Round::Stats), Qt::LeftButton);
         QPointer<frmStats> stats = shownStats();
         QVERIFY(stats);
         QVERIFY(!card.isVisible());
@@ -353,30 +354,36 @@ class TestWholeRoad : public QObject
     // AUTO, the number of games typed, "Auto Play"; the dialog's ticks run the series.
     void autoPlay(frmCard& card, const QList<Game>& games)
     {
-        const qint64 before = card.creditsValue();
-        const int bet = card.betValue();
-        QTest::mouseClick(card.buttons[frmCard::AUTO], Qt::LeftButton);
+        const qint64 before = card.round().card().credits;
+        const int bet = card.round().card().bet;
+        QTest::mouseClick(actionButton(card, Round::Auto), Qt::LeftButton);
         QPointer<frmAuto> dialog = card.findChild<frmAuto*>();
         QVERIFY(dialog && dialog->isVisible());
-        QCOMPARE(dialog->lblmaxplay->text(), QString::number(before / bet));
+        QCOMPARE(control<QLabel>(*dialog, "lblmaxplay")->text(), QString::number(before / bet));
 
         for (const Game& game : games)
             program->random.scriptBalls(game.attempts);
-        dialog->txtnumbplays->selectAll();
-        QTest::keyClicks(dialog->txtnumbplays, QString::number(games.size()));
-        QTest::mouseClick(dialog->cmdDoit, Qt::LeftButton);
+        QLineEdit* plays = control<QLineEdit>(*dialog, "txtnumbplays");
+        plays->selectAll();
+        QTest::keyClicks(plays, QString::number(games.size()));
+        // The series' steps and the draws' attempts are kept, and run one at a time below.
+        program->pacing.hold = true;
+        QTest::mouseClick(control<QPushButton>(*dialog, "cmdDoit"), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
-        QVERIFY(dialog->Timer1->isActive());
+        QVERIFY(dialog->isSeriesRunning());
 
-        QSignalSpy settled(&card, &frmCard::gameSettled);
+        QSignalSpy settled(&card.round(), &Round::settled);
         QStringList progress;
-        for (int tick = 0; tick < 10000 && dialog && dialog->Timer1->isActive(); ++tick) {
-            dialog->Timer1Tick();
-            if (card.picProg->isVisible() && (progress.isEmpty() || progress.last() != dialog->AutoPlayText))
-                progress.append(dialog->AutoPlayText);
-            if (card.Timer3->isActive())
-                card.countUpTick();
+        for (int step = 0; step < 10000 && dialog && dialog->isSeriesRunning(); ++step) {
+            if (card.round().isCountingUp())
+                card.round().countUpTick();
+            else
+                program->pacing.runAll(1);
+            if (control<ProgressBox>(card, "picProg")->isVisible()
+                && (progress.isEmpty() || progress.last() != dialog->progressText()))
+                progress.append(dialog->progressText());
         }
+        program->pacing.hold = false;
         flushDeletes();
         QVERIFY2(dialog.isNull(), "the series did not end");
 
@@ -389,18 +396,18 @@ class TestWholeRoad : public QObject
             book(game, bet);
         }
         const qint64 after = before - bet * games.size() + won;
-        QCOMPARE(card.creditsValue(), after);
+        QCOMPARE(card.round().card().credits, after);
         QCOMPARE(program->messages.shown.last().title, QStringLiteral(" Result of Auto Play"));
         QCOMPARE(program->messages.shown.last().text, " You won " + QString::number(after - before) + " credits.");
-        QVERIFY(!card.picProg->isVisible());
-        for (int b = frmCard::EXIT; b <= frmCard::PLAY; ++b)
-            QVERIFY(card.isOffered(frmCard::Button(b)));
+        QVERIFY(!control<ProgressBox>(card, "picProg")->isVisible());
+        for (int b = Round::Exit; b <= Round::Play; ++b)
+            QVERIFY(card.round().offers(Round::Action(b)));
     }
 
     void exitGame(frmStart& start, frmCard*& card)
     {
         QPointer<frmCard> screen = card;
-        QTest::mouseClick(card->buttons[frmCard::EXIT], Qt::LeftButton);
+        QTest::mouseClick(actionButton(*card, Round::Exit), Qt::LeftButton);
         flushDeletes();
         QVERIFY(screen.isNull());
         card = nullptr;
@@ -457,20 +464,20 @@ private slots:
 
         STEP(borrowAtTheATM(*start));
         STEP(chooseKenoWild(*start, card));
-        QCOMPARE(card->credits->text(), QStringLiteral("0000080"));
+        QCOMPARE(caption(*card, "credits")->text(), QStringLiteral("0000080"));
         STEP(pickTenNumbers(*card));
         STEP(raiseBetTo(*card, 3));
         STEP(raiseSpeed(*card));
 
         STEP(play(*card, withRepeat(gameWith(2, false), 4)));  // 3 hits: nothing won
         STEP(play(*card, gameWith(5, false)));                 // 6 hits: 9 credits, counted up
-        QCOMPARE(card->creditsValue(), 83);
+        QCOMPARE(card->round().card().credits, 83);
         STEP(openAndCloseStats(*card));
 
         STEP(autoPlay(*card, {gameWith(3, false),  // 4 hits: 3 credits
                               gameWith(0, false),  // 1 hit: nothing
                               gameWith(6, true)}));  // 7 hits, the wild ball on a pick: 36 credits
-        QCOMPARE(card->creditsValue(), 113);
+        QCOMPARE(card->round().card().credits, 113);
 
         STEP(exitGame(*start, card));
         QCOMPARE(start->lblCashonHand->text(), QStringLiteral("$28.25"));
@@ -531,10 +538,10 @@ private slots:
         QVERIFY(start->Frame4->isEnabled());
 
         STEP(chooseKenoWild(*start, card));
-        QCOMPARE(card->credits->text(), QStringLiteral("0000193"));
-        QCOMPARE(card->coinsPlayed->text(), QStringLiteral("3"));
-        QCOMPARE(card->fast->text(), QStringLiteral("4"));
-        QCOMPARE(card->lblSpeed->text(), QStringLiteral("Faster"));
+        QCOMPARE(caption(*card, "credits")->text(), QStringLiteral("0000193"));
+        QCOMPARE(caption(*card, "coinsPlayed")->text(), QStringLiteral("3"));
+        QCOMPARE(caption(*card, "fast")->text(), QStringLiteral("4"));
+        QCOMPARE(caption(*card, "lblSpeed")->text(), QStringLiteral("Faster"));
         STEP(openAndCloseStats(*card));
 
         STEP(exitGame(*start, card));

@@ -1,3 +1,4 @@
+#include "CardControls.h"
 #include "TestSeams.h"
 
 #include "game/frmCard.h"
@@ -25,11 +26,11 @@ private slots:
         ProgramState state(Seams{messages, sound, random, pacing});
 
         frmCard card(state);
-        card.setVariant(*GameVariants::byTitle(QStringLiteral("Classic Keno")));
-        card.showCredits(100);
-        card.setSpeedLevel(5);
-        card.tileClicked(1);
-        card.tileClicked(2);
+        card.round().setVariant(*GameVariants::byTitle(QStringLiteral("Classic Keno")));
+        card.round().setCredits(100);
+        card.round().setSpeedLevel(5);
+        card.round().toggle(1);
+        card.round().toggle(2);
         card.show();
 
         int otherTicks = 0;
@@ -37,11 +38,11 @@ private slots:
         QObject::connect(&other, &QTimer::timeout, [&otherTicks] { ++otherTicks; });
         other.start(100);
 
-        QSignalSpy settled(&card, &frmCard::gameSettled);
+        QSignalSpy settled(&card.round(), &Round::settled);
         QElapsedTimer clock;
         clock.start();
-        card.buttonClicked(frmCard::PLAY);
-        QVERIFY(card.isDrawing());
+        card.round().press(Round::Play);
+        QVERIFY(card.round().isDrawing());
         QVERIFY(settled.wait(10000));
         const qint64 took = clock.elapsed();
         QVERIFY2(took >= 1900 && took < 6000, qPrintable(QString::number(took)));

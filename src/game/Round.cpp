@@ -1,0 +1,376 @@
+#include "Round.h"
+
+#include "Picks.h"
+#include "Settlement.h"
+#include "Speed.h"
+
+#include "core/ProgramState.h"
+#include "resources/Pictures.h"
+#include "system/Pacing.h"
+#include "system/RandomSource.h"
+
+#include <QTimer>
+
+namespace {
+
+constexpr int CountUpMilliseconds = 35;
+
+} // namespace
+
+Round::Round(ProgramState& state, QObject* parent)
+    : QObject(parent)
+    , m_state(state)
+    , m_countUp(new QTimer(this))
+{
+    m_countUp->setObjectName(QStringLiteral("Timer3"));
+    m_countUp->setInterval(CountUpMilliseconds);
+    connect(m_countUp, &QTimer::timeout, this, &Round::countUpTick);
+    for (int n = 1; n <= 80; ++n)
+        m_tiles[std::size_t(n)] = Pictures::number(n);
+    m_status = QStringLiteral("Good Luck!");
+    m_offer.actions = {true, true, false, false, false, false};
+}
+
+Round::~Round() = default;
+
+bool Round::isCountingUp() const { return m_countUp->isActive(); }
+
+bool Round::wildBallBlinks() const
+{
+    const int wild = m_card.DrawnBalls[BallDraw::Balls];
+    return m_card.variant->wildTwentiethBall && m_wildBlinking && wild >= 1 && wild <= 80;
+}
+
+// ---- Setting up ---------------------------------------------------------------------------------
+
+void Round::setVariant(const GameVariant& variant)
+{
+    m_card.variant = &variant;
+    emit variantChanged();
+}
+
+void Round::setCredits(qint64 credits)
+{
+    m_card.credits = credits;
+    emit creditsChanged(credits);
+}
+
+void Round::setBet(int bet)
+{
+    m_card.bet = bet;
+    emit betChanged(bet);
+}
+
+void Round::setBetArrows(Bet::Arrows arrows)
+{
+    Offer next = m_offer;
+    next.betArrows = arrows;
+    changed(next);
+}
+
+void Round::setSpeedLevel(int level)
+{
+    m_card.speedLevel = level;
+    emit speedChanged(level);
+}
+
+void Round::setSeriesRunning(bool running)
+{
+    if (m_series == running)
+        return;
+    m_series = running;
+    emit seriesRunningChanged(running);
+}
+
+// ---- What is shown ------------------------------------------------------------------------------
+
+void Round::changed(const Offer& offer)
+{
+    const bool same = offer.actions == m_offer.actions && offer.bar == m_offer.bar
+        && offer.playControls == m_offer.playControls && offer.betArrows.up == m_offer.betArrows.up
+        && offer.betArrows.down == m_offer.betArrows.down && offer.hits == m_offer.hits;
+    m_offer = offer;
+    if (!same)
+        emit offerChanged();
+}
+
+void Round::setTile(int n, const QString& picture)
+{
+    m_tiles[std::size_t(n)] = picture;
+    emit tileChanged(n);
+}
+
+void Round::setStatus(const QString& status)
+{
+    m_status = status;
+    emit statusChanged();
+}
+
+void Round::setBlinking(bool blinking)
+{
+    m_blinking = blinking;
+    emit blinkingChanged(blinking);
+}
+
+void Round::setLocked(bool locked)
+{
+    if (m_locked == locked)
+        return;
+    m_locked = locked;
+    emit lockChanged(locked);
+}
+
+void Round::showPayTable(int spots, int bet)
+{
+    m_payRows.show(*m_card.variant, spots, bet);
+    emit payTableChanged();
+}
+
+void Round::offerPlay(bool offered)
+{
+    Offer next = m_offer;
+    for (int action = New; action <= Play; ++action)
+        next.actions[std::size_t(action)] = offered;
+    changed(next);
+}
+
+void Round::showAllButtons()
+{
+    Offer next = m_offer;
+    next.actions.fill(true);
+    next.bar = true;
+    changed(next);
+}
+
+// ---- Picking ------------------------------------------------------------------------------------
+
+void Round::toggle(int n)
+{
+    if (m_locked)
+        return;
+    if (Picks::toggle(m_card.NumberStates, m_card.PickCount, n))
+        setTile(n, Pictures::number(m_card.NumberStates[n] == CardState::Picked ? 200 : n));
+    offerPlay(Picks::canPlay(m_card.PickCount));
+    showPayTable(m_card.PickCount, m_card.bet);
+}
+
+void Round::quickPick()
+{
+    if (m_locked || isDrawing() || isCountingUp() || m_series)
+        return;
+    const int count = Picks::quickPickCount(m_card.PickCount);
+    press(New);
+    for (int n : Picks::quickPick(count, m_state.random))
+        toggle(n);
+}
+
+void Round::newCard()
+{
+    setBlinking(false);
+    setLocked(false);
+    for (int n = 1; n <= 80; ++n) {
+        m_card.NumberStates[n] = CardState::NotPicked;
+        setTile(n, Pictures::number(n));
+    }
+    m_card.PickCount = 0;
+    Offer next = m_offer;
+    next.hits = false;
+    changed(next);
+}
+
+void Round::resetDrawMarks()
+{
+    for (int n = 1; n <= 80; ++n) {
+        CardState& state = m_card.NumberStates[n];
+        if (state == CardState::DrawnNotPicked) {
+            state = CardState::NotPicked;
+            setTile(n, Pictures::number(n));
+        } else if (state == CardState::Hit) {
+            state = CardState::Picked;
+            setTile(n, Pictures::number(200));
+        }
+    }
+}
+
+// ---- The buttons --------------------------------------------------------------------------------
+
+void Round::press(Action action)
+{
+    switch (action) {
+    case Exit:
+        setBlinking(false);
+        m_countUp->stop();
+        // The record already holds the credits of a count-up still running.
+        emit exitRequested();
+        return;
+    case Stats:
+        emit statsRequested();
+        break;
+    case New:
+        m_wildBlinking = false;
+        newCard();
+        offerPlay(Picks::canPlay(m_card.PickCount));
+        break;
+    case Edit:
+        m_wildBlinking = false;
+        resetDrawMarks();
+        setLocked(false);
+        break;
+    case Auto:
+        emit autoPlayRequested();
+        break;
+    case Play:
+        play();
+        return;  // the game ends the action itself, once it is settled
+    }
+    setBlinking(true);
+}
+
+// ---- Bet and speed ------------------------------------------------------------------------------
+
+void Round::betArrow(int index)
+{
+    const Bet::ArrowClick click = Bet::click(m_card.bet, index);
+    if (click.changed)
+        setBet(click.bet);
+    else
+        emit refused();
+    const Bet::Arrows arrows = Bet::arrowsFor(click.bet);
+    Offer next = m_offer;
+    if (index == 0) {
+        if (click.bet >= 2)
+            next.betArrows.down = true;
+        if (!arrows.up)
+            next.betArrows.up = false;
+    } else {
+        if (!arrows.down)
+            next.betArrows.down = false;
+        if (click.bet <= 7)
+            next.betArrows.up = true;
+    }
+    changed(next);
+    m_state.PlayerRecord(PlayerRecordTable::BetColumn, PlayerRecordTable::StatsRow) = m_card.bet;
+    showPayTable(m_card.PickCount, click.bet);
+}
+
+void Round::speedArrow(int index)
+{
+    int level = m_card.speedLevel;
+    if (level > 1 && index == 1)
+        --level;
+    else if (level < 5 && index == 0)
+        ++level;
+    setSpeedLevel(level);
+    m_state.PlayerRecord(PlayerRecordTable::SpeedColumn, PlayerRecordTable::StatsRow) = level;
+}
+
+// ---- Playing a game -----------------------------------------------------------------------------
+
+void Round::play()
+{
+    m_wildBlinking = true;
+    setBlinking(false);
+    resetDrawMarks();
+    setLocked(true);
+    setCredits(m_card.credits - m_card.bet);
+    Offer next = m_offer;
+    next.actions.fill(false);
+    next.bar = false;
+    next.playControls = false;
+    next.hits = true;
+    changed(next);
+    m_drawing = std::make_unique<BallDraw>(m_card.NumberStates, m_card.DrawnBalls, m_card.HitCount,
+                                           m_card.PickCount, m_card.variant->wildTwentiethBall);
+    emit drawStarted();
+    emit statusChanged();  // the hit count starts again at 0
+    m_state.pacing.begin();
+    drawStep();
+}
+
+void Round::drawStep()
+{
+    const BallDraw::Attempt ball = m_drawing->attempt(m_state.random.next());
+    if (!ball.rejected) {
+        setTile(ball.ball, ball.picture);
+        m_state.sounds.play(ball.sound);
+        setStatus(QStringLiteral("Drawing Keno Ball Number  ") + QString::number(ball.index));
+    }
+    // PauseForSpeed: after every attempt, a rejected one too, at the level shown now.
+    Speed::SpeedInterval(m_card.speedLevel, m_card.PauseLength);
+    const int pause = int(m_card.PauseLength * 1000.0 + 0.5);
+    if (m_drawing->finished())
+        m_state.pacing.after(pause, this, [this] { settle(); });
+    else
+        m_state.pacing.after(pause, this, [this] { drawStep(); });
+}
+
+void Round::settle()
+{
+    m_drawing.reset();
+    Offer next = m_offer;
+    next.playControls = true;
+    next.betArrows = Bet::arrowsFor(m_card.bet);
+    changed(next);
+
+    const int bet = m_card.bet;
+    const Settlement::Result result =
+        Settlement::SettleGame(m_state.PlayerRecord, m_payRows, m_card.PickCount, m_card.HitCount, bet);
+    setStatus(result.status);
+
+    m_card.WinCredits = result.win;
+    m_counted = 0;
+    const Settlement::AfterGame after = Settlement::afterGame(m_card.credits, bet, result.win);
+    if (after.countUp)
+        m_countUp->start();
+    if (after.lowerBet) {
+        setBet(*after.lowerBet);
+        Offer lowered = m_offer;
+        lowered.betArrows = Bet::arrowsFor(*after.lowerBet);
+        changed(lowered);
+        m_state.PlayerRecord(PlayerRecordTable::BetColumn, PlayerRecordTable::StatsRow) = *after.lowerBet;
+        showPayTable(m_card.PickCount, *after.lowerBet);
+    }
+    if (after.allButtons)
+        showAllButtons();
+    m_state.PlayerRecord(PlayerRecordTable::CreditsColumn, PlayerRecordTable::StatsRow) = after.recordCredits;
+    // The game is on the disk before its win is counted up; the count-up does not wait for it.
+    m_state.saveRecordSoon(m_boxOwner);
+    if (after.exitAndStats) {
+        Offer out = m_offer;
+        out.actions[Exit] = true;
+        out.actions[Stats] = true;
+        out.bar = true;
+        changed(out);
+    }
+    setBlinking(true);
+    emit settled(result.win);
+    if (!after.countUp)
+        emit gameOver();
+}
+
+void Round::countUpTick()
+{
+    m_state.sounds.play(Sounds::Sound::Cash);
+    ++m_counted;
+    setCredits(m_card.credits + 1);
+    if (m_counted >= m_card.WinCredits)
+        endCountUp();
+}
+
+void Round::skipCountUp()
+{
+    if (!isCountingUp())
+        return;
+    // What is left is added at once; the cash sound is heard once more, as at the last credit.
+    m_state.sounds.play(Sounds::Sound::Cash);
+    setCredits(m_card.credits + (m_card.WinCredits - m_counted));
+    m_counted = m_card.WinCredits;
+    endCountUp();
+}
+
+void Round::endCountUp()
+{
+    showAllButtons();
+    m_countUp->stop();
+    emit gameOver();
+}

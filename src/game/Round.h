@@ -1,0 +1,140 @@
+#pragma once
+
+#include "BallDraw.h"
+#include "Bet.h"
+#include "CardModel.h"
+#include "PayRows.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class ProgramState;
+class QTimer;
+class QWidget;
+
+// The course of the games on one card: picking, the bet and the speed, a draw attempt by attempt
+// at the speed's pace, the settlement, the count-up of a win, and what the player may do next. It
+// holds the card as numbers and says what changed; the game screen shows it and hands on the
+// player's clicks and keys, and auto play drives it through the same calls.
+class Round : public QObject
+{
+    Q_OBJECT
+public:
+    // The six picture buttons, in their order along the bar.
+    enum Action { Exit = 0, Stats = 1, New = 2, Edit = 3, Auto = 4, Play = 5 };
+    static constexpr int Actions = 6;
+
+    // What the screen offers now.
+    struct Offer
+    {
+        std::array<bool, Actions> actions{};  // only EXIT and STATS on a fresh card
+        bool bar = true;                      // the bar behind the buttons
+        bool playControls = true;             // speed, bet arrows and HELP; away during a draw
+        Bet::Arrows betArrows{true, true};
+        bool hits = true;                     // the hit count in the status band
+    };
+
+    explicit Round(ProgramState& state, QObject* parent = nullptr);
+    ~Round() override;
+
+    const CardModel& card() const { return m_card; }
+    const PayRows& payRows() const { return m_payRows; }
+    const Offer& offer() const { return m_offer; }
+    bool offers(Action action) const { return m_offer.actions[std::size_t(action)]; }
+    // The picture tile n shows: its number, 200 (picked), HIT, its drawn look, the wild ball.
+    const QString& tilePicture(int n) const { return m_tiles[std::size_t(n)]; }
+    const QString& status() const { return m_status; }
+    bool isLocked() const { return m_locked; }
+    bool isDrawing() const { return m_drawing != nullptr; }
+    bool isCountingUp() const;
+    // Whether the wild ball blinks, after a game of "Keno Wild" until NEW or EDIT.
+    bool wildBallBlinks() const;
+    // Whether the status line and the wild ball blink now.
+    bool isBlinking() const { return m_blinking; }
+
+    // Set up by the start screen from the record.
+    void setVariant(const GameVariant& variant);
+    void setCredits(qint64 credits);
+    void setBet(int bet);
+    void setBetArrows(Bet::Arrows arrows);
+    void setSpeedLevel(int level);
+
+    // The player's clicks and keys.
+    void toggle(int n);
+    void quickPick();
+    void press(Action action);
+    void betArrow(int index);    // 0 up, 1 down
+    void speedArrow(int index);  // 0 faster, 1 slower
+    // A tick of the count-up (every 35 ms while a win is counted into the credits).
+    void countUpTick();
+    // The rest of the win at once; the count-up ends as after its last credit.
+    void skipCountUp();
+
+    // While an auto play series covers the buttons: no quick pick, and EXIT is not offered to a
+    // close of the window.
+    void setSeriesRunning(bool running);
+    bool isSeriesRunning() const { return m_series; }
+
+    // The screen a failed save after a game is said over.
+    void setBoxOwner(QWidget* owner) { m_boxOwner = owner; }
+
+signals:
+    void variantChanged();
+    void tileChanged(int n);
+    // The 80 tiles locked (taking no click) or unlocked together.
+    void lockChanged(bool locked);
+    void creditsChanged(qint64 credits);
+    void betChanged(int bet);
+    void speedChanged(int level);
+    void payTableChanged();
+    void offerChanged();
+    void statusChanged();
+    void blinkingChanged(bool blinking);
+    // A click on a bet arrow that could not change the bet.
+    void refused();
+    void drawStarted();
+    // A game has been drawn and settled; a win may still be counting up.
+    void settled(qint64 win);
+    // The game is over, its win counted up: the buttons are back.
+    void gameOver();
+    // The buttons that open other screens.
+    void exitRequested();
+    void statsRequested();
+    void autoPlayRequested();
+    void seriesRunningChanged(bool running);
+
+private:
+    void setTile(int n, const QString& picture);
+    void setStatus(const QString& status);
+    void setBlinking(bool blinking);
+    void setLocked(bool locked);
+    void showPayTable(int spots, int bet);
+    void offerPlay(bool offered);
+    void showAllButtons();
+    void play();
+    void drawStep();
+    void settle();
+    void endCountUp();
+    void newCard();
+    void resetDrawMarks();
+    void changed(const Offer& offer);
+
+    ProgramState& m_state;
+    CardModel m_card;
+    PayRows m_payRows;
+    std::array<QString, 81> m_tiles;
+    QString m_status;
+    Offer m_offer;
+    bool m_locked = false;
+    bool m_wildBlinking = false;
+    bool m_blinking = false;
+    bool m_series = false;
+    qint64 m_counted = 0;  // xMoney: what the count-up has added so far
+    std::unique_ptr<BallDraw> m_drawing;
+    QTimer* m_countUp;
+    QPointer<QWidget> m_boxOwner;
+};

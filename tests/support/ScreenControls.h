@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtGlobal>
+
+// A control of a screen found by the name it has in the forms ("credits", "Image1(17)"), as the
+// screens keep their controls to themselves. A name that is not there ends the test at once.
+template<typename Control>
+Control* control(const QObject& screen, const QString& name)
+{
+    auto* found = screen.findChild<Control*>(name);
+    if (!found)
+        qFatal("%s has no control named %s", screen.metaObject()->className(), qPrintable(name));
+    return found;
+}
+
+// The name of one of an array of controls: "Image1(17)".
+inline QString indexed(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
