@@ -49,52 +49,52 @@ frmStart::frmStart(ProgramState& state)
     setWindowTitle(QStringLiteral(" Vantaro by Quorvan"));
     Controls::shapeForm(this, 6384, 4236, Palette::Blue);
 
-    Shape3 = new RoundedShape(this, Palette::Grey, Palette::LightGrey, 2);
-    Shape3->setGeometry(Units::rect(72, 72, 6240, 4044));
+    m_backdrop = new RoundedShape(this, Palette::Grey, Palette::LightGrey, 2);
+    m_backdrop->setGeometry(Units::rect(72, 72, 6240, 4044));
 
     // The title is given its font before its text: measured in the toolkit's own font first, it
     // would cost a font that is never shown.
-    Frame4 = new QGroupBox(this);
-    Frame4->setGeometry(Units::rect(300, 396, 2832, 2268));
-    Frame4->setFont(ScreenFont::font(9, true, true));
-    Frame4->setStyleSheet(QStringLiteral(
+    m_gameChoice = new QGroupBox(this);
+    m_gameChoice->setGeometry(Units::rect(300, 396, 2832, 2268));
+    m_gameChoice->setFont(ScreenFont::font(9, true, true));
+    m_gameChoice->setStyleSheet(QStringLiteral(
         "QGroupBox { background-color: rgb(128,128,128); border: 1px solid rgb(192,192,192);"
         " margin-top: %1px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; color: yellow; }"
         "QGroupBox::title:disabled { color: rgb(64,64,64); }")
                               .arg(Units::fontPixels(9) / 2));
-    Frame4->setTitle(QStringLiteral("SELECT A GAME"));
-    Frame4->setEnabled(false);
+    m_gameChoice->setTitle(QStringLiteral("SELECT A GAME"));
+    m_gameChoice->setEnabled(false);
     for (const GameVariant& variant : GameVariants::all()) {
         const auto [left, top, width, height] = variant.plaquePlace;
-        Image2.push_back(new PictureBox(Frame4, true));
-        Image2.back()->setGeometry(Units::rect(left, top, width, height));
+        m_plaques.push_back(new PictureBox(m_gameChoice, true));
+        m_plaques.back()->setGeometry(Units::rect(left, top, width, height));
     }
 
     const Controls::TextLook hint{10.8, Qt::black, true};
-    lblstartgame = Controls::label(this, QStringLiteral("Starting A Game"), 3360, 432, 2856, 384, {10.8, Palette::Blue, true});
-    lblinfo1 = Controls::label(this, QStringLiteral("1. Select a Player"), 3360, 804, 2928, 408, hint);
-    lblinfo2 = Controls::label(this, QStringLiteral("2. Go to ATM For Money?"), 3360, 1224, 2928, 408, hint);
-    lblinfo3 = Controls::label(this, QStringLiteral("3. Select Game"), 3360, 1632, 2928, 408, hint);
-    lblPlayerName = Controls::label(this, QStringLiteral("Player :"), 3384, 1980, 0, 0, hint);
-    lblWhoisit = Controls::label(this, QString(), 4440, 1980, 0, 0, {10.8, Palette::Blue, true});
-    Label1 = Controls::label(this, QStringLiteral("Cash  :"), 3384, 2400, 0, 0, hint);
-    lblCashonHand = Controls::label(this, QStringLiteral("$0.00"), 4356, 2400, 0, 0, {10.8, Palette::Blue, true});
+    m_heading = Controls::label(this, QStringLiteral("Starting A Game"), 3360, 432, 2856, 384, {10.8, Palette::Blue, true});
+    m_playerHint = Controls::label(this, QStringLiteral("1. Select a Player"), 3360, 804, 2928, 408, hint);
+    m_tellerHint = Controls::label(this, QStringLiteral("2. Go to ATM For Money?"), 3360, 1224, 2928, 408, hint);
+    m_gameHint = Controls::label(this, QStringLiteral("3. Select Game"), 3360, 1632, 2928, 408, hint);
+    m_playerHeading = Controls::label(this, QStringLiteral("Player :"), 3384, 1980, 0, 0, hint);
+    m_player = Controls::label(this, QString(), 4440, 1980, 0, 0, {10.8, Palette::Blue, true});
+    m_cashHeading = Controls::label(this, QStringLiteral("Cash  :"), 3384, 2400, 0, 0, hint);
+    m_cash = Controls::label(this, QStringLiteral("$0.00"), 4356, 2400, 0, 0, {10.8, Palette::Blue, true});
     // The player and the cash grow to the right, no further than the grey of the screen.
     constexpr int RightEdge = 6240;
-    Controls::limitWidth(lblWhoisit, RightEdge - 4440);
-    Controls::limitWidth(lblCashonHand, RightEdge - 4356);
+    Controls::limitWidth(m_player, RightEdge - 4440);
+    Controls::limitWidth(m_cash, RightEdge - 4356);
 
-    Image1 = new PictureBox(this, true);
-    Image1->setGeometry(Units::rect(1092, 2904, 1248, 324));
+    m_helpButton = new PictureBox(this, true);
+    m_helpButton->setGeometry(Units::rect(1092, 2904, 1248, 324));
     // As on the game screen: the speaker at the left of HELP, as high as it.
-    imgSound = new SoundSwitch(this, m_state.sounds);
-    imgSound->setGeometry(Units::rect(684, 2904, 324, 324));
+    m_soundSwitch = new SoundSwitch(this, m_state.sounds);
+    m_soundSwitch->setGeometry(Units::rect(684, 2904, 324, 324));
 
-    cmdExit = Controls::button(this, QStringLiteral("&Quit Game"), 336, 3372, 1860, 540, 10.8, true, Palette::Yellow);
-    cmdCash = Controls::button(this, QStringLiteral("&ATM Machine"), 2256, 3372, 1860, 540, 10.8, true, Palette::Yellow);
-    cmdCash->setEnabled(false);
-    cmdPlayer = Controls::button(this, QStringLiteral("&Select a Player"), 4188, 3372, 1860, 540, 10.8, true, Palette::Yellow);
+    m_quitButton = Controls::button(this, QStringLiteral("&Quit Game"), 336, 3372, 1860, 540, 10.8, true, Palette::Yellow);
+    m_tellerButton = Controls::button(this, QStringLiteral("&ATM Machine"), 2256, 3372, 1860, 540, 10.8, true, Palette::Yellow);
+    m_tellerButton->setEnabled(false);
+    m_playerButton = Controls::button(this, QStringLiteral("&Select a Player"), 4188, 3372, 1860, 540, 10.8, true, Palette::Yellow);
 
     const auto hintTimer = [this](int timer) {
         return new BlinkTimer(this, 100,
@@ -102,39 +102,56 @@ frmStart::frmStart(ProgramState& state)
                                [this] { return Blink::ticksToNextChange(m_state.BlinkCount); },
                                [this] { m_state.advanceBlink(); }});
     };
-    Timer1 = hintTimer(1);
-    Timer2 = hintTimer(2);
-    Timer3 = hintTimer(3);
+    m_playerHintTimer = hintTimer(1);
+    m_tellerHintTimer = hintTimer(2);
+    m_gameHintTimer = hintTimer(3);
 
     // Load.
-    Image1->setPicture(QStringLiteral("HELP"));
+    m_helpButton->setPicture(QStringLiteral("HELP"));
     setCursor(Cursors::hand());
-    Controls::setCaption(lblCashonHand, Money::format(0));
-    Timer1->start();
+    Controls::setCaption(m_cash, Money::format(0));
+    m_playerHintTimer->start();
 
-    Image1->setPressedLook(QStringLiteral("HELP"), QStringLiteral("HELP2"));
-    Image1->setAccessibleName(QStringLiteral("Help"));
-    connect(Image1, &PictureBox::clicked, this, [this] { showModal(new frmhelp(this)); });
-    for (std::size_t i = 0; i < Image2.size(); ++i) {
+    m_helpButton->setPressedLook(QStringLiteral("HELP"), QStringLiteral("HELP2"));
+    m_helpButton->setAccessibleName(QStringLiteral("Help"));
+    connect(m_helpButton, &PictureBox::clicked, this, [this] { showModal(new frmhelp(this)); });
+    for (std::size_t i = 0; i < m_plaques.size(); ++i) {
         const GameVariant& variant = GameVariants::all()[i];
-        Image2[i]->setPicture(variant.plaque);
-        Image2[i]->setPressedLook(variant.plaque, variant.plaquePressed);
-        Image2[i]->setAccessibleName(variant.title);
-        connect(Image2[i], &PictureBox::clicked, this, [this, i] { startGame(int(i)); });
+        m_plaques[i]->setPicture(variant.plaque);
+        m_plaques[i]->setPressedLook(variant.plaque, variant.plaquePressed);
+        m_plaques[i]->setAccessibleName(variant.title);
+        connect(m_plaques[i], &PictureBox::clicked, this, [this, i] { startGame(int(i)); });
     }
-    connect(cmdExit, &QPushButton::clicked, this, &frmStart::quit);
-    connect(cmdPlayer, &QPushButton::clicked, this, &frmStart::openPlayerScreen);
-    connect(cmdCash, &QPushButton::clicked, this, &frmStart::openTeller);
+    connect(m_quitButton, &QPushButton::clicked, this, &frmStart::quit);
+    connect(m_playerButton, &QPushButton::clicked, this, &frmStart::openPlayerScreen);
+    connect(m_tellerButton, &QPushButton::clicked, this, &frmStart::openTeller);
+
+    nameControls();
 
     // The keyboard starts at the step that blinks, never at "&Quit Game".
-    setTabOrder(cmdPlayer, cmdCash);
-    setTabOrder(cmdCash, Image2.front());
-    for (std::size_t i = 1; i < Image2.size(); ++i)
-        setTabOrder(Image2[i - 1], Image2[i]);
-    setTabOrder(Image2.back(), Image1);
-    setTabOrder(Image1, imgSound);
-    setTabOrder(imgSound, cmdExit);
-    focusStep(*cmdPlayer);
+    setTabOrder(m_playerButton, m_tellerButton);
+    setTabOrder(m_tellerButton, m_plaques.front());
+    for (std::size_t i = 1; i < m_plaques.size(); ++i)
+        setTabOrder(m_plaques[i - 1], m_plaques[i]);
+    setTabOrder(m_plaques.back(), m_helpButton);
+    setTabOrder(m_helpButton, m_soundSwitch);
+    setTabOrder(m_soundSwitch, m_quitButton);
+    focusStep(*m_playerButton);
+}
+
+void frmStart::nameControls()
+{
+    const std::pair<QObject*, const char*> named[] = {
+        {m_backdrop, "Shape3"},          {m_gameChoice, "Frame4"},        {m_heading, "lblstartgame"},
+        {m_playerHint, "lblinfo1"},      {m_tellerHint, "lblinfo2"},      {m_gameHint, "lblinfo3"},
+        {m_playerHeading, "lblPlayerName"}, {m_player, "lblWhoisit"},     {m_cashHeading, "Label1"},
+        {m_cash, "lblCashonHand"},       {m_helpButton, "Image1"},        {m_soundSwitch, "imgSound"},
+        {m_quitButton, "cmdExit"},       {m_tellerButton, "cmdCash"},     {m_playerButton, "cmdPlayer"},
+        {m_playerHintTimer, "Timer1"},   {m_tellerHintTimer, "Timer2"},   {m_gameHintTimer, "Timer3"}};
+    for (const auto& [control, name] : named)
+        control->setObjectName(QLatin1String(name));
+    for (std::size_t i = 0; i < m_plaques.size(); ++i)
+        m_plaques[i]->setObjectName(QStringLiteral("Image2(%1)").arg(i));
 }
 
 void frmStart::focusStep(QWidget& control)
@@ -155,7 +172,7 @@ void frmStart::holdPlayersLock(std::unique_ptr<FolderLock> lock)
 void frmStart::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    imgSound->showState();  // the game screen's speaker may have changed it meanwhile
+    m_soundSwitch->showState();  // the game screen's speaker may have changed it meanwhile
     if (!m_placed) {
         m_placed = true;
         Placement::centreOnScreen(this);
@@ -167,7 +184,7 @@ void frmStart::prepareFirstPaint()
 {
     // While the window system maps the screen, the pictures and the fonts its first paint needs
     // are made ready, so that the paint finds them.
-    Frame4->fontMetrics().horizontalAdvance(Frame4->title());
+    m_gameChoice->fontMetrics().horizontalAdvance(m_gameChoice->title());
     for (const PictureBox* box : findChildren<PictureBox*>())
         Pictures::pixmap(box->pictureId(), box->devicePixelRatioF());
 }
@@ -188,22 +205,22 @@ void frmStart::hintTick(int timer)
     QLabel* blinking = nullptr;
     switch (timer) {
     case 1:
-        Timer2->stop();
-        Timer3->stop();
-        blinking = lblinfo1;
+        m_tellerHintTimer->stop();
+        m_gameHintTimer->stop();
+        blinking = m_playerHint;
         break;
     case 2:
-        Controls::setTextColor(lblinfo1, Qt::black);
-        Timer1->stop();
-        Timer3->stop();
-        blinking = lblinfo2;
+        Controls::setTextColor(m_playerHint, Qt::black);
+        m_playerHintTimer->stop();
+        m_gameHintTimer->stop();
+        blinking = m_tellerHint;
         break;
     default:
-        Controls::setTextColor(lblinfo1, Qt::black);
-        Controls::setTextColor(lblinfo2, Qt::black);
-        Timer2->stop();
-        Timer1->stop();
-        blinking = lblinfo3;
+        Controls::setTextColor(m_playerHint, Qt::black);
+        Controls::setTextColor(m_tellerHint, Qt::black);
+        m_tellerHintTimer->stop();
+        m_playerHintTimer->stop();
+        blinking = m_gameHint;
         break;
     }
     if (m_state.BlinkCount < 5)
@@ -215,18 +232,18 @@ void frmStart::hintTick(int timer)
 
 void frmStart::activationCheck()
 {
-    if (!lblWhoisit->text().isEmpty() && m_state.PlayerRecord.credits() == 0)
-        Timer2->start();
+    if (!m_player->text().isEmpty() && m_state.PlayerRecord.credits() == 0)
+        m_tellerHintTimer->start();
 }
 
 void frmStart::showCashOnHand()
 {
-    Controls::setCaption(lblCashonHand, Money::formatCredits(m_state.PlayerRecord.credits()));
+    Controls::setCaption(m_cash, Money::formatCredits(m_state.PlayerRecord.credits()));
 }
 
 void frmStart::showPlayerName(const QString& name)
 {
-    Controls::setCaption(lblWhoisit, NameBytes::display(name));
+    Controls::setCaption(m_player, NameBytes::display(name));
 }
 
 frmPlayer* frmStart::openPlayerScreen()
@@ -250,23 +267,23 @@ void frmStart::playerSelected()
 {
     const bool toTheTeller = !PlayerSelection::canChooseGame(m_state.PlayerRecord.credits());
     if (toTheTeller) {
-        Timer2->start();
+        m_tellerHintTimer->start();
     } else {
-        Timer3->start();
-        Frame4->setEnabled(true);
+        m_gameHintTimer->start();
+        m_gameChoice->setEnabled(true);
     }
-    cmdCash->setEnabled(true);
-    focusStep(toTheTeller ? static_cast<QWidget&>(*cmdCash) : *Image2.front());
+    m_tellerButton->setEnabled(true);
+    focusStep(toTheTeller ? static_cast<QWidget&>(*m_tellerButton) : *m_plaques.front());
     showCashOnHand();
-    Timer1->stop();
+    m_playerHintTimer->stop();
 }
 
 void frmStart::cashTaken(qint64 credits)
 {
-    Timer2->stop();
-    Timer3->start();
-    Frame4->setEnabled(true);
-    focusStep(*Image2.front());
+    m_tellerHintTimer->stop();
+    m_gameHintTimer->start();
+    m_gameChoice->setEnabled(true);
+    focusStep(*m_plaques.front());
     showCashOnHand();
     // A game screen chosen later takes its credits from the record.
     if (m_card)
@@ -305,9 +322,9 @@ void frmStart::startGame(int i)
     frmCard* card = gameScreen();
     Round& round = card->round();
     round.setVariant(GameVariants::all()[i]);
-    Timer1->stop();
-    Timer2->stop();
-    Timer3->stop();
+    m_playerHintTimer->stop();
+    m_tellerHintTimer->stop();
+    m_gameHintTimer->stop();
     hide();
 
     const GameStart::Settings settings = GameStart::fromRecord(m_state.PlayerRecord);
@@ -324,7 +341,7 @@ void frmStart::gameScreenExited()
 {
     m_card->deleteLater();
     m_card = nullptr;
-    Timer3->start();
+    m_gameHintTimer->start();
     showCashOnHand();
     show();
     activationCheck();
@@ -347,7 +364,7 @@ void frmStart::quitOnSignal()
 void frmStart::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_M && event->modifiers() == Qt::NoModifier) {
-        imgSound->toggle();
+        m_soundSwitch->toggle();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -19,34 +19,14 @@ class RoundedShape;
 class SoundSwitch;
 
 // The start screen: the hub that guides the user through choosing a player, fetching money at the
-// ATM and choosing a game. It stays loaded for the whole run.
+// ATM and choosing a game. It stays loaded for the whole run. Each control keeps the name it has in
+// the forms as its object name.
 class frmStart : public QWidget
 {
     Q_OBJECT
 public:
     explicit frmStart(ProgramState& state);
     ~frmStart() override;
-
-    RoundedShape* Shape3;
-    QGroupBox* Frame4;
-    std::vector<PictureBox*> Image2;  // a plaque for each game on offer, in its order
-    QLabel* lblstartgame;
-    QLabel* lblinfo1;
-    QLabel* lblinfo2;
-    QLabel* lblinfo3;
-    QLabel* lblPlayerName;
-    QLabel* lblWhoisit;
-    QLabel* Label1;
-    QLabel* lblCashonHand;
-    PictureBox* Image1;
-    SoundSwitch* imgSound;  // the speaker beside HELP: sound on or muted
-    QPushButton* cmdExit;
-    QPushButton* cmdCash;
-    QPushButton* cmdPlayer;
-    // The hints' blink: a tick every 100 ms, a wake only for those that change a colour.
-    BlinkTimer* Timer1;
-    BlinkTimer* Timer2;
-    BlinkTimer* Timer3;
 
     // The lock on the players' folder, held as long as the start screen, for the whole run.
     void holdPlayersLock(std::unique_ptr<FolderLock> lock);
@@ -55,9 +35,9 @@ public:
     // screen over it closed, the return from the game screen.
     void activationCheck();
 
-    // lblCashonHand := the record's credits as cash.
+    // The cash on hand := the record's credits as cash.
     void showCashOnHand();
-    // lblWhoisit := name, keeping the label sized to it.
+    // The player's name, as the screen shows it.
     void showPlayerName(const QString& name);
 
     // The game screen, created (and loaded, hidden) on first use.
@@ -96,7 +76,30 @@ private:
     void playerSelected();
     void cashTaken(qint64 credits);
 
+    void nameControls();
+
     ProgramState& m_state;
+    RoundedShape* m_backdrop;
+    QGroupBox* m_gameChoice;
+    std::vector<PictureBox*> m_plaques;  // a plaque for each game on offer, in its order
+    QLabel* m_heading;
+    QLabel* m_playerHint;
+    QLabel* m_tellerHint;
+    QLabel* m_gameHint;
+    QLabel* m_playerHeading;
+    QLabel* m_player;
+    QLabel* m_cashHeading;
+    QLabel* m_cash;
+    PictureBox* m_helpButton;
+    SoundSwitch* m_soundSwitch;  // the speaker beside HELP: sound on or muted
+    QPushButton* m_quitButton;
+    QPushButton* m_tellerButton;
+    QPushButton* m_playerButton;
+    // The hints' blink: a tick every 100 ms, a wake only for those that change a colour.
+    BlinkTimer* m_playerHintTimer;
+    BlinkTimer* m_tellerHintTimer;
+    BlinkTimer* m_gameHintTimer;
+
     std::unique_ptr<FolderLock> m_playersLock;
     frmCard* m_card = nullptr;
     bool m_quitting = false;

@@ -13,30 +13,29 @@ frmBankBal::frmBankBal(ProgramState& state, QWidget* teller)
 {
     using namespace TellerLook;
     shapeScreen(this);
-    shpscreen = screenShape(this, 468);
+    RoundedShape* screen = screenShape(this, 468);
 
-    lblTitle = title(this, QStringLiteral("Your Current Bank Balance For Quorvan's Vantaro!"), 612,
-                     276, 2640, 936);
+    const BankBalance balance = BankBalance::of(state.PlayerRecord.credits(), state.PlayerRecord.loans());
+    const std::pair<QObject*, const char*> named[] = {
+        {screen, "shpscreen"},
+        {title(this, QStringLiteral("Your Current Bank Balance For Quorvan's Vantaro!"), 612, 276, 2640, 936), "lblTitle"},
+        {label(this, QStringLiteral("Current Cash on Hand"), 540, 1356, 2760, 264, Green, Qt::AlignHCenter), "lblone"},
+        {label(this, balance.cash, 540, 1680, 2760, 264, Blue, Qt::AlignHCenter), "lblCurrentCash"},
+        {label(this, QStringLiteral("Loans From Bank To Date"), 540, 2104, 2760, 264, Green, Qt::AlignHCenter), "lbltwo"},
+        {label(this, balance.loans, 540, 2436, 2760, 264, Blue, Qt::AlignHCenter), "lblLoans"},
+        {label(this, QStringLiteral("Current Bank Balance"), 540, 2852, 2760, 264, Green, Qt::AlignHCenter), "lblthree"},
+        {label(this, balance.balance, 540, 3180, 2760, 264, Blue, Qt::AlignHCenter), "lblCurrentBal"}};
+    for (const auto& [control, name] : named)
+        control->setObjectName(QLatin1String(name));
 
-    const BankBalance balance =
-        BankBalance::of(state.PlayerRecord.credits(), state.PlayerRecord.loans());
-    lblone = label(this, QStringLiteral("Current Cash on Hand"), 540, 1356, 2760, 264, Green,
-                   Qt::AlignHCenter);
-    lblCurrentCash = label(this, balance.cash, 540, 1680, 2760, 264, Blue, Qt::AlignHCenter);
-    lbltwo = label(this, QStringLiteral("Loans From Bank To Date"), 540, 2104, 2760, 264, Green,
-                   Qt::AlignHCenter);
-    lblLoans = label(this, balance.loans, 540, 2436, 2760, 264, Blue, Qt::AlignHCenter);
-    lblthree = label(this, QStringLiteral("Current Bank Balance"), 540, 2852, 2760, 264, Green,
-                     Qt::AlignHCenter);
-    lblCurrentBal = label(this, balance.balance, 540, 3180, 2760, 264, Blue, Qt::AlignHCenter);
+    QPushButton* done = key(this, 3612);
+    QLabel* doneLine = label(this, QStringLiteral("<---- Exit"), 540, 3624, 2760, 264, Green, Qt::AlignLeft);
+    done->setObjectName(QStringLiteral("cmdDone"));
+    doneLine->setObjectName(QStringLiteral("lbldone"));
+    screen->lower();
+    TellerLook::nameKey(done, doneLine);
 
-    cmdDone = key(this, 3612);
-    lbldone = label(this, QStringLiteral("<---- Exit"), 540, 3624, 2760, 264, Green,
-                    Qt::AlignLeft);
-    shpscreen->lower();
-    TellerLook::nameKey(cmdDone, lbldone);
-
-    connect(cmdDone, &QPushButton::clicked, this, &frmBankBal::reject);
+    connect(done, &QPushButton::clicked, this, &frmBankBal::reject);
 }
 
 frmBankBal* frmBankBal::open(ProgramState& state, QWidget* teller)

@@ -3,11 +3,9 @@
 #include "widgets/ModalScreen.h"
 
 class ProgramState;
-class QLabel;
-class QPushButton;
-class RoundedShape;
 
 // The bank balance: cash on hand, loans to date and their difference, as they stood when it opened.
+// Each control keeps the name it has in the forms as its object name.
 class frmBankBal : public ModalScreen
 {
     Q_OBJECT
@@ -16,16 +14,4 @@ public:
 
     // Opens the screen modal over the teller; it deletes itself when closed.
     static frmBankBal* open(ProgramState& state, QWidget* teller);
-
-    RoundedShape* shpscreen;
-    QLabel* lblTitle;
-    QLabel* lblone;
-    QLabel* lblCurrentCash;
-    QLabel* lbltwo;
-    QLabel* lblLoans;
-    QLabel* lblthree;
-    QLabel* lblCurrentBal;
-    QPushButton* cmdDone;
-    QLabel* lbldone;
-
 };

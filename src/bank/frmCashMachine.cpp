@@ -18,19 +18,15 @@
 
 namespace {
 
-const QString MainOne = QStringLiteral("<---- Get Some Cash");
-const QString MainTwo = QStringLiteral("<---- Check Account Balance");
-const QString MainDone = QStringLiteral("<---- I Am Done For Now");
-const QString CashOne = QStringLiteral("<---- $20");
-const QString CashTwo = QStringLiteral("<---- $50");
-const QString CashThree = QStringLiteral("<---- $100");
-const QString CashDone = QStringLiteral("<---- Cancel");
-
-// The menu is read from the label beside the key, as shown.
-bool reads(const QLabel* label, const QString& text)
-{
-    return label->text().trimmed() == text;
-}
+// The texts beside the four keys, in Main and in Cash.
+const std::array<QString, 4> MainLines = {QStringLiteral("<---- Get Some Cash"),
+                                          QStringLiteral("<---- Check Account Balance"), QString(),
+                                          QStringLiteral("<---- I Am Done For Now")};
+const std::array<QString, 4> CashLines = {QStringLiteral("<---- $20"), QStringLiteral("<---- $50"),
+                                          QStringLiteral("<---- $100"), QStringLiteral("<---- Cancel")};
+// The loans of the Cash menu's first three keys, in credits.
+constexpr std::array<int, 3> Loans = {80, 200, 400};
+constexpr int DoneKey = 3;
 
 } // namespace
 
@@ -39,50 +35,34 @@ frmCashMachine::frmCashMachine(ProgramState& state, QWidget* owner)
     , m_state(state)
 {
     TellerLook::shapeScreen(this);
-    shpscreen = TellerLook::screenShape(this, 480);
+    m_screen = TellerLook::screenShape(this, 480);
+    m_title = TellerLook::title(this, QStringLiteral("Welcome to The Bank of Quorvan's Vantaro!"), 816, 216, 2244, 936);
+    m_select = TellerLook::label(this, QStringLiteral("Please Select Transaction"), 708, 1272, 2448, 240,
+                                 TellerLook::Green, Qt::AlignHCenter, 9, true);
+    constexpr std::array<int, 4> keyTops = {1692, 2352, 3000, 3612};
+    static const std::array<const char*, 4> keyNames = {"cmdone", "cmdtwo", "cmdthree", "cmdDone"};
+    static const std::array<const char*, 4> lineNames = {"lblone", "lbltwo", "lblthree", "lbldone"};
+    for (int i = 0; i < 4; ++i) {
+        m_keys[i] = TellerLook::key(this, keyTops[i]);
+        m_lines[i] = TellerLook::label(this, QString(), 540, keyTops[i] + 12, 2760, 264, TellerLook::Green, Qt::AlignLeft);
+        m_keys[i]->setObjectName(QLatin1String(keyNames[i]));
+        m_lines[i]->setObjectName(QLatin1String(lineNames[i]));
+        connect(m_keys[i], &QPushButton::clicked, this, [this, i] { keyPressed(i); });
+    }
+    m_screen->lower();
+    m_screen->setObjectName(QStringLiteral("shpscreen"));
+    m_title->setObjectName(QStringLiteral("lblTitle"));
+    m_select->setObjectName(QStringLiteral("lblSelect"));
 
-    lblTitle = TellerLook::title(this, QStringLiteral("Welcome to The Bank of Quorvan's Vantaro!"),
-                                 816, 216, 2244, 936);
-    lblSelect = TellerLook::label(this, QStringLiteral("Please Select Transaction"), 708, 1272,
-                                  2448, 240, TellerLook::Green, Qt::AlignHCenter, 9, true);
-
-    cmdone = TellerLook::key(this, 1692);
-    lblone = TellerLook::label(this, QString(), 540, 1704, 2760, 264, TellerLook::Green,
-                               Qt::AlignLeft);
-    cmdtwo = TellerLook::key(this, 2352);
-    lbltwo = TellerLook::label(this, QString(), 540, 2364, 2760, 264, TellerLook::Green,
-                               Qt::AlignLeft);
-    cmdthree = TellerLook::key(this, 3000);
-    lblthree = TellerLook::label(this, QString(), 540, 3012, 2760, 264, TellerLook::Green,
-                                 Qt::AlignLeft);
-    cmdDone = TellerLook::key(this, 3612);
-    lbldone = TellerLook::label(this, QString(), 540, 3624, 2760, 264, TellerLook::Green,
-                                Qt::AlignLeft);
-    shpscreen->lower();
-
-    connect(cmdone, &QPushButton::clicked, this, &frmCashMachine::cmdoneClicked);
-    connect(cmdtwo, &QPushButton::clicked, this, &frmCashMachine::cmdtwoClicked);
-    connect(cmdthree, &QPushButton::clicked, this, &frmCashMachine::cmdthreeClicked);
-    connect(cmdDone, &QPushButton::clicked, this, &frmCashMachine::cmdDoneClicked);
-
-    showMain();
+    showMenu(Menu::Main);
 }
 
-void frmCashMachine::showMain()
+void frmCashMachine::showMenu(Menu menu)
 {
-    Controls::setCaption(lblone, MainOne);
-    Controls::setCaption(lbltwo, MainTwo);
-    Controls::setCaption(lblthree, QString());
-    Controls::setCaption(lbldone, MainDone);
-    nameKeys();
-}
-
-void frmCashMachine::showCash()
-{
-    Controls::setCaption(lblone, CashOne);
-    Controls::setCaption(lbltwo, CashTwo);
-    Controls::setCaption(lblthree, CashThree);
-    Controls::setCaption(lbldone, CashDone);
+    m_menu = menu;
+    const std::array<QString, 4>& lines = menu == Menu::Main ? MainLines : CashLines;
+    for (int i = 0; i < 4; ++i)
+        Controls::setCaption(m_lines[i], lines[i]);
     nameKeys();
 }
 
@@ -90,66 +70,44 @@ void frmCashMachine::nameKeys()
 {
     // The keys have no captions: a screen reader names each by the line beside it. A key beside
     // an empty line does nothing, and Tab passes it by.
-    const std::array<std::pair<QPushButton*, QLabel*>, 4> keys = {
-        std::pair{cmdone, lblone}, {cmdtwo, lbltwo}, {cmdthree, lblthree}, {cmdDone, lbldone}};
-    for (const auto& [key, line] : keys) {
-        TellerLook::nameKey(key, line);
-        const bool empty = line->text().isEmpty();
-        key->setFocusPolicy(empty ? Qt::NoFocus : Qt::StrongFocus);
-        if (empty && focusWidget() == key)
-            cmdDone->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < 4; ++i) {
+        TellerLook::nameKey(m_keys[i], m_lines[i]);
+        const bool empty = m_lines[i]->text().isEmpty();
+        m_keys[i]->setFocusPolicy(empty ? Qt::NoFocus : Qt::StrongFocus);
+        if (empty && focusWidget() == m_keys[i])
+            m_keys[DoneKey]->setFocus(Qt::OtherFocusReason);
     }
 }
 
-void frmCashMachine::cmdoneClicked()
+void frmCashMachine::keyPressed(int key)
 {
     if (isBusy())
         return;
-    // After $20 the loan ends in Main, where this key then finds "Get Some Cash" and opens the
-    // Cash menu again: $20 can be taken time after time.
-    auto getSomeCash = [this] {
-        if (reads(lblone, MainOne))
-            showCash();
-    };
-    if (reads(lblone, CashOne))
-        ShowMeTheMoney(80, getSomeCash);
-    else
-        getSomeCash();
-}
-
-void frmCashMachine::cmdtwoClicked()
-{
-    if (isBusy())
+    if (m_menu == Menu::Cash) {
+        if (key == DoneKey) {
+            showMenu(Menu::Main);
+        } else if (key == 0) {
+            // After $20 the loan ends in Main, where this key opens the Cash menu again: $20 can
+            // be taken time after time.
+            ShowMeTheMoney(Loans[0], [this] { showMenu(Menu::Cash); });
+        } else {
+            ShowMeTheMoney(Loans[std::size_t(key)]);
+        }
         return;
-    if (reads(lbltwo, MainTwo))
+    }
+    if (key == 0)
+        showMenu(Menu::Cash);
+    else if (key == 1)
         frmBankBal::open(m_state, this);
-    else if (reads(lbltwo, CashTwo))
-        ShowMeTheMoney(200);
-}
-
-void frmCashMachine::cmdthreeClicked()
-{
-    if (isBusy())
-        return;
-    if (reads(lblthree, CashThree))
-        ShowMeTheMoney(400);
-}
-
-void frmCashMachine::cmdDoneClicked()
-{
-    if (isBusy())
-        return;
-    if (reads(lbldone, MainDone))
+    else if (key == DoneKey)
         reject();
-    else if (reads(lbldone, CashDone))
-        showMain();
 }
 
 void frmCashMachine::keyPressEvent(QKeyEvent* event)
 {
     // Escape is the fourth key: Cancel in the Cash menu, the way out only from Main.
     if (event->matches(QKeySequence::Cancel)) {
-        cmdDoneClicked();
+        keyPressed(DoneKey);
         return;
     }
     ModalScreen::keyPressEvent(event);
@@ -168,7 +126,7 @@ void frmCashMachine::ShowMeTheMoney(int amount, std::function<void()> then)
            LoanMessage::text(amount, booked.loansBefore, m_state.LoanBeginText, m_state.LoanAddText,
                              m_state.LoanNewText),
            [this, then = std::move(then)] {
-               showMain();
+               showMenu(Menu::Main);
                if (then)
                    then();
            });

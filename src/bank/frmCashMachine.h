@@ -2,6 +2,7 @@
 
 #include "widgets/ModalScreen.h"
 
+#include <array>
 #include <functional>
 
 class ProgramState;
@@ -10,36 +11,15 @@ class QPushButton;
 class RoundedShape;
 
 // The make-believe bank teller. Its two menus, Main and Cash, are the texts beside its four keys.
+// Each control keeps the name it has in the forms as its object name.
 class frmCashMachine : public ModalScreen
 {
     Q_OBJECT
 public:
     frmCashMachine(ProgramState& state, QWidget* owner);
 
-    RoundedShape* shpscreen;
-    QLabel* lblTitle;
-    QLabel* lblSelect;
-    QPushButton* cmdone;
-    QLabel* lblone;
-    QPushButton* cmdtwo;
-    QLabel* lbltwo;
-    QPushButton* cmdthree;
-    QLabel* lblthree;
-    QPushButton* cmdDone;
-    QLabel* lbldone;
-
-    void showMain();
-    void showCash();
-    void nameKeys();
-
-    void cmdoneClicked();
-    void cmdtwoClicked();
-    void cmdthreeClicked();
-    void cmdDoneClicked();
-
-    // One loan of amount credits. It ends in Main once the approval box is closed; then runs
-    // after that.
-    void ShowMeTheMoney(int amount, std::function<void()> then = {});
+    enum class Menu { Main, Cash };
+    Menu menu() const { return m_menu; }
 
 signals:
     // A loan has been booked: the player now has credits on hand.
@@ -49,5 +29,18 @@ protected:
     void keyPressEvent(class QKeyEvent* event) override;
 
 private:
+    void showMenu(Menu menu);
+    void nameKeys();
+    void keyPressed(int key);
+    // One loan of amount credits. It ends in Main once the approval box is closed; then runs
+    // after that.
+    void ShowMeTheMoney(int amount, std::function<void()> then = {});
+
     ProgramState& m_state;
+    Menu m_menu = Menu::Main;
+    RoundedShape* m_screen;
+    QLabel* m_title;
+    QLabel* m_select;
+    std::array<QPushButton*, 4> m_keys{};  // cmdone, cmdtwo, cmdthree, cmdDone
+    std::array<QLabel*, 4> m_lines{};      // lblone, lbltwo, lblthree, lbldone
 };

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 
 // The current player's table: 10 columns by 34 rows of whole numbers. Rows 0..32 hold statistics by
@@ -30,6 +31,9 @@ public:
     qint64 loans() const { return (*this)(LoansColumn, StatsRow); }
 
     void clear() { m_cells.fill(0); }
+    // Clear Stats: every statistics cell (rows 0..32) to 0; row 33, the credits, speed, bet and
+    // loans, keeps its values.
+    void clearStatistics() { std::fill(m_cells.begin(), m_cells.begin() + StatsRow * Columns, 0); }
     bool operator==(const PlayerRecordTable&) const = default;
 
 private:

@@ -42,58 +42,65 @@ frmPlayer::frmPlayer(ProgramState& state, QWidget* owner)
     Controls::shapeForm(this, 3300, 3912, Qt::black);
     setCursor(Cursors::hand());
 
-    Shape1 = new RoundedShape(this, Palette::Grey, Palette::LightGrey, 3);
-    Shape1->setGeometry(Units::rect(96, 132, 3024, 3636));
+    m_backdrop = new RoundedShape(this, Palette::Grey, Palette::LightGrey, 3);
+    m_backdrop->setGeometry(Units::rect(96, 132, 3024, 3636));
 
-    cmdSelectNewPlayer = Controls::button(this, QStringLiteral("&Select A Player"), 330, 324, 2568,
+    m_showListButton = Controls::button(this, QStringLiteral("&Select A Player"), 330, 324, 2568,
                                           396, 10.8, true);
 
     Controls::TextLook hint;
     hint.points = 7.8;
     hint.italic = true;
     hint.color = Palette::Yellow;
-    Label2 = Controls::label(this, QStringLiteral("Double Click On Player To Select"), 384, 744,
+    m_listHint = Controls::label(this, QStringLiteral("Double Click On Player To Select"), 384, 744,
                              2580, 228, hint);
-    Label2->hide();
+    m_listHint->hide();
 
-    List1 = new QListWidget(this);
-    List1->setFont(ScreenFont::font(10.2));
-    List1->setGeometry(Units::rect(336, 960, 2568, 912));
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list = new QListWidget(this);
+    m_list->setFont(ScreenFont::font(10.2));
+    m_list->setGeometry(Units::rect(336, 960, 2568, 912));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     // A name wider than the list is cut short with "…" and said whole in its tooltip.
-    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    List1->setTextElideMode(Qt::ElideRight);
-    List1->viewport()->installEventFilter(this);
-    List1->installEventFilter(this);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setTextElideMode(Qt::ElideRight);
+    m_list->viewport()->installEventFilter(this);
+    m_list->installEventFilter(this);
     // The entry under the keyboard wears a frame, whether or not it is selected.
-    List1->setStyleSheet(QStringLiteral("QListWidget::item:focus { border: 2px solid black; }"));
-    List1->hide();
+    m_list->setStyleSheet(QStringLiteral("QListWidget::item:focus { border: 2px solid black; }"));
+    m_list->hide();
 
     Controls::TextLook orLook;
     orLook.points = 10.2;
     orLook.bold = true;
     orLook.color = Palette::Blue;
-    Label1 = Controls::label(this, QStringLiteral("Or"), 0, 0, 0, 0, orLook);
-    Label1->move(Units::px(1488) - Label1->width() / 2, Units::px(1392) - Label1->height() / 2);
+    m_or = Controls::label(this, QStringLiteral("Or"), 0, 0, 0, 0, orLook);
+    m_or->move(Units::px(1488) - m_or->width() / 2, Units::px(1392) - m_or->height() / 2);
 
-    cmdCreatePlayer = Controls::button(this, CreateCaption, 330, 1956, 2568, 396, 10.8, true);
+    m_addButton = Controls::button(this, CreateCaption, 330, 1956, 2568, 396, 10.8, true);
 
-    txtNewPlayer = new QLineEdit(this);
-    txtNewPlayer->setFont(ScreenFont::font(10.2));
-    txtNewPlayer->setGeometry(Units::rect(330, 2460, 2568, 408));
-    txtNewPlayer->hide();
-    KeyFilters::EnterToNext(txtNewPlayer, cmdCreatePlayer);
+    m_newName = new QLineEdit(this);
+    m_newName->setFont(ScreenFont::font(10.2));
+    m_newName->setGeometry(Units::rect(330, 2460, 2568, 408));
+    m_newName->hide();
+    KeyFilters::EnterToNext(m_newName, m_addButton);
 
-    cmdExit = Controls::button(this, QStringLiteral("&Exit"), 444, 3216, 2340, 396, 10.8, true);
+    m_exitButton = Controls::button(this, QStringLiteral("&Exit"), 444, 3216, 2340, 396, 10.8, true);
 
     // The labels lie on the form itself, beneath the list and the buttons.
-    Label2->stackUnder(List1);
-    Label1->stackUnder(List1);
-    Shape1->lower();
+    m_listHint->stackUnder(m_list);
+    m_or->stackUnder(m_list);
+    m_backdrop->lower();
 
-    connect(cmdSelectNewPlayer, &QPushButton::clicked, this, &frmPlayer::selectNewPlayerClicked);
-    connect(cmdCreatePlayer, &QPushButton::clicked, this, &frmPlayer::createPlayerClicked);
-    connect(cmdExit, &QPushButton::clicked, this, &ModalScreen::reject);
+    const std::pair<QObject*, const char*> named[] = {
+        {m_backdrop, "Shape1"}, {m_showListButton, "cmdSelectNewPlayer"}, {m_listHint, "Label2"}, {m_list, "List1"},
+        {m_or, "Label1"},       {m_addButton, "cmdCreatePlayer"},         {m_newName, "txtNewPlayer"},
+        {m_exitButton, "cmdExit"}};
+    for (const auto& [control, name] : named)
+        control->setObjectName(QLatin1String(name));
+
+    connect(m_showListButton, &QPushButton::clicked, this, &frmPlayer::selectNewPlayerClicked);
+    connect(m_addButton, &QPushButton::clicked, this, &frmPlayer::createPlayerClicked);
+    connect(m_exitButton, &QPushButton::clicked, this, &ModalScreen::reject);
 
     LoadRoster();
 }
@@ -103,18 +110,18 @@ void frmPlayer::LoadRoster()
     const Roster::ReadResult roster = Roster::LoadRoster();
     // Each entry shows its name for the screen and keeps the name itself, its roster bytes.
     for (const QString& name : roster.names) {
-        auto* item = new QListWidgetItem(NameBytes::display(name), List1);
+        auto* item = new QListWidgetItem(NameBytes::display(name), m_list);
         item->setData(Qt::UserRole, name);
     }
     // Laid out no wider than the list, so the list cuts a long name short.
-    const int across = List1->contentsRect().width()
-                       - List1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, List1);
-    const int textMargins = 2 * (List1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List1) + 1);
-    for (int i = 0; i < List1->count(); ++i) {
-        QListWidgetItem* item = List1->item(i);
-        if (List1->fontMetrics().horizontalAdvance(item->text()) + textMargins > across) {
+    const int across = m_list->contentsRect().width()
+                       - m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    const int textMargins = 2 * (m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1);
+    for (int i = 0; i < m_list->count(); ++i) {
+        QListWidgetItem* item = m_list->item(i);
+        if (m_list->fontMetrics().horizontalAdvance(item->text()) + textMargins > across) {
             item->setToolTip(item->text());
-            item->setSizeHint(QSize(across, List1->sizeHintForRow(i)));
+            item->setSizeHint(QSize(across, m_list->sizeHintForRow(i)));
         }
     }
     if (roster.read)
@@ -134,27 +141,27 @@ void frmPlayer::LoadRoster()
 
 void frmPlayer::selectNewPlayerClicked()
 {
-    List1->show();
-    Label2->show();
-    txtNewPlayer->hide();
+    m_list->show();
+    m_listHint->show();
+    m_newName->hide();
     // The keyboard goes on to the list, where Down and Return choose a name.
-    List1->setFocus(Qt::OtherFocusReason);
+    m_list->setFocus(Qt::OtherFocusReason);
 }
 
 void frmPlayer::createPlayerClicked()
 {
     if (isBusy())
         return;
-    List1->hide();
-    Label2->hide();
-    cmdSelectNewPlayer->hide();
-    txtNewPlayer->show();
-    cmdCreatePlayer->setText(AddCaption);
-    txtNewPlayer->setFocus(Qt::OtherFocusReason);
+    m_list->hide();
+    m_listHint->hide();
+    m_showListButton->hide();
+    m_newName->show();
+    m_addButton->setText(AddCaption);
+    m_newName->setFocus(Qt::OtherFocusReason);
 
     // The first click only opens the text box; a click with a name typed in adds it.
-    if (cmdCreatePlayer->text() == AddCaption && !txtNewPlayer->text().isEmpty())
-        addPlayer(txtNewPlayer->text());
+    if (m_addButton->text() == AddCaption && !m_newName->text().isEmpty())
+        addPlayer(m_newName->text());
 }
 
 void frmPlayer::addPlayer(const QString& typed)
@@ -164,10 +171,10 @@ void frmPlayer::addPlayer(const QString& typed)
     if (verdict != PlayerNames::Verdict::Accepted) {
         // The name stays in the box to be mended, and the list is offered again beside it.
         inform(PlayerNames::refusalTitle(), PlayerNames::refusalText(verdict), [this] {
-            cmdSelectNewPlayer->show();
-            List1->show();
-            Label2->show();
-            txtNewPlayer->setFocus(Qt::OtherFocusReason);
+            m_showListButton->show();
+            m_list->show();
+            m_listHint->show();
+            m_newName->setFocus(Qt::OtherFocusReason);
         });
         return;
     }
@@ -177,7 +184,7 @@ void frmPlayer::addPlayer(const QString& typed)
         inform(QStringLiteral("The Player Was Not Added"),
                QStringLiteral("%1 could not be added to the players list %2:\r%3")
                    .arg(name, QDir::toNativeSeparators(added.file), added.reason),
-               [this] { txtNewPlayer->setFocus(Qt::OtherFocusReason); });
+               [this] { m_newName->setFocus(Qt::OtherFocusReason); });
         return;
     }
 
@@ -189,26 +196,26 @@ void frmPlayer::addPlayer(const QString& typed)
 
 void frmPlayer::rosterRefilled()
 {
-    txtNewPlayer->clear();
-    List1->clear();
+    m_newName->clear();
+    m_list->clear();
     LoadRoster();
-    cmdCreatePlayer->setText(CreateCaption);
-    cmdSelectNewPlayer->show();
-    txtNewPlayer->hide();
-    cmdSelectNewPlayer->setFocus(Qt::OtherFocusReason);
+    m_addButton->setText(CreateCaption);
+    m_showListButton->show();
+    m_newName->hide();
+    m_showListButton->setFocus(Qt::OtherFocusReason);
 }
 
 bool frmPlayer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == List1->viewport() && event->type() == QEvent::MouseButtonDblClick
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonDblClick
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         selectPlayer();
     }
-    if (watched == List1 && event->type() == QEvent::KeyPress) {
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             // Return does what a double click does, on the entry under the keyboard.
-            if (QListWidgetItem* current = List1->currentItem())
+            if (QListWidgetItem* current = m_list->currentItem())
                 current->setSelected(true);
             selectPlayer();
             return true;
@@ -221,7 +228,7 @@ void frmPlayer::selectPlayer()
 {
     if (isBusy())
         return;
-    const QList<QListWidgetItem*> selected = List1->selectedItems();
+    const QList<QListWidgetItem*> selected = m_list->selectedItems();
     const QString name = selected.isEmpty() ? QString() : selected.first()->data(Qt::UserRole).toString();
     // Blanks alone are no name: its record would be the file of no one.
     if (name.trimmed().isEmpty())

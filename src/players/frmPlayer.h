@@ -9,29 +9,13 @@ class QListWidget;
 class QPushButton;
 class RoundedShape;
 
-// The player screen: the roster, adding a player and selecting one.
+// The player screen: the roster, adding a player and selecting one. Each control keeps the name it
+// has in the forms as its object name.
 class frmPlayer : public ModalScreen
 {
     Q_OBJECT
 public:
     frmPlayer(ProgramState& state, QWidget* owner);
-
-    RoundedShape* Shape1;
-    QPushButton* cmdSelectNewPlayer;
-    QLabel* Label2;
-    QListWidget* List1;
-    QLabel* Label1;
-    QPushButton* cmdCreatePlayer;
-    QLineEdit* txtNewPlayer;
-    QPushButton* cmdExit;
-
-    // Fills List1 from player.dat.
-    void LoadRoster();
-
-    void selectNewPlayerClicked();
-    void createPlayerClicked();
-    // List1 double click, or Return on an entry: the selected entry becomes the current player.
-    void selectPlayer();
 
 signals:
     // The player named now, while the record is read; the name before when that is given up.
@@ -43,10 +27,24 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Fills the list from player.dat.
+    void LoadRoster();
+    void selectNewPlayerClicked();
+    void createPlayerClicked();
+    // A double click on the list, or Return on an entry: the selected entry becomes the player.
+    void selectPlayer();
     void addPlayer(const QString& typed);
     void rosterRefilled();
     void loadPlayer(const QString& name);
     void finishSelection();
 
     ProgramState& m_state;
+    RoundedShape* m_backdrop;
+    QPushButton* m_showListButton;
+    QLabel* m_listHint;
+    QListWidget* m_list;
+    QLabel* m_or;
+    QPushButton* m_addButton;
+    QLineEdit* m_newName;
+    QPushButton* m_exitButton;
 };

@@ -109,7 +109,7 @@ frmStats::frmStats(ProgramState& state, int pickCount)
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     auto cell = [this, centred, right](int index, int x, int top, int width, bool rowLabel) {
-        slblnumber[index] = new BoxLabel(this, Units::rect(x, top, width, RowHeight), 9,
+        m_cells[index] = new BoxLabel(this, Units::rect(x, top, width, RowHeight), 9,
                                          rowLabel ? QColor(Qt::black) : Palette::LightGrey,
                                          rowLabel ? Palette::Yellow : QColor(Qt::black),
                                          rowLabel ? centred : right);
@@ -129,12 +129,12 @@ frmStats::frmStats(ProgramState& state, int pickCount)
         }
     }
     for (int i = 0; i < Count; ++i) {
-        if (slblnumber[i] && !isRowLabel(i))
-            slblnumber[i]->setText(QStringLiteral("0"));
+        if (m_cells[i] && !isRowLabel(i))
+            m_cells[i]->setText(QStringLiteral("0"));
     }
-    slblnumber[RowWon]->setText(QStringLiteral("Won"));
-    slblnumber[RowLost]->setText(QStringLiteral("Lost"));
-    slblnumber[RowTotal]->setText(QStringLiteral("TOT"));
+    m_cells[RowWon]->setText(QStringLiteral("Won"));
+    m_cells[RowLost]->setText(QStringLiteral("Lost"));
+    m_cells[RowTotal]->setText(QStringLiteral("TOT"));
 
     auto header = [this, centred](const QString& caption, int x, int width, double points) {
         auto* l = new BoxLabel(this, Units::rect(x, HeaderTop, width, HeaderHeight), points,
@@ -143,48 +143,68 @@ frmStats::frmStats(ProgramState& state, int pickCount)
         l->setText(caption);
         return l;
     };
-    Label1 = header(QStringLiteral("Total Numbers Hit"), 552, 1116, 7.8);
-    Label6 = header(QStringLiteral("Percent of Hits"), 1668, 828, 7.8);
-    Label5 = header(QStringLiteral("Total Credits Bet"), 2496, 1116, 7.8);
-    Label3 = header(QStringLiteral("Total Credits Won"), 3612, 1116, 7.8);
-    Label2 = header(QStringLiteral("Percent of Wins"), 4740, 804, 9);
-    Label4 = header(QStringLiteral("Credits Won/Lost"), 5568, 1116, 7.8);
-    Label7 = header(QStringLiteral("Total Dollars Won/Lost"), 6708, 1608, 7.8);
+    m_gamesHeader = header(QStringLiteral("Total Numbers Hit"), 552, 1116, 7.8);
+    m_gamesShareHeader = header(QStringLiteral("Percent of Hits"), 1668, 828, 7.8);
+    m_betHeader = header(QStringLiteral("Total Credits Bet"), 2496, 1116, 7.8);
+    m_wonHeader = header(QStringLiteral("Total Credits Won"), 3612, 1116, 7.8);
+    m_winsShareHeader = header(QStringLiteral("Percent of Wins"), 4740, 804, 9);
+    m_netHeader = header(QStringLiteral("Credits Won/Lost"), 5568, 1116, 7.8);
+    m_dollarsHeader = header(QStringLiteral("Total Dollars Won/Lost"), 6708, 1608, 7.8);
 
-    lblStatTitle = Controls::label(this, QString(), 552, 48, 7356, 348,
+    m_title = Controls::label(this, QString(), 552, 48, 7356, 348,
                                    {13.8, Palette::Blue, false, false, Qt::AlignHCenter | Qt::AlignTop});
-    Label8 = Controls::label(this, QStringLiteral("Select Numbers Picked"), 1212, 5148, 0, 0,
+    m_viewsHeading = Controls::label(this, QStringLiteral("Select Numbers Picked"), 1212, 5148, 0, 0,
                              {7.8, Palette::Yellow, true});
 
-    Command9 = Controls::button(this, QStringLiteral("All"), 84, ButtonTop, 432, ButtonHeight,
+    m_allButton = Controls::button(this, QStringLiteral("All"), 84, ButtonTop, 432, ButtonHeight,
                                 10.2, true);
-    connect(Command9, &QPushButton::clicked, this, [this] { Show_Numb(AllView); });
+    connect(m_allButton, &QPushButton::clicked, this, [this] { Show_Numb(AllView); });
     for (int n = 2; n <= 10; ++n) {
-        cmd[n] = Controls::button(this, QString::number(n), 516 + 408 * (n - 2), ButtonTop, 408,
+        m_viewButtons[n] = Controls::button(this, QString::number(n), 516 + 408 * (n - 2), ButtonTop, 408,
                                   ButtonHeight, 10.2, true);
-        connect(cmd[n], &QPushButton::clicked, this, [this, n] { Show_Numb(n); });
+        connect(m_viewButtons[n], &QPushButton::clicked, this, [this, n] { Show_Numb(n); });
     }
-    Command6 = Controls::button(this, QStringLiteral("Clear Stats"), 4992, ButtonTop, 1176,
+    m_clearButton = Controls::button(this, QStringLiteral("Clear Stats"), 4992, ButtonTop, 1176,
                                 ButtonHeight, 9, true);
-    connect(Command6, &QPushButton::clicked, this, &frmStats::ClearStats);
-    cmdDone = Controls::button(this, QStringLiteral("Done"), 7044, ButtonTop, 1176, ButtonHeight,
+    connect(m_clearButton, &QPushButton::clicked, this, &frmStats::ClearStats);
+    m_doneButton = Controls::button(this, QStringLiteral("Done"), 7044, ButtonTop, 1176, ButtonHeight,
                                9, true);
-    connect(cmdDone, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_doneButton, &QPushButton::clicked, this, &QWidget::close);
 
-    Image1 = new PictureBox(this);
-    Image1->setGeometry(Units::rect(7512, 24, 864, 396));
-    Image1->setPressedLook(QStringLiteral("HELP"), QStringLiteral("HELP2"));
-    Image1->setAccessibleName(QStringLiteral("Help"));
-    connect(Image1, &PictureBox::clicked, this, [this] { frmhelp::open(this); });
+    m_helpButton = new PictureBox(this);
+    m_helpButton->setGeometry(Units::rect(7512, 24, 864, 396));
+    m_helpButton->setPressedLook(QStringLiteral("HELP"), QStringLiteral("HELP2"));
+    m_helpButton->setAccessibleName(QStringLiteral("Help"));
+    connect(m_helpButton, &PictureBox::clicked, this, [this] { frmhelp::open(this); });
+
+    nameControls();
 
     // Load: the cursor, the HELP picture, then the view the picks call for.
     setCursor(Cursors::hand());
-    Image1->setPicture(QStringLiteral("HELP"));
+    m_helpButton->setPicture(QStringLiteral("HELP"));
     How_Many();
     // The keyboard starts on the view shown.
-    (m_view == AllView ? Command9 : cmd[m_view])->setFocus(Qt::OtherFocusReason);
+    (m_view == AllView ? m_allButton : m_viewButtons[m_view])->setFocus(Qt::OtherFocusReason);
 
     Placement::centreOnScreen(this);
+}
+
+void frmStats::nameControls()
+{
+    const std::pair<QObject*, const char*> named[] = {
+        {m_gamesHeader, "Label1"},   {m_winsShareHeader, "Label2"}, {m_wonHeader, "Label3"},
+        {m_netHeader, "Label4"},     {m_betHeader, "Label5"},       {m_gamesShareHeader, "Label6"},
+        {m_dollarsHeader, "Label7"}, {m_title, "lblStatTitle"},     {m_viewsHeading, "Label8"},
+        {m_allButton, "Command9"},   {m_clearButton, "Command6"},   {m_doneButton, "cmdDone"},
+        {m_helpButton, "Image1"}};
+    for (const auto& [control, name] : named)
+        control->setObjectName(QLatin1String(name));
+    for (int n = 2; n <= 10; ++n)
+        m_viewButtons[n]->setObjectName(QStringLiteral("cmd%1").arg(n));
+    for (int i = 0; i < Count; ++i) {
+        if (m_cells[i])
+            m_cells[i]->setObjectName(QStringLiteral("slblnumber(%1)").arg(i));
+    }
 }
 
 void frmStats::How_Many()
@@ -195,7 +215,7 @@ void frmStats::How_Many()
 void frmStats::Show_Numb(int shownum)
 {
     const QString n = shownum == AllView ? QStringLiteral("All") : QString::number(shownum);
-    Controls::setCaption(lblStatTitle, m_state.StatsTitleHead + n + m_state.StatsTitleTail);
+    Controls::setCaption(m_title, m_state.StatsTitleHead + n + m_state.StatsTitleTail);
     show_stats(shownum);
 }
 
@@ -204,14 +224,14 @@ void frmStats::show_stats(int shownum)
     m_view = shownum;
     const StatsTable table = ::show_stats(m_state.PlayerRecord, shownum);
     for (int i = 0; i < Count; ++i) {
-        if (slblnumber[i])
+        if (m_cells[i])
             showCell(i, table[i]);
     }
 }
 
 void frmStats::showCell(int index, const StatsCell& cell)
 {
-    QLabel* label = slblnumber[index];
+    QLabel* label = m_cells[index];
     Controls::setCaption(label, cell.caption);
     if (isRowLabel(index))
         return;  // always yellow on black
@@ -232,12 +252,7 @@ void frmStats::ClearStats()
 void frmStats::ClearStatsAnswered(bool yes)
 {
     if (yes) {
-        // The statistics only: row 33 keeps credits, speed, bet and loans.
-        PlayerRecordTable& record = m_state.PlayerRecord;
-        for (int column = 1; column <= PlayerRecordTable::Columns; ++column) {
-            for (int row = 0; row < PlayerRecordTable::StatsRow; ++row)
-                record(column, row) = 0;
-        }
+        m_state.PlayerRecord.clearStatistics();
         m_state.saveRecordSoon(this);
     }
     How_Many();
@@ -247,7 +262,7 @@ void frmStats::ClearStatsAnswered(bool yes)
 void frmStats::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Cancel)) {
-        cmdDone->click();
+        m_doneButton->click();
         return;
     }
     QWidget::keyPressEvent(event);

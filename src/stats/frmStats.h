@@ -12,7 +12,8 @@ class QLabel;
 class QPushButton;
 
 // The statistics screen of the current player. Done closes it; the game screen, hidden meanwhile,
-// listens to done() to show itself again.
+// listens to done() to show itself again. Each control keeps the name it has in the forms as its
+// object name.
 class frmStats : public QWidget
 {
     Q_OBJECT
@@ -20,30 +21,7 @@ public:
     // pickCount: the spots of the card it was opened from, which choose the first view.
     frmStats(ProgramState& state, int pickCount);
 
-    // Controls, named as designed. slblnumber holds nullptr where no cell exists (55, 108..110).
-    std::array<QLabel*, StatsCells::Count> slblnumber{};
-    QLabel* Label1;  // Total Numbers Hit
-    QLabel* Label2;  // Percent of Wins
-    QLabel* Label3;  // Total Credits Won
-    QLabel* Label4;  // Credits Won/Lost
-    QLabel* Label5;  // Total Credits Bet
-    QLabel* Label6;  // Percent of Hits
-    QLabel* Label7;  // Total Dollars Won/Lost
-    QLabel* lblStatTitle;
-    QLabel* Label8;
-    QPushButton* Command9;                  // All
-    std::array<QPushButton*, 11> cmd{};     // cmd[2] .. cmd[10]
-    QPushButton* Command6;                  // Clear Stats
-    QPushButton* cmdDone;
-    PictureBox* Image1;                     // HELP
-
-    // The view chosen by PickCount: 2..9 that view, anything else the 10-spot view.
-    void How_Many();
-    // Title and table for view shownum (2..10, or AllView).
-    void Show_Numb(int shownum);
-    // Shows the table for view shownum.
-    void show_stats(int shownum);
-
+    // The view shown: 2..10 spots, or StatsCells::AllView.
     int shownView() const { return m_view; }
 
 signals:
@@ -55,12 +33,35 @@ protected:
     void keyPressEvent(class QKeyEvent* event) override;
 
 private:
+    void nameControls();
+    // The view chosen by PickCount: 2..9 that view, anything else the 10-spot view.
+    void How_Many();
+    // Title and table for view shownum (2..10, or AllView).
+    void Show_Numb(int shownum);
+    // Shows the table for view shownum.
+    void show_stats(int shownum);
     void ClearStats();
     void ClearStatsAnswered(bool yes);
     void showCell(int index, const StatsCell& cell);
 
     ProgramState& m_state;
     int m_pickCount;
+    // The table's cells by index; none where no cell exists (55, 108..110).
+    std::array<QLabel*, StatsCells::Count> m_cells{};
+    QLabel* m_gamesHeader;       // Total Numbers Hit
+    QLabel* m_winsShareHeader;   // Percent of Wins
+    QLabel* m_wonHeader;         // Total Credits Won
+    QLabel* m_netHeader;         // Credits Won/Lost
+    QLabel* m_betHeader;         // Total Credits Bet
+    QLabel* m_gamesShareHeader;  // Percent of Hits
+    QLabel* m_dollarsHeader;     // Total Dollars Won/Lost
+    QLabel* m_title;
+    QLabel* m_viewsHeading;
+    QPushButton* m_allButton;
+    std::array<QPushButton*, 11> m_viewButtons{};  // 2 .. 10
+    QPushButton* m_clearButton;
+    QPushButton* m_doneButton;
+    PictureBox* m_helpButton;
     int m_view = 0;
     bool m_done = false;
 };

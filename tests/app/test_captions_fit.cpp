@@ -13,6 +13,8 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 // Every caption whose text grows with the player's money or games shows its whole text, in a
@@ -65,16 +67,16 @@ private slots:
         std::unique_ptr<frmStart> start = StartUp(program->state);
         record()(1, 33) = credits;
         start->showCashOnHand();
-        const int rightEdge = start->Shape3->geometry().right();
-        verifyWhole(start->lblCashonHand, Controls::wholeText(start->lblCashonHand),
-                    rightEdge - start->lblCashonHand->x());
-        QVERIFY(start->lblCashonHand->geometry().right() <= rightEdge);
-        QCOMPARE(start->lblCashonHand->pos(), Units::rect(4356, 2400, 0, 0).topLeft());
+        const int rightEdge = control<RoundedShape>(*start, "Shape3")->geometry().right();
+        verifyWhole(control<QLabel>(*start, "lblCashonHand"), Controls::wholeText(control<QLabel>(*start, "lblCashonHand")),
+                    rightEdge - control<QLabel>(*start, "lblCashonHand")->x());
+        QVERIFY(control<QLabel>(*start, "lblCashonHand")->geometry().right() <= rightEdge);
+        QCOMPARE(control<QLabel>(*start, "lblCashonHand")->pos(), Units::rect(4356, 2400, 0, 0).topLeft());
 
         // The teller's figures.
         record()(4, 33) = std::abs(credits);
         frmBankBal balance(program->state, start.get());
-        for (QLabel* figure : {balance.lblCurrentCash, balance.lblLoans, balance.lblCurrentBal})
+        for (QLabel* figure : {control<QLabel>(balance, "lblCurrentCash"), control<QLabel>(balance, "lblLoans"), control<QLabel>(balance, "lblCurrentBal")})
             verifyWhole(figure, Controls::wholeText(figure), figure->contentsRect().width());
 
         // The statistics cells, every one of them, in a spot view and in All.
@@ -83,12 +85,12 @@ private slots:
                 record()(column, row) = std::abs(credits);
         }
         frmStats stats(program->state, 10);
-        for (int view : {10, AllView}) {
-            stats.Show_Numb(view);
-            for (QLabel* cell : stats.slblnumber) {
-                if (cell)
-                    verifyWhole(cell, Controls::wholeText(cell), cell->contentsRect().width() - cell->indent());
-            }
+        for (const char* view : {"cmd10", "Command9"}) {
+            control<QPushButton>(stats, QLatin1String(view))->click();
+            const QList<QLabel*> cells = stats.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^slblnumber\\(")));
+            QCOMPARE(cells.size(), StatsCells::Count - 4);  // no cell at 55, 108..110
+            for (QLabel* cell : cells)
+                verifyWhole(cell, Controls::wholeText(cell), cell->contentsRect().width() - cell->indent());
         }
     }
 
@@ -99,13 +101,13 @@ private slots:
         std::unique_ptr<frmStart> start = StartUp(program->state);
         const QString longName = QString(QStringLiteral("Maximilian")).repeated(20);
         start->showPlayerName(longName);
-        QLabel* name = start->lblWhoisit;
+        QLabel* name = control<QLabel>(*start, "lblWhoisit");
         QVERIFY(name->text().endsWith(QChar(0x2026)));
         QVERIFY(longName.startsWith(name->text().chopped(1)));
         QCOMPARE(name->toolTip(), longName);
         QCOMPARE(Controls::wholeText(name), longName);
         QCOMPARE(name->font(), Controls::designFont(name));
-        QVERIFY(name->geometry().right() <= start->Shape3->geometry().right());
+        QVERIFY(name->geometry().right() <= control<RoundedShape>(*start, "Shape3")->geometry().right());
         QVERIFY(!name->testAttribute(Qt::WA_TransparentForMouseEvents));  // the tooltip shows
 
         start->showPlayerName(QStringLiteral("Ann"));

@@ -75,13 +75,13 @@ private slots:
     void startsOnTheFirstHint()
     {
         QCOMPARE(start->windowTitle(), QStringLiteral(" Vantaro by Quorvan"));
-        QVERIFY(start->Timer1->isActive());
-        QVERIFY(!start->Timer2->isActive() && !start->Timer3->isActive());
-        QVERIFY(!start->cmdCash->isEnabled());
-        QVERIFY(!start->Frame4->isEnabled());
-        QCOMPARE(start->lblCashonHand->text(), QStringLiteral("$0.00"));
-        QCOMPARE(start->Image2[0]->pictureId(), QStringLiteral("CLASSIC"));
-        QCOMPARE(start->Image1->pictureId(), QStringLiteral("HELP"));
+        QVERIFY(control<BlinkTimer>(*start, "Timer1")->isActive());
+        QVERIFY(!control<BlinkTimer>(*start, "Timer2")->isActive() && !control<BlinkTimer>(*start, "Timer3")->isActive());
+        QVERIFY(!control<QPushButton>(*start, "cmdCash")->isEnabled());
+        QVERIFY(!control<QGroupBox>(*start, "Frame4")->isEnabled());
+        QCOMPARE(control<QLabel>(*start, "lblCashonHand")->text(), QStringLiteral("$0.00"));
+        QCOMPARE(control<PictureBox>(*start, indexed("Image2", 0))->pictureId(), QStringLiteral("CLASSIC"));
+        QCOMPARE(control<PictureBox>(*start, "Image1")->pictureId(), QStringLiteral("HELP"));
         QCOMPARE(program->state.LoanNewText, QStringLiteral("         New Loan Balance : "));
         QCOMPARE(program->state.StatsTitleHead + "5" + program->state.StatsTitleTail,
                  QStringLiteral("Displaying Stats for 5 Numbers Played"));
@@ -112,9 +112,9 @@ private slots:
     {
         start->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(start.get()));
-        QCOMPARE(QApplication::focusWidget(), start->cmdPlayer);
-        const QImage focused = start->cmdPlayer->grab().toImage();
-        const QImage other = start->cmdExit->grab().toImage();
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(*start, "cmdPlayer"));
+        const QImage focused = control<QPushButton>(*start, "cmdPlayer")->grab().toImage();
+        const QImage other = control<QPushButton>(*start, "cmdExit")->grab().toImage();
         const int middle = focused.height() / 2;
         QCOMPARE(focused.pixelColor(1, middle), QColor(Qt::black));
         QCOMPARE(focused.pixelColor(focused.width() - 2, middle), QColor(Qt::black));
@@ -134,18 +134,18 @@ private slots:
     // screen's speaker shows it when the game is chosen, and the start screen's on the way back.
     void theKeyMMutesFromTheStartScreen()
     {
-        QCOMPARE(start->imgSound->pictureId(), QStringLiteral("SPEAKER"));
+        QCOMPARE(control<SoundSwitch>(*start, "imgSound")->pictureId(), QStringLiteral("SPEAKER"));
         QTest::keyClick(start.get(), Qt::Key_M);
         QVERIFY(program->state.sounds.isMuted());
-        QCOMPARE(start->imgSound->pictureId(), QStringLiteral("MUTED"));
-        QCOMPARE(start->imgSound->accessibleName(), QStringLiteral("Sound off"));
+        QCOMPARE(control<SoundSwitch>(*start, "imgSound")->pictureId(), QStringLiteral("MUTED"));
+        QCOMPARE(control<SoundSwitch>(*start, "imgSound")->accessibleName(), QStringLiteral("Sound off"));
         start->startGame(0);
         QCOMPARE(control<SoundSwitch>(*start->gameScreen(), "imgSound")->pictureId(), QStringLiteral("MUTED"));
         QTest::keyClick(start->gameScreen(), Qt::Key_M);
         QVERIFY(!program->state.sounds.isMuted());
         start->gameScreen()->round().press(Round::Exit);
-        QCOMPARE(start->imgSound->pictureId(), QStringLiteral("SPEAKER"));
-        QTest::mouseClick(start->imgSound, Qt::LeftButton);
+        QCOMPARE(control<SoundSwitch>(*start, "imgSound")->pictureId(), QStringLiteral("SPEAKER"));
+        QTest::mouseClick(control<SoundSwitch>(*start, "imgSound"), Qt::LeftButton);
         QVERIFY(program->state.sounds.isMuted());
     }
 
@@ -153,7 +153,7 @@ private slots:
     // buttons, the game plaques and the pictures.
     void returnPressesTheFocusedControl_data()
     {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<int>("key");
         QTest::newRow("Select a Player, Return") << "cmdPlayer" << int(Qt::Key_Return);
         QTest::newRow("Select a Player, keypad Enter") << "cmdPlayer" << int(Qt::Key_Enter);
@@ -163,25 +163,25 @@ private slots:
     }
     void returnPressesTheFocusedControl()
     {
-        QFETCH(QString, control);
+        QFETCH(QString, name);
         QFETCH(int, key);
         record()(1, 33) = 400;
-        start->Frame4->setEnabled(true);
+        control<QGroupBox>(*start, "Frame4")->setEnabled(true);
         start->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(start.get()));
-        QWidget* focused = control == QLatin1String("cmdPlayer") ? static_cast<QWidget*>(start->cmdPlayer)
-                         : control == QLatin1String("Image2")    ? start->Image2[1]
-                         : control == QLatin1String("Image1")    ? start->Image1
-                                                                 : start->imgSound;
+        QWidget* focused = name == QLatin1String("cmdPlayer") ? static_cast<QWidget*>(control<QPushButton>(*start, "cmdPlayer"))
+                         : name == QLatin1String("Image2")    ? control<PictureBox>(*start, indexed("Image2", 1))
+                         : name == QLatin1String("Image1")    ? control<PictureBox>(*start, "Image1")
+                                                                 : control<SoundSwitch>(*start, "imgSound");
         focused->setFocus();
         QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                         key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-        if (control == QLatin1String("cmdPlayer"))
+        if (name == QLatin1String("cmdPlayer"))
             QVERIFY(start->findChild<frmPlayer*>());
-        else if (control == QLatin1String("Image2"))
+        else if (name == QLatin1String("Image2"))
             QVERIFY(start->hasGameScreen() && start->gameScreen()->isVisible());
-        else if (control == QLatin1String("Image1"))
+        else if (name == QLatin1String("Image1"))
             QVERIFY(start->findChild<frmhelp*>());
         else
             QVERIFY(program->state.sounds.isMuted());
@@ -191,17 +191,17 @@ private slots:
     void hintBlinksBlackThenBlue()
     {
         program->state.BlinkCount = 0;
-        start->Timer1->start();
+        control<BlinkTimer>(*start, "Timer1")->start();
         QString seen;
-        int nextWake = start->Timer1->interval() / 100;
+        int nextWake = control<BlinkTimer>(*start, "Timer1")->interval() / 100;
         QList<int> wakes;
         for (int tick = 1; tick <= 21; ++tick) {
             if (tick == nextWake) {
-                start->Timer1->wake();
+                control<BlinkTimer>(*start, "Timer1")->wake();
                 wakes << tick;
-                nextWake = tick + start->Timer1->interval() / 100;
+                nextWake = tick + control<BlinkTimer>(*start, "Timer1")->interval() / 100;
             }
-            seen += colourOf(start->lblinfo1);
+            seen += colourOf(control<QLabel>(*start, "lblinfo1"));
         }
         QCOMPARE(seen, QStringLiteral("kkkkkkbbbbbkkkkkbbbbb"));  // at 5 the colour stays
         QCOMPARE(wakes, (QList<int>{1, 2, 7, 12, 17}));
@@ -210,24 +210,24 @@ private slots:
 
     void theFirstOfTwoTimersStopsTheOther()
     {
-        start->Timer3->start();
-        start->Timer2->start();
-        Controls::setTextColor(start->lblinfo2, QColor(0, 0, 255));
+        control<BlinkTimer>(*start, "Timer3")->start();
+        control<BlinkTimer>(*start, "Timer2")->start();
+        Controls::setTextColor(control<QLabel>(*start, "lblinfo2"), QColor(0, 0, 255));
         program->state.BlinkCount = 7;
-        QMetaObject::invokeMethod(start->Timer3, "timeout", Qt::DirectConnection);
-        QVERIFY(!start->Timer1->isActive() && !start->Timer2->isActive());
-        QVERIFY(start->Timer3->isActive());
-        QCOMPARE(colourOf(start->lblinfo2), QStringLiteral("k"));  // only the labels above are reset
-        QCOMPARE(colourOf(start->lblinfo3), QStringLiteral("b"));
+        QMetaObject::invokeMethod(control<BlinkTimer>(*start, "Timer3"), "timeout", Qt::DirectConnection);
+        QVERIFY(!control<BlinkTimer>(*start, "Timer1")->isActive() && !control<BlinkTimer>(*start, "Timer2")->isActive());
+        QVERIFY(control<BlinkTimer>(*start, "Timer3")->isActive());
+        QCOMPARE(colourOf(control<QLabel>(*start, "lblinfo2")), QStringLiteral("k"));  // only the labels above are reset
+        QCOMPARE(colourOf(control<QLabel>(*start, "lblinfo3")), QStringLiteral("b"));
     }
 
     void activationWithoutCreditsBlinksTheATMHint()
     {
         start->activationCheck();
-        QVERIFY(!start->Timer2->isActive());  // no player yet
+        QVERIFY(!control<BlinkTimer>(*start, "Timer2")->isActive());  // no player yet
         start->showPlayerName(QStringLiteral("Ann"));
         start->activationCheck();
-        QVERIFY(start->Timer2->isActive());
+        QVERIFY(control<BlinkTimer>(*start, "Timer2")->isActive());
     }
 
     void gameStartRestoresSpeedAndBet_data()
@@ -259,13 +259,13 @@ private slots:
         record()(1, 33) = 400;
         record()(2, 33) = speed;
         record()(3, 33) = bet;
-        start->Timer1->start();
+        control<BlinkTimer>(*start, "Timer1")->start();
         start->startGame(title == QLatin1String("Classic Keno") ? 0 : 1);
         frmCard* card = start->gameScreen();
         QCOMPARE(caption(*card, "lblTitle")->text(), title);
         QVERIFY(start->isHidden());
         QVERIFY(!card->isHidden());
-        QVERIFY(!start->Timer1->isActive() && !start->Timer2->isActive() && !start->Timer3->isActive());
+        QVERIFY(!control<BlinkTimer>(*start, "Timer1")->isActive() && !control<BlinkTimer>(*start, "Timer2")->isActive() && !control<BlinkTimer>(*start, "Timer3")->isActive());
         QCOMPARE(caption(*card, "credits")->text(), QStringLiteral("0000400"));
         QCOMPARE(caption(*card, "fast")->text(), fast);
         QCOMPARE(caption(*card, "lblSpeed")->text(), speedName);
@@ -283,8 +283,8 @@ private slots:
         card->round().toggle(2);
         card->round().press(Round::Exit);
         QVERIFY(!start->isHidden());
-        QVERIFY(start->Timer3->isActive());
-        QCOMPARE(start->lblCashonHand->text(), QStringLiteral("$100.00"));
+        QVERIFY(control<BlinkTimer>(*start, "Timer3")->isActive());
+        QCOMPARE(control<QLabel>(*start, "lblCashonHand")->text(), QStringLiteral("$100.00"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!card);
         // The next game starts from a fresh card.
@@ -297,16 +297,16 @@ private slots:
     {
         writeFile(program->file(QStringLiteral("set1.rtf")), "{\\rtf1\\ansi Welcome}");
         start->showPlayerName(QStringLiteral("Ann"));  // with no credits
-        QTest::mouseClick(start->Image1, Qt::LeftButton);
+        QTest::mouseClick(control<PictureBox>(*start, "Image1"), Qt::LeftButton);
         auto* overStart = start->findChild<frmhelp*>();
         QVERIFY(overStart);
         QVERIFY(overStart->isModal() || overStart->windowModality() != Qt::NonModal);
         QVERIFY(overStart->rtb->toPlainText().contains(QStringLiteral("Welcome")));
-        QVERIFY(!start->Timer2->isActive());
+        QVERIFY(!control<BlinkTimer>(*start, "Timer2")->isActive());
         overStart->cmdExit->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!start->findChild<frmhelp*>());
-        QVERIFY(start->Timer2->isActive());  // the start screen is active again: its check ran
+        QVERIFY(control<BlinkTimer>(*start, "Timer2")->isActive());  // the start screen is active again: its check ran
 
         record()(1, 33) = 80;
         start->startGame(0);
@@ -328,7 +328,7 @@ private slots:
     {
         QFETCH(QString, way);
         if (way == QLatin1String("quit")) {
-            start->cmdExit->click();
+            control<QPushButton>(*start, "cmdExit")->click();
         } else if (way == QLatin1String("close")) {
             start->close();
         } else {

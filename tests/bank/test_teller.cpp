@@ -1,3 +1,4 @@
+#include "ScreenControls.h"
 #include "support/TestSeams.h"
 
 #include "app/Startup.h"
@@ -25,8 +26,8 @@ const QColor Blue(0, 0, 255);
 
 QStringList menu(const frmCashMachine* teller)
 {
-    return {teller->lblone->text(), teller->lbltwo->text(), teller->lblthree->text(),
-            teller->lbldone->text()};
+    return {control<QLabel>(*teller, "lblone")->text(), control<QLabel>(*teller, "lbltwo")->text(), control<QLabel>(*teller, "lblthree")->text(),
+            control<QLabel>(*teller, "lbldone")->text()};
 }
 
 const QStringList Main = {"<---- Get Some Cash", "<---- Check Account Balance", "",
@@ -54,7 +55,7 @@ private slots:
         start = StartUp(state());
         state().CurrentPlayer = "Ann";
         start->showPlayerName("Ann");
-        start->cmdCash->setEnabled(true);
+        control<QPushButton>(*start, "cmdCash")->setEnabled(true);
         teller = start->openTeller();
         QVERIFY(QTest::qWaitForWindowExposed(teller));
     }
@@ -72,50 +73,50 @@ private slots:
         QCOMPARE(teller->palette().color(QPalette::Window), QColor(Qt::black));
         QCOMPARE(teller->cursor().shape(), Qt::BitmapCursor);
         QVERIFY((teller->frameGeometry().center() - start->frameGeometry().center()).manhattanLength() <= 2);
-        QCOMPARE(teller->lblTitle->text(), QString("Welcome to The Bank of Quorvan's Vantaro!"));
-        QCOMPARE(Controls::textColor(teller->lblTitle), Blue);
-        QVERIFY(teller->lblTitle->wordWrap());
-        QCOMPARE(teller->lblSelect->text(), QString("Please Select Transaction"));
-        QVERIFY(teller->lblSelect->font().bold());
+        QCOMPARE(control<QLabel>(*teller, "lblTitle")->text(), QString("Welcome to The Bank of Quorvan's Vantaro!"));
+        QCOMPARE(Controls::textColor(control<QLabel>(*teller, "lblTitle")), Blue);
+        QVERIFY(control<QLabel>(*teller, "lblTitle")->wordWrap());
+        QCOMPARE(control<QLabel>(*teller, "lblSelect")->text(), QString("Please Select Transaction"));
+        QVERIFY(control<QLabel>(*teller, "lblSelect")->font().bold());
 
         const QList<std::pair<QWidget*, QRect>> places = {
-            {teller->shpscreen, Units::rect(480, 156, 2904, 3996)},
-            {teller->lblTitle, Units::rect(816, 216, 2244, 936)},
-            {teller->lblSelect, Units::rect(708, 1272, 2448, 240)},
-            {teller->cmdone, Units::rect(84, 1692, 312, 288)},
-            {teller->lblone, Units::rect(540, 1704, 2760, 264)},
-            {teller->cmdtwo, Units::rect(84, 2352, 312, 288)},
-            {teller->lbltwo, Units::rect(540, 2364, 2760, 264)},
-            {teller->cmdthree, Units::rect(84, 3000, 312, 288)},
-            {teller->lblthree, Units::rect(540, 3012, 2760, 264)},
-            {teller->cmdDone, Units::rect(84, 3612, 312, 288)},
-            {teller->lbldone, Units::rect(540, 3624, 2760, 264)},
+            {control<RoundedShape>(*teller, "shpscreen"), Units::rect(480, 156, 2904, 3996)},
+            {control<QLabel>(*teller, "lblTitle"), Units::rect(816, 216, 2244, 936)},
+            {control<QLabel>(*teller, "lblSelect"), Units::rect(708, 1272, 2448, 240)},
+            {control<QPushButton>(*teller, "cmdone"), Units::rect(84, 1692, 312, 288)},
+            {control<QLabel>(*teller, "lblone"), Units::rect(540, 1704, 2760, 264)},
+            {control<QPushButton>(*teller, "cmdtwo"), Units::rect(84, 2352, 312, 288)},
+            {control<QLabel>(*teller, "lbltwo"), Units::rect(540, 2364, 2760, 264)},
+            {control<QPushButton>(*teller, "cmdthree"), Units::rect(84, 3000, 312, 288)},
+            {control<QLabel>(*teller, "lblthree"), Units::rect(540, 3012, 2760, 264)},
+            {control<QPushButton>(*teller, "cmdDone"), Units::rect(84, 3612, 312, 288)},
+            {control<QLabel>(*teller, "lbldone"), Units::rect(540, 3624, 2760, 264)},
         };
         for (const auto& [widget, place] : places)
             QCOMPARE(widget->geometry(), place);
-        for (QPushButton* key : {teller->cmdone, teller->cmdtwo, teller->cmdthree, teller->cmdDone})
+        for (QPushButton* key : {control<QPushButton>(*teller, "cmdone"), control<QPushButton>(*teller, "cmdtwo"), control<QPushButton>(*teller, "cmdthree"), control<QPushButton>(*teller, "cmdDone")})
             QVERIFY(key->text().isEmpty());
-        for (QLabel* label : {teller->lblSelect, teller->lblone, teller->lbldone})
+        for (QLabel* label : {control<QLabel>(*teller, "lblSelect"), control<QLabel>(*teller, "lblone"), control<QLabel>(*teller, "lbldone")})
             QCOMPARE(Controls::textColor(label), Green);
         QCOMPARE(menu(teller), Main);
     }
 
     void menus()
     {
-        click(teller->cmdthree);  // beside the empty line: nothing
+        click(control<QPushButton>(*teller, "cmdthree"));  // beside the empty line: nothing
         QCOMPARE(menu(teller), Main);
         // Tab passes the key beside the empty line by, in Main only.
         teller->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(teller));
-        teller->cmdtwo->setFocus();
-        QTest::keyClick(teller->cmdtwo, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), teller->cmdDone);
-        click(teller->cmdone);
+        control<QPushButton>(*teller, "cmdtwo")->setFocus();
+        QTest::keyClick(control<QPushButton>(*teller, "cmdtwo"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(*teller, "cmdDone"));
+        click(control<QPushButton>(*teller, "cmdone"));
         QCOMPARE(menu(teller), Cash);
-        teller->cmdtwo->setFocus();
-        QTest::keyClick(teller->cmdtwo, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), teller->cmdthree);
-        click(teller->cmdDone);
+        control<QPushButton>(*teller, "cmdtwo")->setFocus();
+        QTest::keyClick(control<QPushButton>(*teller, "cmdtwo"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(*teller, "cmdthree"));
+        click(control<QPushButton>(*teller, "cmdDone"));
         QCOMPARE(menu(teller), Main);
         QVERIFY(teller->isVisible());
         QVERIFY(program->messages.shown.isEmpty());
@@ -150,17 +151,17 @@ private slots:
         QFETCH(qint64, credits);
         QFETCH(QString, text);
         QFETCH(QStringList, after);
-        start->Timer2->start();
+        control<BlinkTimer>(*start, "Timer2")->start();
 
-        click(teller->cmdone);
-        click(key == 1 ? teller->cmdone : key == 2 ? teller->cmdtwo : teller->cmdthree);
+        click(control<QPushButton>(*teller, "cmdone"));
+        click(key == 1 ? control<QPushButton>(*teller, "cmdone") : key == 2 ? control<QPushButton>(*teller, "cmdtwo") : control<QPushButton>(*teller, "cmdthree"));
 
         QCOMPARE(state().PlayerRecord.credits(), credits);
         QCOMPARE(state().PlayerRecord.loans(), credits);
-        QVERIFY(!start->Timer2->isActive());
-        QVERIFY(start->Timer3->isActive());
-        QVERIFY(start->Frame4->isEnabled());
-        QCOMPARE(start->lblCashonHand->text(), QString("$%1.00").arg(credits / 4));
+        QVERIFY(!control<BlinkTimer>(*start, "Timer2")->isActive());
+        QVERIFY(control<BlinkTimer>(*start, "Timer3")->isActive());
+        QVERIFY(control<QGroupBox>(*start, "Frame4")->isEnabled());
+        QCOMPARE(control<QLabel>(*start, "lblCashonHand")->text(), QString("$%1.00").arg(credits / 4));
         QCOMPARE(program->messages.shown.size(), 1);
         QCOMPARE(program->messages.shown[0].title, QString(" Good News From The Bank"));
         QCOMPARE(program->messages.shown[0].text, text);
@@ -177,8 +178,8 @@ private slots:
         state().PlayerRecord(1, 33) = 12;
         state().PlayerRecord(4, 33) = 280;
         program->messages.holdOpen = true;
-        click(teller->cmdone);
-        click(teller->cmdtwo);
+        click(control<QPushButton>(*teller, "cmdone"));
+        click(control<QPushButton>(*teller, "cmdtwo"));
         QCOMPARE(program->messages.shown.size(), 1);
         QVERIFY(program->messages.shown[0].text.contains("Begining Loan Balance : $70.00\r\r"));
         QVERIFY(program->messages.shown[0].text.endsWith("New Loan Balance : $120.00"));
@@ -199,8 +200,8 @@ private slots:
         state().CurrentPlayer = QStringLiteral("Ann");
         state().PlayerRecord(1, 33) = 12;
         state().PlayerRecord(4, 33) = 280;
-        click(teller->cmdone);
-        click(teller->cmdthree);
+        click(control<QPushButton>(*teller, "cmdone"));
+        click(control<QPushButton>(*teller, "cmdthree"));
         state().waitForSaves();
         PlayerRecordTable saved;
         QCOMPARE(LoadRecord(saved, QStringLiteral("Ann")).status, LoadStatus::Loaded);
@@ -210,12 +211,12 @@ private slots:
 
     void balanceScreen()
     {
-        click(teller->cmdone);
-        click(teller->cmdtwo);   // $50
-        click(teller->cmdone);
-        click(teller->cmdthree); // $100
+        click(control<QPushButton>(*teller, "cmdone"));
+        click(control<QPushButton>(*teller, "cmdtwo"));   // $50
+        click(control<QPushButton>(*teller, "cmdone"));
+        click(control<QPushButton>(*teller, "cmdthree")); // $100
         QCOMPARE(menu(teller), Main);
-        click(teller->cmdtwo);   // Check Account Balance
+        click(control<QPushButton>(*teller, "cmdtwo"));   // Check Account Balance
 
         QPointer<frmBankBal> balance = teller->findChild<frmBankBal*>();
         QVERIFY(balance);
@@ -224,25 +225,25 @@ private slots:
         QVERIFY(balance->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(balance->size(), teller->size());
         QVERIFY((balance->frameGeometry().center() - teller->frameGeometry().center()).manhattanLength() <= 2);
-        QCOMPARE(balance->lblTitle->text(), QString("Your Current Bank Balance For Quorvan's Vantaro!"));
-        QCOMPARE(balance->lblone->text(), QString("Current Cash on Hand"));
-        QCOMPARE(balance->lbltwo->text(), QString("Loans From Bank To Date"));
-        QCOMPARE(balance->lblthree->text(), QString("Current Bank Balance"));
-        QCOMPARE(balance->lbldone->text(), QString("<---- Exit"));
-        QCOMPARE(balance->lblCurrentCash->text(), QString("$150.00"));
-        QCOMPARE(balance->lblLoans->text(), QString("($150.00)"));
-        QCOMPARE(balance->lblCurrentBal->text(), QString("$0.00"));
-        QCOMPARE(Controls::textColor(balance->lblCurrentCash), Blue);
-        QCOMPARE(Controls::textColor(balance->lblone), Green);
-        QCOMPARE(balance->shpscreen->geometry(), Units::rect(468, 156, 2904, 3996));
-        QCOMPARE(balance->lblCurrentBal->geometry(), Units::rect(540, 3180, 2760, 264));
-        QCOMPARE(balance->cmdDone->geometry(), Units::rect(84, 3612, 312, 288));
+        QCOMPARE(control<QLabel>(*balance, "lblTitle")->text(), QString("Your Current Bank Balance For Quorvan's Vantaro!"));
+        QCOMPARE(control<QLabel>(*balance, "lblone")->text(), QString("Current Cash on Hand"));
+        QCOMPARE(control<QLabel>(*balance, "lbltwo")->text(), QString("Loans From Bank To Date"));
+        QCOMPARE(control<QLabel>(*balance, "lblthree")->text(), QString("Current Bank Balance"));
+        QCOMPARE(control<QLabel>(*balance, "lbldone")->text(), QString("<---- Exit"));
+        QCOMPARE(control<QLabel>(*balance, "lblCurrentCash")->text(), QString("$150.00"));
+        QCOMPARE(control<QLabel>(*balance, "lblLoans")->text(), QString("($150.00)"));
+        QCOMPARE(control<QLabel>(*balance, "lblCurrentBal")->text(), QString("$0.00"));
+        QCOMPARE(Controls::textColor(control<QLabel>(*balance, "lblCurrentCash")), Blue);
+        QCOMPARE(Controls::textColor(control<QLabel>(*balance, "lblone")), Green);
+        QCOMPARE(control<RoundedShape>(*balance, "shpscreen")->geometry(), Units::rect(468, 156, 2904, 3996));
+        QCOMPARE(control<QLabel>(*balance, "lblCurrentBal")->geometry(), Units::rect(540, 3180, 2760, 264));
+        QCOMPARE(control<QPushButton>(*balance, "cmdDone")->geometry(), Units::rect(84, 3612, 312, 288));
 
         // Computed once: a change while it is up does not show.
         state().PlayerRecord(1, 33) = 0;
-        QCOMPARE(balance->lblCurrentCash->text(), QString("$150.00"));
+        QCOMPARE(control<QLabel>(*balance, "lblCurrentCash")->text(), QString("$150.00"));
 
-        QTest::mouseClick(balance->cmdDone, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*balance, "cmdDone"), Qt::LeftButton);
         QVERIFY(!balance || !balance->isVisible());
         QVERIFY(teller->isVisible());
         QCOMPARE(menu(teller), Main);
@@ -250,8 +251,8 @@ private slots:
 
     void doneClosesTheTeller()
     {
-        start->Timer1->start();
-        click(teller->cmdDone);
+        control<BlinkTimer>(*start, "Timer1")->start();
+        click(control<QPushButton>(*teller, "cmdDone"));
         QVERIFY(!teller || !teller->isVisible());
         QCOMPARE(state().PlayerRecord, PlayerRecordTable());
     }
@@ -259,7 +260,7 @@ private slots:
     // Escape is the fourth key: Cancel in the Cash menu, and the way out only from Main.
     void escapeIsTheFourthKey()
     {
-        click(teller->cmdone);
+        click(control<QPushButton>(*teller, "cmdone"));
         QCOMPARE(menu(teller), Cash);
         QTest::keyClick(teller, Qt::Key_Escape);
         QVERIFY(teller && teller->isVisible());

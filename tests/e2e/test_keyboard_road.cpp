@@ -125,36 +125,36 @@ class TestKeyboardRoad : public QObject
     void createAndChoosePlayer()
     {
         QVERIFY(start->isVisible());
-        STEP(focusIs(start->cmdPlayer));
+        STEP(focusIs(control<QPushButton>(*start, "cmdPlayer")));
         shot("start");
 
         STEP(key(Qt::Key_Space));
         QPointer<frmPlayer> players = shownScreen<frmPlayer>();
         QVERIFY(players);
-        STEP(focusIs(players->cmdSelectNewPlayer));
+        STEP(focusIs(control<QPushButton>(*players, "cmdSelectNewPlayer")));
         shot("players");
         STEP(key(Qt::Key_Tab));
-        STEP(focusIs(players->cmdCreatePlayer));
+        STEP(focusIs(control<QPushButton>(*players, "cmdCreatePlayer")));
         STEP(key(Qt::Key_Return));
-        STEP(focusIs(players->txtNewPlayer));
+        STEP(focusIs(control<QLineEdit>(*players, "txtNewPlayer")));
         QVERIFY(DesktopInput::type(QStringLiteral("Zoe")));
-        QTRY_COMPARE(players->txtNewPlayer->text(), QStringLiteral("Zoe"));
+        QTRY_COMPARE(control<QLineEdit>(*players, "txtNewPlayer")->text(), QStringLiteral("Zoe"));
         STEP(key(Qt::Key_Return));  // on to "&Add New Player"
-        STEP(focusIs(players->cmdCreatePlayer));
+        STEP(focusIs(control<QPushButton>(*players, "cmdCreatePlayer")));
         shot("name typed");
         STEP(key(Qt::Key_Return));
         QCOMPARE(readFile(program->file("player.dat")), QByteArray("\"Zoe\"\r\n"));
-        STEP(focusIs(players->cmdSelectNewPlayer));
+        STEP(focusIs(control<QPushButton>(*players, "cmdSelectNewPlayer")));
 
         STEP(key(Qt::Key_Return));
-        STEP(focusIs(players->List1));
+        STEP(focusIs(control<QListWidget>(*players, "List1")));
         STEP(key(Qt::Key_Down));
         shot("the list");
         STEP(key(Qt::Key_Return));
         QTRY_VERIFY(!players || !players->isVisible());
         QCOMPARE(program->state.CurrentPlayer, QStringLiteral("Zoe"));
         // On to the step that blinks now: the ATM.
-        STEP(focusIs(start->cmdCash));
+        STEP(focusIs(control<QPushButton>(*start, "cmdCash")));
         shot("player chosen");
     }
 
@@ -163,19 +163,19 @@ class TestKeyboardRoad : public QObject
         STEP(key(Qt::Key_Return));
         QPointer<frmCashMachine> teller = shownScreen<frmCashMachine>();
         QVERIFY(teller);
-        STEP(focusIs(teller->cmdone));
+        STEP(focusIs(control<QPushButton>(*teller, "cmdone")));
         shot("teller");
         STEP(key(Qt::Key_Return));  // "Get Some Cash"
-        QCOMPARE(teller->lblone->text().trimmed(), QStringLiteral("<---- $20"));
+        QCOMPARE(control<QLabel>(*teller, "lblone")->text().trimmed(), QStringLiteral("<---- $20"));
         STEP(key(Qt::Key_Return));  // $20
         QCOMPARE(program->state.PlayerRecord.credits(), 80);
-        STEP(focusIs(teller->cmdone));
+        STEP(focusIs(control<QPushButton>(*teller, "cmdone")));
         STEP(key(Qt::Key_Escape));  // Cancel
-        QCOMPARE(teller->lbldone->text().trimmed(), QStringLiteral("<---- I Am Done For Now"));
+        QCOMPARE(control<QLabel>(*teller, "lbldone")->text().trimmed(), QStringLiteral("<---- I Am Done For Now"));
         STEP(key(Qt::Key_Escape));  // done
         QTRY_VERIFY(!teller || !teller->isVisible());
         // On to the game choice.
-        STEP(focusIs(start->Image2[0]));
+        STEP(focusIs(control<PictureBox>(*start, indexed("Image2", 0))));
         shot("cash taken");
     }
 
@@ -216,7 +216,7 @@ class TestKeyboardRoad : public QObject
         QPointer<frmStats> stats = shownScreen<frmStats>();
         QVERIFY(stats);
         QCOMPARE(stats->shownView(), 2);
-        STEP(focusIs(stats->cmd[2]));
+        STEP(focusIs(control<QPushButton>(*stats, "cmd2")));
         shot("statistics");
         STEP(key(Qt::Key_Escape));
         QTRY_VERIFY(!stats);
@@ -273,10 +273,10 @@ private slots:
         STEP(key(Qt::Key_Return));
         QTRY_VERIFY(!card || !card->isVisible());
         QCOMPARE(program->state.PlayerRecord.credits(), 184);
-        STEP(focusIs(start->Image2[0]));
+        STEP(focusIs(control<PictureBox>(*start, indexed("Image2", 0))));
         shot("back at the start");
 
-        STEP(tabTo(start->cmdExit));
+        STEP(tabTo(control<QPushButton>(*start, "cmdExit")));
         STEP(key(Qt::Key_Return));
         PlayerRecordTable saved;
         QCOMPARE(LoadRecord(saved, QStringLiteral("Zoe")).status, LoadStatus::Loaded);

@@ -147,35 +147,35 @@ class TestWholeRoad : public QObject
 
     void createPlayer(frmStart& start, const QString& name)
     {
-        QTest::mouseClick(start.cmdPlayer, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(start, "cmdPlayer"), Qt::LeftButton);
         QPointer<frmPlayer> screen = start.findChild<frmPlayer*>();
         QVERIFY(screen && screen->isVisible());
 
-        QTest::mouseClick(screen->cmdCreatePlayer, Qt::LeftButton);  // opens the text box
-        QVERIFY(screen->txtNewPlayer->isVisible());
-        QTest::keyClicks(screen->txtNewPlayer, name);
-        QTest::mouseClick(screen->cmdCreatePlayer, Qt::LeftButton);  // adds the name
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdCreatePlayer"), Qt::LeftButton);  // opens the text box
+        QVERIFY(control<QLineEdit>(*screen, "txtNewPlayer")->isVisible());
+        QTest::keyClicks(control<QLineEdit>(*screen, "txtNewPlayer"), name);
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdCreatePlayer"), Qt::LeftButton);  // adds the name
 
         QCOMPARE(program->messages.shown.last().title, QStringLiteral("New Player Added to List"));
         QCOMPARE(program->messages.shown.last().text,
                  name + " has been added to the players list.\rYou must now select a player to use for the game.");
-        QCOMPARE(screen->cmdCreatePlayer->text(), QStringLiteral("&Create New Player"));
+        QCOMPARE(control<QPushButton>(*screen, "cmdCreatePlayer")->text(), QStringLiteral("&Create New Player"));
         QVERIFY(screen->isVisible());
         QVERIFY(state->CurrentPlayer.isEmpty());
 
-        QTest::mouseClick(screen->cmdExit, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdExit"), Qt::LeftButton);
         flushDeletes();
         QVERIFY(screen.isNull());
     }
 
     void selectPlayer(frmStart& start, const QString& name)
     {
-        QTest::mouseClick(start.cmdPlayer, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(start, "cmdPlayer"), Qt::LeftButton);
         QPointer<frmPlayer> screen = start.findChild<frmPlayer*>();
         QVERIFY(screen && screen->isVisible());
 
-        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
-        QListWidget* list = screen->List1;
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
+        QListWidget* list = control<QListWidget>(*screen, "List1");
         QVERIFY(list->isVisible());
         const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
@@ -188,42 +188,42 @@ class TestWholeRoad : public QObject
         flushDeletes();
         QVERIFY2(screen.isNull(), "the player screen stays open after the double click");
         QCOMPARE(state->CurrentPlayer, name);
-        QCOMPARE(start.lblWhoisit->text(), name);
-        QVERIFY(start.cmdCash->isEnabled());
-        QVERIFY(!start.Timer1->isActive());
-        QCOMPARE(start.lblCashonHand->text(), Money::formatCredits(state->PlayerRecord.credits()));
+        QCOMPARE(control<QLabel>(start, "lblWhoisit")->text(), name);
+        QVERIFY(control<QPushButton>(start, "cmdCash")->isEnabled());
+        QVERIFY(!control<BlinkTimer>(start, "Timer1")->isActive());
+        QCOMPARE(control<QLabel>(start, "lblCashonHand")->text(), Money::formatCredits(state->PlayerRecord.credits()));
     }
 
     void borrowAtTheATM(frmStart& start)
     {
         const qint64 before = state->PlayerRecord.credits();
-        QTest::mouseClick(start.cmdCash, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(start, "cmdCash"), Qt::LeftButton);
         QPointer<frmCashMachine> teller = start.findChild<frmCashMachine*>();
         QVERIFY(teller && teller->isVisible());
 
-        QTest::mouseClick(teller->cmdone, Qt::LeftButton);  // "<---- Get Some Cash"
-        QCOMPARE(teller->lblone->text().trimmed(), QStringLiteral("<---- $20"));
-        QTest::mouseClick(teller->cmdone, Qt::LeftButton);  // "<---- $20"
+        QTest::mouseClick(control<QPushButton>(*teller, "cmdone"), Qt::LeftButton);  // "<---- Get Some Cash"
+        QCOMPARE(control<QLabel>(*teller, "lblone")->text().trimmed(), QStringLiteral("<---- $20"));
+        QTest::mouseClick(control<QPushButton>(*teller, "cmdone"), Qt::LeftButton);  // "<---- $20"
         QCOMPARE(program->messages.shown.last().title, QStringLiteral(" Good News From The Bank"));
         QVERIFY(program->messages.shown.last().text.startsWith(" Your Loan Has Been Approved For $20.00\r\r"));
         expected(PlayerRecordTable::CreditsColumn, PlayerRecordTable::StatsRow) += 80;
         expected(PlayerRecordTable::LoansColumn, PlayerRecordTable::StatsRow) += 80;
         QCOMPARE(state->PlayerRecord.credits(), before + 80);
         QCOMPARE(state->PlayerRecord.loans(), expected.loans());
-        QCOMPARE(start.lblCashonHand->text(), Money::formatCredits(before + 80));
-        QVERIFY(start.Frame4->isEnabled());
+        QCOMPARE(control<QLabel>(start, "lblCashonHand")->text(), Money::formatCredits(before + 80));
+        QVERIFY(control<QGroupBox>(start, "Frame4")->isEnabled());
 
         // The $20 key leaves the Cash menu up: Cancel, then "I Am Done For Now".
-        QTest::mouseClick(teller->cmdDone, Qt::LeftButton);
-        QCOMPARE(teller->lbldone->text().trimmed(), QStringLiteral("<---- I Am Done For Now"));
-        QTest::mouseClick(teller->cmdDone, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*teller, "cmdDone"), Qt::LeftButton);
+        QCOMPARE(control<QLabel>(*teller, "lbldone")->text().trimmed(), QStringLiteral("<---- I Am Done For Now"));
+        QTest::mouseClick(control<QPushButton>(*teller, "cmdDone"), Qt::LeftButton);
         flushDeletes();
         QVERIFY(teller.isNull());
     }
 
     void chooseKenoWild(frmStart& start, frmCard*& card)
     {
-        QTest::mouseClick(start.Image2[1], Qt::LeftButton);
+        QTest::mouseClick(control<PictureBox>(start, indexed("Image2", 1)), Qt::LeftButton);
         QVERIFY(start.hasGameScreen());
         card = start.gameScreen();
         QVERIFY(card->isVisible());
@@ -332,20 +332,20 @@ class TestWholeRoad : public QObject
         // Every hit row of the ten-spot column, then the totals, as booked.
         qint64 games = 0, bets = 0, wins = 0;
         for (int hits = 0; hits <= 10; ++hits) {
-            QCOMPARE(stats->slblnumber[StatsCells::Games + hits]->text(), QString::number(expected(10, hits)));
-            QCOMPARE(stats->slblnumber[StatsCells::Bet + hits]->text(), QString::number(expected(10, 11 + hits)));
-            QCOMPARE(stats->slblnumber[StatsCells::Won + hits]->text(), QString::number(expected(10, 22 + hits)));
+            QCOMPARE(control<QLabel>(*stats, indexed("slblnumber", StatsCells::Games + hits))->text(), QString::number(expected(10, hits)));
+            QCOMPARE(control<QLabel>(*stats, indexed("slblnumber", StatsCells::Bet + hits))->text(), QString::number(expected(10, 11 + hits)));
+            QCOMPARE(control<QLabel>(*stats, indexed("slblnumber", StatsCells::Won + hits))->text(), QString::number(expected(10, 22 + hits)));
             games += expected(10, hits);
             bets += expected(10, 11 + hits);
             wins += expected(10, 22 + hits);
         }
-        QCOMPARE(stats->slblnumber[StatsCells::GamesTotal]->text(), QString::number(games));
-        QCOMPARE(stats->slblnumber[StatsCells::BetTotal]->text(), QString::number(bets));
-        QCOMPARE(stats->slblnumber[StatsCells::WonTotal]->text(), QString::number(wins));
-        QCOMPARE(stats->slblnumber[StatsCells::NetTotal]->text(), QString::number(wins - bets));
-        QCOMPARE(stats->slblnumber[StatsCells::DollarsTotal]->text(), Money::formatCredits(wins - bets));
+        QCOMPARE(control<QLabel>(*stats, indexed("slblnumber", StatsCells::GamesTotal))->text(), QString::number(games));
+        QCOMPARE(control<QLabel>(*stats, indexed("slblnumber", StatsCells::BetTotal))->text(), QString::number(bets));
+        QCOMPARE(control<QLabel>(*stats, indexed("slblnumber", StatsCells::WonTotal))->text(), QString::number(wins));
+        QCOMPARE(control<QLabel>(*stats, indexed("slblnumber", StatsCells::NetTotal))->text(), QString::number(wins - bets));
+        QCOMPARE(control<QLabel>(*stats, indexed("slblnumber", StatsCells::DollarsTotal))->text(), Money::formatCredits(wins - bets));
 
-        QTest::mouseClick(stats->cmdDone, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*stats, "cmdDone"), Qt::LeftButton);
         flushDeletes();
         QVERIFY(stats.isNull());
         QVERIFY(card.isVisible());
@@ -412,14 +412,14 @@ class TestWholeRoad : public QObject
         QVERIFY(screen.isNull());
         card = nullptr;
         QVERIFY(start.isVisible());
-        QCOMPARE(start.lblCashonHand->text(), Money::formatCredits(expected.credits()));
+        QCOMPARE(control<QLabel>(start, "lblCashonHand")->text(), Money::formatCredits(expected.credits()));
         // EXIT saved the record.
         QCOMPARE(readFile(RecordFile::path(Player)), recordText(expected));
     }
 
     void quit(frmStart& start)
     {
-        QTest::mouseClick(start.cmdExit, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(start, "cmdExit"), Qt::LeftButton);
         QCOMPARE(readFile(RecordFile::path(Player)), recordText(expected));
     }
 
@@ -459,8 +459,8 @@ private slots:
         STEP(selectPlayer(*start, Player));
         // A new player: a fresh all-zero record at once, and the ATM hint.
         QCOMPARE(readFile(RecordFile::path(Player)), recordText(expected));
-        QVERIFY(start->Timer2->isActive());
-        QVERIFY(!start->Frame4->isEnabled());
+        QVERIFY(control<BlinkTimer>(*start, "Timer2")->isActive());
+        QVERIFY(!control<QGroupBox>(*start, "Frame4")->isEnabled());
 
         STEP(borrowAtTheATM(*start));
         STEP(chooseKenoWild(*start, card));
@@ -480,7 +480,7 @@ private slots:
         QCOMPARE(card->round().card().credits, 113);
 
         STEP(exitGame(*start, card));
-        QCOMPARE(start->lblCashonHand->text(), QStringLiteral("$28.25"));
+        QCOMPARE(control<QLabel>(*start, "lblCashonHand")->text(), QStringLiteral("$28.25"));
         // Money taken after the last game is only saved by Quit.
         STEP(borrowAtTheATM(*start));
         STEP(quit(*start));
@@ -527,15 +527,15 @@ private slots:
         state = &second;
         std::unique_ptr<frmStart> start = StartUp(second);
         frmCard* card = nullptr;
-        QCOMPARE(start->lblCashonHand->text(), QStringLiteral("$0.00"));
-        QVERIFY(start->lblWhoisit->text().isEmpty());
+        QCOMPARE(control<QLabel>(*start, "lblCashonHand")->text(), QStringLiteral("$0.00"));
+        QVERIFY(control<QLabel>(*start, "lblWhoisit")->text().isEmpty());
 
         STEP(selectPlayer(*start, Player));
-        QCOMPARE(start->lblCashonHand->text(), QStringLiteral("$48.25"));
+        QCOMPARE(control<QLabel>(*start, "lblCashonHand")->text(), QStringLiteral("$48.25"));
         STEP(compareRecord(second.PlayerRecord));
         // Enough credits for a game: straight to the game choice.
-        QVERIFY(start->Timer3->isActive());
-        QVERIFY(start->Frame4->isEnabled());
+        QVERIFY(control<BlinkTimer>(*start, "Timer3")->isActive());
+        QVERIFY(control<QGroupBox>(*start, "Frame4")->isEnabled());
 
         STEP(chooseKenoWild(*start, card));
         QCOMPARE(caption(*card, "credits")->text(), QStringLiteral("0000193"));

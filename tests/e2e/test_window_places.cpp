@@ -10,6 +10,7 @@
 //   itself). The race it once lost came at the first loan after start: the test is run as fresh
 //   processes, again and again.
 
+#include "ScreenControls.h"
 #include "DesktopInput.h"
 #include "support/TestSeams.h"
 
@@ -112,7 +113,7 @@ class TestWindowPlaces : public QObject
             return nullptr;
         state->CurrentPlayer = QStringLiteral("Ann");
         start->showPlayerName(state->CurrentPlayer);
-        start->cmdCash->setEnabled(true);
+        control<QPushButton>(*start, "cmdCash")->setEnabled(true);
         QPointer<frmCashMachine> teller = start->openTeller();
         if (!focused(teller))
             return nullptr;
@@ -192,8 +193,8 @@ private slots:
             QSKIP("under Wayland the compositor places every window");
         QPointer<frmCashMachine> teller = openTeller();
         QVERIFY(teller);
-        teller->cmdone->click();  // "Get Some Cash"
-        teller->cmdone->click();  // $20
+        control<QPushButton>(*teller, "cmdone")->click();  // "Get Some Cash"
+        control<QPushButton>(*teller, "cmdone")->click();  // $20
         QPointer<QMessageBox> box = teller->findChild<QMessageBox*>();
         QVERIFY(box);
         QVERIFY(QTest::qWaitForWindowExposed(box));

@@ -1,3 +1,4 @@
+#include "ScreenControls.h"
 #include "TestFiles.h"
 #include "support/TestSeams.h"
 
@@ -63,7 +64,7 @@ class TestPlayerScreen : public QObject
     // A double click on the entry in that row, or on the list's empty part below the entries.
     void doubleClick(int row)
     {
-        QListWidget* list = screen->List1;
+        QListWidget* list = control<QListWidget>(*screen, "List1");
         QCoreApplication::processEvents();
         const QPoint at = row >= 0 ? list->visualItemRect(list->item(row)).center()
                                    : QPoint(10, list->viewport()->height() - 4);
@@ -74,9 +75,9 @@ class TestPlayerScreen : public QObject
 
     void addByKeyboard(const QString& typed)
     {
-        QTest::mouseClick(screen->cmdCreatePlayer, Qt::LeftButton);
-        QTest::keyClicks(screen->txtNewPlayer, typed);
-        QTest::keyClick(screen->txtNewPlayer, Qt::Key_Return);
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdCreatePlayer"), Qt::LeftButton);
+        QTest::keyClicks(control<QLineEdit>(*screen, "txtNewPlayer"), typed);
+        QTest::keyClick(control<QLineEdit>(*screen, "txtNewPlayer"), Qt::Key_Return);
         QTest::keyClick(screen->focusWidget(), Qt::Key_Return);
     }
 
@@ -101,20 +102,20 @@ private slots:
         saveRecordOf("Rich", 400);
         saveRecordOf("Poor", 0);
         openScreen();
-        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
         doubleClick(0);
         QTRY_VERIFY(!screen);
-        QVERIFY(start->Frame4->isEnabled());
-        QVERIFY(start->Timer3->isActive());
+        QVERIFY(control<QGroupBox>(*start, "Frame4")->isEnabled());
+        QVERIFY(control<BlinkTimer>(*start, "Timer3")->isActive());
 
         openScreen();
-        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
         doubleClick(1);
         QTRY_VERIFY(!screen);
-        QCOMPARE(start->lblWhoisit->text(), QStringLiteral("Poor"));
-        QVERIFY(start->Frame4->isEnabled());
-        QVERIFY(start->Timer2->isActive());
-        QCOMPARE(start->lblCashonHand->text(), QStringLiteral("$0.00"));
+        QCOMPARE(control<QLabel>(*start, "lblWhoisit")->text(), QStringLiteral("Poor"));
+        QVERIFY(control<QGroupBox>(*start, "Frame4")->isEnabled());
+        QVERIFY(control<BlinkTimer>(*start, "Timer2")->isActive());
+        QCOMPARE(control<QLabel>(*start, "lblCashonHand")->text(), QStringLiteral("$0.00"));
     }
 
     // What the player before did since the last save (a loan, say) is saved before the next
@@ -127,7 +128,7 @@ private slots:
         state().PlayerRecord(1, 33) = 480;
         state().PlayerRecord(4, 33) = 400;
         openScreen();
-        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
         doubleClick(1);
         QTRY_VERIFY(!screen);
         QCOMPARE(state().CurrentPlayer, QString("Ann"));
@@ -146,7 +147,7 @@ private slots:
         state().PlayerRecord(1, 33) = 480;
         program->messages.answerYes = false;
         openScreen();
-        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
         doubleClick(0);
         QCOMPARE(program->messages.shown.size(), 1);
         QVERIFY(program->messages.shown[0].question);
@@ -173,58 +174,58 @@ private slots:
         QVERIFY((screen->frameGeometry().center() - start->frameGeometry().center()).manhattanLength() <= 2);
 
         const QList<std::pair<QWidget*, QRect>> places = {
-            {screen->Shape1, Units::rect(96, 132, 3024, 3636)},
-            {screen->cmdSelectNewPlayer, Units::rect(330, 324, 2568, 396)},
-            {screen->Label2, Units::rect(384, 744, 2580, 228)},
-            {screen->List1, Units::rect(336, 960, 2568, 912)},
-            {screen->cmdCreatePlayer, Units::rect(330, 1956, 2568, 396)},
-            {screen->txtNewPlayer, Units::rect(330, 2460, 2568, 408)},
-            {screen->cmdExit, Units::rect(444, 3216, 2340, 396)},
+            {control<RoundedShape>(*screen, "Shape1"), Units::rect(96, 132, 3024, 3636)},
+            {control<QPushButton>(*screen, "cmdSelectNewPlayer"), Units::rect(330, 324, 2568, 396)},
+            {control<QLabel>(*screen, "Label2"), Units::rect(384, 744, 2580, 228)},
+            {control<QListWidget>(*screen, "List1"), Units::rect(336, 960, 2568, 912)},
+            {control<QPushButton>(*screen, "cmdCreatePlayer"), Units::rect(330, 1956, 2568, 396)},
+            {control<QLineEdit>(*screen, "txtNewPlayer"), Units::rect(330, 2460, 2568, 408)},
+            {control<QPushButton>(*screen, "cmdExit"), Units::rect(444, 3216, 2340, 396)},
         };
         for (const auto& [widget, place] : places)
             QCOMPARE(widget->geometry(), place);
-        const QRect orPlace = screen->Label1->geometry();
+        const QRect orPlace = control<QLabel>(*screen, "Label1")->geometry();
         QCOMPARE(orPlace.left() + orPlace.width() / 2, Units::px(1488));
         QCOMPARE(orPlace.top() + orPlace.height() / 2, Units::px(1392));
 
-        QCOMPARE(screen->cmdSelectNewPlayer->text(), QString("&Select A Player"));
-        QCOMPARE(screen->cmdCreatePlayer->text(), QString("&Create New Player"));
-        QCOMPARE(screen->cmdExit->text(), QString("&Exit"));
-        QCOMPARE(screen->Label2->text(), QString("Double Click On Player To Select"));
-        QCOMPARE(Controls::textColor(screen->Label2), QColor(255, 255, 0));
-        QVERIFY(screen->Label2->font().italic());
-        QCOMPARE(screen->Label1->text(), QString("Or"));
-        QCOMPARE(Controls::textColor(screen->Label1), QColor(0, 0, 255));
-        QVERIFY(screen->Label1->font().bold());
-        QVERIFY(screen->cmdExit->font().bold());
+        QCOMPARE(control<QPushButton>(*screen, "cmdSelectNewPlayer")->text(), QString("&Select A Player"));
+        QCOMPARE(control<QPushButton>(*screen, "cmdCreatePlayer")->text(), QString("&Create New Player"));
+        QCOMPARE(control<QPushButton>(*screen, "cmdExit")->text(), QString("&Exit"));
+        QCOMPARE(control<QLabel>(*screen, "Label2")->text(), QString("Double Click On Player To Select"));
+        QCOMPARE(Controls::textColor(control<QLabel>(*screen, "Label2")), QColor(255, 255, 0));
+        QVERIFY(control<QLabel>(*screen, "Label2")->font().italic());
+        QCOMPARE(control<QLabel>(*screen, "Label1")->text(), QString("Or"));
+        QCOMPARE(Controls::textColor(control<QLabel>(*screen, "Label1")), QColor(0, 0, 255));
+        QVERIFY(control<QLabel>(*screen, "Label1")->font().bold());
+        QVERIFY(control<QPushButton>(*screen, "cmdExit")->font().bold());
 
-        QVERIFY(screen->cmdSelectNewPlayer->isVisible() && screen->Label1->isVisible()
-                && screen->cmdCreatePlayer->isVisible() && screen->cmdExit->isVisible());
-        QVERIFY(!screen->Label2->isVisible() && !screen->List1->isVisible()
-                && !screen->txtNewPlayer->isVisible());
-        QCOMPARE(entries(screen->List1), (QStringList{"Ann", "Bob"}));
+        QVERIFY(control<QPushButton>(*screen, "cmdSelectNewPlayer")->isVisible() && control<QLabel>(*screen, "Label1")->isVisible()
+                && control<QPushButton>(*screen, "cmdCreatePlayer")->isVisible() && control<QPushButton>(*screen, "cmdExit")->isVisible());
+        QVERIFY(!control<QLabel>(*screen, "Label2")->isVisible() && !control<QListWidget>(*screen, "List1")->isVisible()
+                && !control<QLineEdit>(*screen, "txtNewPlayer")->isVisible());
+        QCOMPARE(entries(control<QListWidget>(*screen, "List1")), (QStringList{"Ann", "Bob"}));
 
-        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
-        QVERIFY(screen->List1->isVisible() && screen->Label2->isVisible());
-        QVERIFY(!screen->txtNewPlayer->isVisible());
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
+        QVERIFY(control<QListWidget>(*screen, "List1")->isVisible() && control<QLabel>(*screen, "Label2")->isVisible());
+        QVERIFY(!control<QLineEdit>(*screen, "txtNewPlayer")->isVisible());
     }
 
     void addingAPlayer()
     {
         writeFile(program->file("player.dat"), "\"Zed\"\r\n");
         openScreen();
-        QTest::mouseClick(screen->cmdCreatePlayer, Qt::LeftButton);
-        QCOMPARE(screen->cmdCreatePlayer->text(), QString("&Add New Player"));
-        QVERIFY(screen->txtNewPlayer->isVisible());
-        QVERIFY(!screen->cmdSelectNewPlayer->isVisible() && !screen->List1->isVisible());
-        QCOMPARE(screen->focusWidget(), screen->txtNewPlayer);
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdCreatePlayer"), Qt::LeftButton);
+        QCOMPARE(control<QPushButton>(*screen, "cmdCreatePlayer")->text(), QString("&Add New Player"));
+        QVERIFY(control<QLineEdit>(*screen, "txtNewPlayer")->isVisible());
+        QVERIFY(!control<QPushButton>(*screen, "cmdSelectNewPlayer")->isVisible() && !control<QListWidget>(*screen, "List1")->isVisible());
+        QCOMPARE(screen->focusWidget(), control<QLineEdit>(*screen, "txtNewPlayer"));
         QVERIFY(program->messages.shown.isEmpty());
 
         // Enter only moves on to the button; a second Enter presses it.
-        QTest::keyClicks(screen->txtNewPlayer, "  Ann Lee  ");
-        QTest::keyClick(screen->txtNewPlayer, Qt::Key_Return);
-        QCOMPARE(screen->focusWidget(), screen->cmdCreatePlayer);
-        QCOMPARE(screen->txtNewPlayer->text(), QString("  Ann Lee  "));
+        QTest::keyClicks(control<QLineEdit>(*screen, "txtNewPlayer"), "  Ann Lee  ");
+        QTest::keyClick(control<QLineEdit>(*screen, "txtNewPlayer"), Qt::Key_Return);
+        QCOMPARE(screen->focusWidget(), control<QPushButton>(*screen, "cmdCreatePlayer"));
+        QCOMPARE(control<QLineEdit>(*screen, "txtNewPlayer")->text(), QString("  Ann Lee  "));
         QCOMPARE(readFile(program->file("player.dat")), QByteArray("\"Zed\"\r\n"));
         QTest::keyClick(screen->focusWidget(), Qt::Key_Return);
 
@@ -234,12 +235,12 @@ private slots:
         QCOMPARE(program->messages.shown[0].text,
                  QString("Ann Lee has been added to the players list.\r"
                          "You must now select a player to use for the game."));
-        QCOMPARE(entries(screen->List1), (QStringList{"Zed", "Ann Lee"}));
-        QCOMPARE(screen->cmdCreatePlayer->text(), QString("&Create New Player"));
-        QVERIFY(screen->cmdSelectNewPlayer->isVisible());
-        QVERIFY(!screen->txtNewPlayer->isVisible() && !screen->List1->isVisible());
-        QVERIFY(screen->txtNewPlayer->text().isEmpty());
-        QCOMPARE(screen->focusWidget(), screen->cmdSelectNewPlayer);
+        QCOMPARE(entries(control<QListWidget>(*screen, "List1")), (QStringList{"Zed", "Ann Lee"}));
+        QCOMPARE(control<QPushButton>(*screen, "cmdCreatePlayer")->text(), QString("&Create New Player"));
+        QVERIFY(control<QPushButton>(*screen, "cmdSelectNewPlayer")->isVisible());
+        QVERIFY(!control<QLineEdit>(*screen, "txtNewPlayer")->isVisible() && !control<QListWidget>(*screen, "List1")->isVisible());
+        QVERIFY(control<QLineEdit>(*screen, "txtNewPlayer")->text().isEmpty());
+        QCOMPARE(screen->focusWidget(), control<QPushButton>(*screen, "cmdSelectNewPlayer"));
         QVERIFY(state().CurrentPlayer.isEmpty());
     }
 
@@ -250,9 +251,9 @@ private slots:
         addByKeyboard("   ");
         QCOMPARE(program->messages.shown.size(), 1);
         QVERIFY(program->messages.shown[0].text.startsWith(" has been added to the players list.\r"));
-        QCOMPARE(entries(screen->List1), QStringList{""});
+        QCOMPARE(entries(control<QListWidget>(*screen, "List1")), QStringList{""});
 
-        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
         doubleClick(0);
         QVERIFY(screen->isVisible());
         QVERIFY(state().CurrentPlayer.isEmpty());
@@ -276,13 +277,13 @@ private slots:
         QCOMPARE(program->messages.shown[0].title, QString("Player Name Not Accepted"));
         QVERIFY(!QFile::exists(program->file("player.dat")));
         // The box stays open with the name, to be mended.
-        QVERIFY(screen->txtNewPlayer->isVisible());
-        QCOMPARE(screen->txtNewPlayer->text(), typed);
-        QCOMPARE(screen->focusWidget(), screen->txtNewPlayer);
+        QVERIFY(control<QLineEdit>(*screen, "txtNewPlayer")->isVisible());
+        QCOMPARE(control<QLineEdit>(*screen, "txtNewPlayer")->text(), typed);
+        QCOMPARE(screen->focusWidget(), control<QLineEdit>(*screen, "txtNewPlayer"));
         // And the list is offered again as soon as the box is closed.
-        QVERIFY(screen->List1->isVisible());
-        QVERIFY(screen->Label2->isVisible());
-        QVERIFY(screen->cmdSelectNewPlayer->isVisible());
+        QVERIFY(control<QListWidget>(*screen, "List1")->isVisible());
+        QVERIFY(control<QLabel>(*screen, "Label2")->isVisible());
+        QVERIFY(control<QPushButton>(*screen, "cmdSelectNewPlayer")->isVisible());
     }
 
     void aRefusedNameLeavesTheListHiddenWhileItsBoxIsUp()
@@ -290,10 +291,10 @@ private slots:
         openScreen();
         program->messages.holdOpen = true;
         addByKeyboard(QStringLiteral("Ann/Lee"));
-        QVERIFY(!screen->List1->isVisible());
+        QVERIFY(!control<QListWidget>(*screen, "List1")->isVisible());
         program->messages.closeLast();
-        QVERIFY(screen->List1->isVisible());
-        QVERIFY(screen->Label2->isVisible());
+        QVERIFY(control<QListWidget>(*screen, "List1")->isVisible());
+        QVERIFY(control<QLabel>(*screen, "Label2")->isVisible());
     }
 
     // A name wider than the list is cut short with "…" and said whole in its tooltip.
@@ -302,8 +303,8 @@ private slots:
         const QString longName = QString(200, QLatin1Char('M'));
         writeFile(program->file("player.dat"), "\"Ann\"\r\n\"" + longName.toLatin1() + "\"\r\n");
         openScreen();
-        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
-        QListWidget* list = screen->List1;
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
+        QListWidget* list = control<QListWidget>(*screen, "List1");
         QCoreApplication::processEvents();  // the list lays its entries out
         QCOMPARE(entries(list), QStringList({"Ann", longName}));
         QCOMPARE(list->item(1)->toolTip(), longName);
@@ -338,26 +339,26 @@ private slots:
             saveRecordOf("Ann", credits);
         openScreen();
         if (key == 0) {
-            QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
             doubleClick(1);
         } else {
             QTRY_VERIFY(screen->isActiveWindow());
-            QTest::keyClick(screen->cmdSelectNewPlayer, Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget(), screen->List1);
-            QCOMPARE(screen->List1->currentRow(), 0);
-            QTest::keyClick(screen->List1, Qt::Key_Down);
-            QTest::keyClick(screen->List1, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QTest::keyClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), control<QListWidget>(*screen, "List1"));
+            QCOMPARE(control<QListWidget>(*screen, "List1")->currentRow(), 0);
+            QTest::keyClick(control<QListWidget>(*screen, "List1"), Qt::Key_Down);
+            QTest::keyClick(control<QListWidget>(*screen, "List1"), Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         }
 
         QCOMPARE(state().CurrentPlayer, QString(" Ann "));
-        QCOMPARE(start->lblWhoisit->text(), QString(" Ann "));
+        QCOMPARE(control<QLabel>(*start, "lblWhoisit")->text(), QString(" Ann "));
         QCOMPARE(state().PlayerRecord.credits(), qMax<qint64>(credits, 0));
-        QCOMPARE(start->Timer2->isActive(), !gameOffered);
-        QCOMPARE(start->Timer3->isActive(), gameOffered);
-        QCOMPARE(start->Frame4->isEnabled(), gameOffered);
-        QVERIFY(start->cmdCash->isEnabled());
-        QCOMPARE(start->lblCashonHand->text(), cash);
-        QVERIFY(!start->Timer1->isActive());
+        QCOMPARE(control<BlinkTimer>(*start, "Timer2")->isActive(), !gameOffered);
+        QCOMPARE(control<BlinkTimer>(*start, "Timer3")->isActive(), gameOffered);
+        QCOMPARE(control<QGroupBox>(*start, "Frame4")->isEnabled(), gameOffered);
+        QVERIFY(control<QPushButton>(*start, "cmdCash")->isEnabled());
+        QCOMPARE(control<QLabel>(*start, "lblCashonHand")->text(), cash);
+        QVERIFY(!control<BlinkTimer>(*start, "Timer1")->isActive());
         QVERIFY(!screen || !screen->isVisible());
         QVERIFY(program->messages.shown.isEmpty());
         if (credits < 0) {
@@ -379,11 +380,11 @@ private slots:
         const QList<std::pair<int, qint64>> choices = {{0, 400}, {1, 120}, {2, 0}};
         for (const auto& [row, credits] : choices) {
             openScreen();
-            QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
-            QCOMPARE(entries(screen->List1), (QStringList{"Jos\u00e9", "Jos\u00e8", "Jos\u00e9"}));
+            QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
+            QCOMPARE(entries(control<QListWidget>(*screen, "List1")), (QStringList{"Jos\u00e9", "Jos\u00e8", "Jos\u00e9"}));
             doubleClick(row);
             QCOMPARE(state().PlayerRecord.credits(), credits);
-            QCOMPARE(start->lblWhoisit->text(), row == 1 ? QStringLiteral("Jos\u00e8") : QStringLiteral("Jos\u00e9"));
+            QCOMPARE(control<QLabel>(*start, "lblWhoisit")->text(), row == 1 ? QStringLiteral("Jos\u00e8") : QStringLiteral("Jos\u00e9"));
             delete screen;
         }
         QCOMPARE(state().CurrentPlayer, QStringLiteral("Jos\u00e9"));  // the UTF-8 one, a new player
@@ -397,15 +398,15 @@ private slots:
         writeFile(program->file("player.dat"), "\"Ann\"\r\n\"\"\r\n\"  \"\r\n");
         state().CurrentPlayer = "Bob";
         openScreen();
-        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
         doubleClick(-1);  // nothing selected yet
         doubleClick(2);   // blanks alone
         doubleClick(1);   // the empty entry
-        QTest::keyClick(screen->List1, Qt::Key_Return);  // the empty entry from the keyboard
+        QTest::keyClick(control<QListWidget>(*screen, "List1"), Qt::Key_Return);  // the empty entry from the keyboard
         QVERIFY(screen->isVisible());
         QCOMPARE(state().CurrentPlayer, QString("Bob"));
-        QVERIFY(start->Timer1->isActive());
-        QVERIFY(!start->cmdCash->isEnabled());
+        QVERIFY(control<BlinkTimer>(*start, "Timer1")->isActive());
+        QVERIFY(!control<QPushButton>(*start, "cmdCash")->isEnabled());
         QCOMPARE(QDir(program->folder()).entryList(QDir::Files), QStringList{"player.dat"});
     }
 
@@ -417,13 +418,13 @@ private slots:
         ProgramFolder::setPath(folder.filePath("inside"));
         writeFile(folder.filePath("inside/player.dat"), "\"../Ann\"\r\n");
         openScreen();
-        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
         doubleClick(0);
         QCOMPARE(program->messages.shown.size(), 1);
         QCOMPARE(program->messages.shown[0].title, QString("Player Name Not Accepted"));
         QVERIFY(screen->isVisible());
         QVERIFY(state().CurrentPlayer.isEmpty());
-        QVERIFY(start->lblWhoisit->text().isEmpty());
+        QVERIFY(control<QLabel>(*start, "lblWhoisit")->text().isEmpty());
         QCOMPARE(folder.entryList(QDir::Files), QStringList());
         QCOMPARE(QDir(folder.filePath("inside")).entryList(QDir::Files), QStringList{"player.dat"});
     }
@@ -443,13 +444,13 @@ private slots:
         state().PlayerRecord(1, 33) = 123;
         const PlayerRecordTable bobs = state().PlayerRecord;
         openScreen();
-        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
         doubleClick(0);
         QCOMPARE(program->messages.shown.size(), 1);
         QCOMPARE(program->messages.shown[0].title, QString("The Record Could Not Be Read"));
         QVERIFY(screen->isVisible());
         QCOMPARE(state().CurrentPlayer, QString("Bob"));
-        QCOMPARE(start->lblWhoisit->text(), QString("Bob"));
+        QCOMPARE(control<QLabel>(*start, "lblWhoisit")->text(), QString("Bob"));
         QCOMPARE(state().PlayerRecord, bobs);
         QCOMPARE(readFile(RecordFile::path(longName)), QByteArray("1 2 3"));
     }
@@ -465,15 +466,15 @@ private slots:
         QFETCH(bool, byWindow);
         writeFile(program->file("player.dat"), "\"Ann\"\r\n");
         openScreen();
-        QTest::mouseClick(screen->cmdSelectNewPlayer, Qt::LeftButton);
-        screen->List1->setCurrentRow(0);
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
+        control<QListWidget>(*screen, "List1")->setCurrentRow(0);
         if (byWindow)
             screen->close();
         else
-            QTest::mouseClick(screen->cmdExit, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(*screen, "cmdExit"), Qt::LeftButton);
         QVERIFY(!screen || !screen->isVisible());
         QVERIFY(state().CurrentPlayer.isEmpty());
-        QVERIFY(start->Timer1->isActive());
+        QVERIFY(control<BlinkTimer>(*start, "Timer1")->isActive());
         QCOMPARE(QDir(program->folder()).entryList(QDir::Files), QStringList{"player.dat"});
     }
 
@@ -486,7 +487,7 @@ private slots:
         screen->close();
         QVERIFY(screen && screen->isVisible());
         program->messages.closeLast();
-        QCOMPARE(entries(screen->List1), QStringList{"Ann"});
+        QCOMPARE(entries(control<QListWidget>(*screen, "List1")), QStringList{"Ann"});
         screen->close();
         QVERIFY(!screen || !screen->isVisible());
     }

@@ -1,5 +1,6 @@
 #include "stats/frmStats.h"
 
+#include "support/ScreenControls.h"
 #include "support/TestSeams.h"
 
 #include "help/frmhelp.h"
@@ -16,6 +17,28 @@
 using namespace StatsCells;
 
 namespace {
+
+// Cell index of the table; none where the table has no cell there.
+QLabel* cell(const frmStats& screen, int index)
+{
+    return screen.findChild<QLabel*>(indexed("slblnumber", index));
+}
+
+// Every cell's caption in index order, empty where there is no cell.
+QStringList captions(const frmStats& screen)
+{
+    QStringList all;
+    for (int i = 0; i < Count; ++i) {
+        QLabel* label = cell(screen, i);
+        all << (label ? label->text() : QString());
+    }
+    return all;
+}
+
+QPushButton* viewButton(const frmStats& screen, int spots)
+{
+    return control<QPushButton>(screen, QStringLiteral("cmd%1").arg(spots));
+}
 
 // A program whose record has some games in every spots column: s games with no hits, bet 2 each,
 // and one game with one hit that won 10 for a bet of 2.
@@ -45,7 +68,7 @@ struct Fixture
         return *screen;
     }
 
-    QString caption(int index) const { return screen->slblnumber[index]->text(); }
+    QString caption(int index) const { return cell(*screen, index)->text(); }
 
     TestProgram program;
     QPointer<frmStats> screen;
@@ -95,7 +118,7 @@ void TestFrmStats::opensOnTheViewOfThePicks()
     Fixture f;
     frmStats& screen = f.open(picks);
 
-    QCOMPARE(screen.lblStatTitle->text(),
+    QCOMPARE(control<QLabel>(screen, "lblStatTitle")->text(),
              QStringLiteral("Displaying Stats for %1 Numbers Played").arg(view));
     QCOMPARE(screen.shownView(), view);
     QCOMPARE(f.caption(Games + 0), QString::number(view));
@@ -133,16 +156,16 @@ void TestFrmStats::cellsSitInTheirColumns()
     frmStats& screen = f.open(10);
 
     for (int r = 0; r < HitRows; ++r)
-        QCOMPARE(screen.slblnumber[base + r]->geometry(),
+        QCOMPARE(cell(screen, base + r)->geometry(),
                  Units::rect(x, top + 288 * r, width, 288));
     const int summaryTop[] = {4236, 4524, 4812};
     for (int i = 0; i < 3; ++i) {
         if (summary[i] >= 0)
-            QCOMPARE(screen.slblnumber[summary[i]]->geometry(),
+            QCOMPARE(cell(screen, summary[i])->geometry(),
                      Units::rect(x, summaryTop[i], width, 288));
     }
     for (int missing : {55, 108, 109, 110})
-        QCOMPARE(screen.slblnumber[missing], nullptr);
+        QCOMPARE(cell(screen, missing), nullptr);
 }
 
 void TestFrmStats::viewButtons()
@@ -150,25 +173,20 @@ void TestFrmStats::viewButtons()
     Fixture f;
     frmStats& screen = f.open(10);
 
-    QTest::mouseClick(screen.Command9, Qt::LeftButton);
-    QCOMPARE(screen.lblStatTitle->text(),
+    QTest::mouseClick(control<QPushButton>(screen, "Command9"), Qt::LeftButton);
+    QCOMPARE(control<QLabel>(screen, "lblStatTitle")->text(),
              QStringLiteral("Displaying Stats for All Numbers Played"));
     QCOMPARE(f.caption(Games + 0), QStringLiteral("54"));  // 2 + 3 + ... + 10
     QCOMPARE(f.caption(Won + 1), QStringLiteral("90"));
-    QStringList first;
-    for (QLabel* cell : screen.slblnumber)
-        first << (cell ? cell->text() : QString());
+    const QStringList first = captions(screen);
 
-    QTest::mouseClick(screen.cmd[3], Qt::LeftButton);
-    QCOMPARE(screen.lblStatTitle->text(), QStringLiteral("Displaying Stats for 3 Numbers Played"));
+    QTest::mouseClick(viewButton(screen, 3), Qt::LeftButton);
+    QCOMPARE(control<QLabel>(screen, "lblStatTitle")->text(), QStringLiteral("Displaying Stats for 3 Numbers Played"));
     QCOMPARE(f.caption(Games + 0), QStringLiteral("3"));
 
-    QTest::mouseClick(screen.Command9, Qt::LeftButton);
-    QTest::mouseClick(screen.Command9, Qt::LeftButton);
-    QStringList again;
-    for (QLabel* cell : screen.slblnumber)
-        again << (cell ? cell->text() : QString());
-    QCOMPARE(again, first);
+    QTest::mouseClick(control<QPushButton>(screen, "Command9"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(screen, "Command9"), Qt::LeftButton);
+    QCOMPARE(captions(screen), first);
 }
 
 void TestFrmStats::unreachableRowsAreBlack()
@@ -177,18 +195,18 @@ void TestFrmStats::unreachableRowsAreBlack()
     frmStats& screen = f.open(2);
     const QColor grey(192, 192, 192);
 
-    QCOMPARE(background(screen.slblnumber[Games + 2]), grey);
-    QCOMPARE(background(screen.slblnumber[Games + 3]), QColor(Qt::black));
-    QCOMPARE(background(screen.slblnumber[Dollars + 10]), QColor(Qt::black));
-    QCOMPARE(background(screen.slblnumber[GamesShareWon]), grey);
-    QCOMPARE(background(screen.slblnumber[WinsShareWon]), QColor(Qt::black));
-    QCOMPARE(screen.slblnumber[Hits + 10]->text(), QStringLiteral("10"));
+    QCOMPARE(background(cell(screen, Games + 2)), grey);
+    QCOMPARE(background(cell(screen, Games + 3)), QColor(Qt::black));
+    QCOMPARE(background(cell(screen, Dollars + 10)), QColor(Qt::black));
+    QCOMPARE(background(cell(screen, GamesShareWon)), grey);
+    QCOMPARE(background(cell(screen, WinsShareWon)), QColor(Qt::black));
+    QCOMPARE(cell(screen, Hits + 10)->text(), QStringLiteral("10"));
 
-    QTest::mouseClick(screen.cmd[10], Qt::LeftButton);
-    QCOMPARE(background(screen.slblnumber[Games + 3]), grey);
-    QTest::mouseClick(screen.Command9, Qt::LeftButton);
-    QCOMPARE(background(screen.slblnumber[Dollars + 10]), grey);
-    QCOMPARE(background(screen.slblnumber[GamesShareWon]), QColor(Qt::black));
+    QTest::mouseClick(viewButton(screen, 10), Qt::LeftButton);
+    QCOMPARE(background(cell(screen, Games + 3)), grey);
+    QTest::mouseClick(control<QPushButton>(screen, "Command9"), Qt::LeftButton);
+    QCOMPARE(background(cell(screen, Dollars + 10)), grey);
+    QCOMPARE(background(cell(screen, GamesShareWon)), QColor(Qt::black));
 }
 
 void TestFrmStats::clearStats_data()
@@ -206,10 +224,10 @@ void TestFrmStats::clearStats()
     f.program.state.PlayerRecord(1, 5) = 7;  // column 1 is cleared too
     f.program.state.CurrentPlayer = QStringLiteral("Ann");
     const PlayerRecordTable before = f.program.state.PlayerRecord;
-    QTest::mouseClick(screen.Command9, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(screen, "Command9"), Qt::LeftButton);
     f.program.messages.answerYes = yes;
 
-    QTest::mouseClick(screen.Command6, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(screen, "Command6"), Qt::LeftButton);
 
     QCOMPARE(f.program.messages.shown.size(), 1);
     QCOMPARE(f.program.messages.shown[0].title,
@@ -220,7 +238,7 @@ void TestFrmStats::clearStats()
 
     // Either way the view is again the one the picks call for.
     QCOMPARE(screen.shownView(), 4);
-    QCOMPARE(screen.lblStatTitle->text(), QStringLiteral("Displaying Stats for 4 Numbers Played"));
+    QCOMPARE(control<QLabel>(screen, "lblStatTitle")->text(), QStringLiteral("Displaying Stats for 4 Numbers Played"));
 
     const PlayerRecordTable& record = f.program.state.PlayerRecord;
     if (!yes) {
@@ -253,7 +271,7 @@ void TestFrmStats::clearStatsAnsweredAfterTheScreenIsGone()
     Fixture f;
     frmStats& screen = f.open(4);
     f.program.messages.holdOpen = true;
-    QTest::mouseClick(screen.Command6, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(screen, "Command6"), Qt::LeftButton);
     QVERIFY(screen.close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(f.screen.isNull());
@@ -278,17 +296,17 @@ void TestFrmStats::doneAndWindowCloseEndTheScreen()
     frmStats& screen = f.open(6);
     QSignalSpy done(&screen, &frmStats::done);
     // The keyboard starts on the view shown.
-    QCOMPARE(screen.focusWidget(), screen.cmd[6]);
+    QCOMPARE(screen.focusWidget(), viewButton(screen, 6));
 
     if (way == QLatin1String("Done")) {
-        QTest::mouseClick(screen.cmdDone, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(screen, "cmdDone"), Qt::LeftButton);
     } else if (way == QLatin1String("close")) {
         QVERIFY(screen.close());
     } else if (way == QLatin1String("Escape")) {
         QTest::keyClick(screen.focusWidget(), Qt::Key_Escape);
     } else {
-        screen.cmdDone->setFocus();
-        QTest::keyClick(screen.cmdDone, Qt::Key_Return);
+        control<QPushButton>(screen, "cmdDone")->setFocus();
+        QTest::keyClick(control<QPushButton>(screen, "cmdDone"), Qt::Key_Return);
     }
 
     QCOMPARE(done.size(), 1);
@@ -300,12 +318,12 @@ void TestFrmStats::helpPicture()
 {
     Fixture f;
     frmStats& screen = f.open(10);
-    QCOMPARE(screen.Image1->pictureId(), QStringLiteral("HELP"));
+    QCOMPARE(control<PictureBox>(screen, "Image1")->pictureId(), QStringLiteral("HELP"));
 
-    QTest::mousePress(screen.Image1, Qt::LeftButton);
-    QCOMPARE(screen.Image1->pictureId(), QStringLiteral("HELP2"));
-    QTest::mouseRelease(screen.Image1, Qt::LeftButton);
-    QCOMPARE(screen.Image1->pictureId(), QStringLiteral("HELP"));
+    QTest::mousePress(control<PictureBox>(screen, "Image1"), Qt::LeftButton);
+    QCOMPARE(control<PictureBox>(screen, "Image1")->pictureId(), QStringLiteral("HELP2"));
+    QTest::mouseRelease(control<PictureBox>(screen, "Image1"), Qt::LeftButton);
+    QCOMPARE(control<PictureBox>(screen, "Image1")->pictureId(), QStringLiteral("HELP"));
 
     const auto viewers = screen.findChildren<frmhelp*>();
     QCOMPARE(viewers.size(), 1);
