@@ -57,7 +57,7 @@ int main(int argc, char* argv[])
     CountingPacing pacing;
     ProgramState state(Seams{messages, sound, random, pacing});
 
-    std::unique_ptr<frmStart> start = StartUp(state);
+    std::unique_ptr<frmStart> start = startUp(state);
     Bench::runFor(300);
     const QString player = QStringLiteral("Bench Player");
     state.CurrentPlayer = player;

@@ -14,14 +14,6 @@
 #include <QCoreApplication>
 #include <QDir>
 
-void PrepareTexts(ProgramState& state)
-{
-    state.AutoResultTitle = QStringLiteral(" Result of Auto Play");
-    state.LoanBeginText = QStringLiteral("  Begining Loan Balance : ");
-    state.LoanAddText = QStringLiteral(" Additional Loan Amount : ");
-    state.LoanNewText = QStringLiteral("         New Loan Balance : ");
-}
-
 namespace {
 
 QString alreadyRunningText(const QString& players)
@@ -33,7 +25,7 @@ QString alreadyRunningText(const QString& players)
 
 } // namespace
 
-std::unique_ptr<frmStart> StartUp(ProgramState& state, const ProgramFolder::Choice& folder)
+std::unique_ptr<frmStart> startUp(ProgramState& state, const ProgramFolder::Choice& folder)
 {
     ModalStacking::keepModalsOnTop();
     std::unique_ptr<FolderLock> lock;
@@ -57,13 +49,10 @@ std::unique_ptr<frmStart> StartUp(ProgramState& state, const ProgramFolder::Choi
                        .arg(probe.done ? QStringLiteral("the game's lock file cannot be made there") : probe.reason);
     }
     // A folder that takes no lock takes no file either: there is nothing to settle in it.
-    const PlayerFiles::Brought moved = lock && lock->held() ? SettlePlayerFolder(folder) : PlayerFiles::Brought();
-    ClearRecord(state.PlayerRecord);
+    const PlayerFiles::Brought moved = lock && lock->held() ? settlePlayerFolder(folder) : PlayerFiles::Brought();
+    clearRecord(state.PlayerRecord);
     frmSplash splash;
     splash.showPainted();
-    PrepareTexts(state);
-    state.StatsTitleHead = QStringLiteral("Displaying Stats for ");
-    state.StatsTitleTail = QStringLiteral(" Numbers Played");
     auto start = std::make_unique<frmStart>(state);
     start->holdPlayersLock(std::move(lock));
     splash.close();
@@ -77,7 +66,7 @@ std::unique_ptr<frmStart> StartUp(ProgramState& state, const ProgramFolder::Choi
     return start;
 }
 
-PlayerFiles::Brought SettlePlayerFolder(const ProgramFolder::Choice& folder)
+PlayerFiles::Brought settlePlayerFolder(const ProgramFolder::Choice& folder)
 {
     PlayerFiles::Brought moved;
     if (folder.fellBack)

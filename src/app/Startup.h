@@ -16,13 +16,11 @@ class ProgramState;
 // copy runs on the same players, the user is told so in a box, nothing is touched, and null is
 // returned; the program ends once the box is closed.
 // folder: where the players are kept, as chosen for this run.
-std::unique_ptr<frmStart> StartUp(ProgramState& state, const ProgramFolder::Choice& folder = ProgramFolder::choice());
+std::unique_ptr<frmStart> startUp(ProgramState& state, const ProgramFolder::Choice& folder = ProgramFolder::choice());
 
 // Before the players are read, and only by the copy that holds the players' folder: when the
 // players are kept in the data folder, the player files beside the program that it lacks are
 // copied along (what was copied, and what could not be, returned for the user to be told); what
 // a save cut short left in the players' folder is removed.
-PlayerFiles::Brought SettlePlayerFolder(const ProgramFolder::Choice& folder);
+PlayerFiles::Brought settlePlayerFolder(const ProgramFolder::Choice& folder);
 
-// The texts prepared once at start-up.
-void PrepareTexts(ProgramState& state);

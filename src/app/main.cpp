@@ -36,7 +36,7 @@ int main(int argc, char* argv[])
     ProgramState state(Seams{messages, sound, random, pacing});
 
     fonts.wait();
-    std::unique_ptr<frmStart> start = StartUp(state);
+    std::unique_ptr<frmStart> start = startUp(state);
     // Without a start screen another copy plays on these players: the box says so, and its
     // closing ends the program.
     TerminationSignals::install([&start] {

@@ -60,6 +60,11 @@ QString progressText(qint64 n, qint64 total)
            + QStringLiteral(" - F10 to Stop");
 }
 
+QString resultTitle()
+{
+    return QStringLiteral(" Result of Auto Play");
+}
+
 QString resultText(qint64 creditsBefore, qint64 creditsAfter)
 {
     if (creditsAfter < creditsBefore)

@@ -26,6 +26,9 @@ QString refusalTitle();
 // "<n> of <total> - F10 to Stop".
 QString progressText(qint64 n, qint64 total);
 
+// The title of the box that ends a series.
+QString resultTitle();
+
 // " You lost <n> credits." or " You won <n> credits."; an unchanged total is won 0.
 QString resultText(qint64 creditsBefore, qint64 creditsAfter);
 

@@ -11,7 +11,7 @@ namespace {
 const QColor PureBlue(0, 0, 255);
 }
 
-void DrawProgress(ProgressBox& box, qint64 n, qint64 total, const QString& text)
+void drawProgress(ProgressBox& box, qint64 n, qint64 total, const QString& text)
 {
     box.clear();
     QImage& canvas = box.canvas();

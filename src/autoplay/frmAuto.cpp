@@ -66,7 +66,7 @@ frmAuto::frmAuto(ProgramState& state, frmCard& card)
     for (const auto& [control, name] : named)
         control->setObjectName(QLatin1String(name));
 
-    KeyFilters::DigitsOnly(m_plays, m_start);
+    KeyFilters::digitsOnly(m_plays, m_start);
     connect(m_start, &QPushButton::clicked, this, &frmAuto::startSeries);
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
     m_helpButton->setPressedLook(QStringLiteral("HELP"), QStringLiteral("HELP2"));
@@ -181,7 +181,7 @@ void frmAuto::step()
         ++m_count;
         m_progressText = AutoPlayRules::progressText(m_count, m_total);
         m_card.showSeriesProgress(
-            [this](ProgressBox& progress) { DrawProgress(progress, m_count, m_total, m_progressText); });
+            [this](ProgressBox& progress) { drawProgress(progress, m_count, m_total, m_progressText); });
         round.press(Round::Play);
         if (!m_running)
             return;  // the series ended within that game
@@ -198,7 +198,7 @@ void frmAuto::finishSeries()
     // Keys reach the game screen again as usual.
     m_card.round().setSeriesRunning(false);
     QPointer<frmAuto> self(this);
-    m_state.messages.inform(&m_card, m_state.AutoResultTitle,
+    m_state.messages.inform(&m_card, AutoPlayRules::resultTitle(),
                             AutoPlayRules::resultText(m_creditsAtLoad, m_creditsAtEnd), [self] {
                                 if (!self)
                                     return;

@@ -9,14 +9,13 @@ QString title()
     return QStringLiteral(" Good News From The Bank");
 }
 
-QString text(qint64 amount, qint64 loansBefore, const QString& beginText, const QString& addText,
-             const QString& newText)
+QString text(qint64 amount, qint64 loansBefore)
 {
     const QString approved = Money::formatCredits(amount);
     return QStringLiteral(" Your Loan Has Been Approved For ") + approved + QStringLiteral("\r\r")
-        + beginText + Money::formatCredits(loansBefore) + QStringLiteral("\r\r")
-        + addText + approved + QStringLiteral("\r")
-        + newText + Money::formatCredits(loansBefore + amount);
+        + QStringLiteral("  Begining Loan Balance : ") + Money::formatCredits(loansBefore) + QStringLiteral("\r\r")
+        + QStringLiteral(" Additional Loan Amount : ") + approved + QStringLiteral("\r")
+        + QStringLiteral("         New Loan Balance : ") + Money::formatCredits(loansBefore + amount);
 }
 
 } // namespace LoanMessage

@@ -8,9 +8,7 @@ namespace LoanMessage {
 
 QString title();
 
-// amount: the loan; loansBefore: the loan total before it. The three captions are the texts
-// prepared at start-up (LoanBeginText, LoanAddText, LoanNewText).
-QString text(qint64 amount, qint64 loansBefore, const QString& beginText, const QString& addText,
-             const QString& newText);
+// amount: the loan; loansBefore: the loan total before it.
+QString text(qint64 amount, qint64 loansBefore);
 
 } // namespace LoanMessage

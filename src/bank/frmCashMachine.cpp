@@ -89,9 +89,9 @@ void frmCashMachine::keyPressed(int key)
         } else if (key == 0) {
             // After $20 the loan ends in Main, where this key opens the Cash menu again: $20 can
             // be taken time after time.
-            ShowMeTheMoney(Loans[0], [this] { showMenu(Menu::Cash); });
+            showMeTheMoney(Loans[0], [this] { showMenu(Menu::Cash); });
         } else {
-            ShowMeTheMoney(Loans[std::size_t(key)]);
+            showMeTheMoney(Loans[std::size_t(key)]);
         }
         return;
     }
@@ -113,7 +113,7 @@ void frmCashMachine::keyPressEvent(QKeyEvent* event)
     ModalScreen::keyPressEvent(event);
 }
 
-void frmCashMachine::ShowMeTheMoney(int amount, std::function<void()> then)
+void frmCashMachine::showMeTheMoney(int amount, std::function<void()> then)
 {
     // Booked with its credits, before the box: a program ended while the box is up (a
     // termination signal saves the record) must not keep the credits without the loan.
@@ -123,8 +123,7 @@ void frmCashMachine::ShowMeTheMoney(int amount, std::function<void()> then)
     emit cashTaken(booked.credits);
 
     inform(LoanMessage::title(),
-           LoanMessage::text(amount, booked.loansBefore, m_state.LoanBeginText, m_state.LoanAddText,
-                             m_state.LoanNewText),
+           LoanMessage::text(amount, booked.loansBefore),
            [this, then = std::move(then)] {
                showMenu(Menu::Main);
                if (then)

@@ -34,7 +34,7 @@ private:
     void keyPressed(int key);
     // One loan of amount credits. It ends in Main once the approval box is closed; then runs
     // after that.
-    void ShowMeTheMoney(int amount, std::function<void()> then = {});
+    void showMeTheMoney(int amount, std::function<void()> then = {});
 
     ProgramState& m_state;
     Menu m_menu = Menu::Main;

@@ -28,9 +28,9 @@ struct Seams
     Pacing& pacing;
 };
 
-// What lives for the whole run: the current player and record, the shared blink counter, the auto
-// play counts and the texts prepared at start-up. Screens get it passed in; a test builds a fresh
-// one. The card in play is the game screen's own (CardModel).
+// What the screens share for the whole run: the session (the current player and record), the
+// seams, the sounds, the record's writer and the blink clock. Screens get it passed in; a test
+// builds a fresh one. The card in play is the round's own.
 class ProgramState
 {
 public:
@@ -47,12 +47,6 @@ public:
 
     int BlinkCount = 0;
 
-    QString AutoResultTitle;
-    QString LoanBeginText;
-    QString LoanAddText;
-    QString LoanNewText;
-    QString StatsTitleHead;
-    QString StatsTitleTail;
 
     // Advances the blink counter shared by the start screen's hints and the game screen: 1..10.
     void advanceBlink();

@@ -90,12 +90,12 @@ int parse(const QByteArray& bytes, PlayerRecordTable& record)
 
 } // namespace RecordFile
 
-void ClearRecord(PlayerRecordTable& record)
+void clearRecord(PlayerRecordTable& record)
 {
     record.clear();
 }
 
-LoadResult LoadRecord(PlayerRecordTable& record, const QString& playerName)
+LoadResult loadRecord(PlayerRecordTable& record, const QString& playerName)
 {
     const SafeFile::ReadResult file = SafeFile::read(RecordFile::path(playerName), RecordFile::MaxBytes);
     if (file.status == SafeFile::ReadStatus::Missing)
@@ -109,7 +109,7 @@ LoadResult LoadRecord(PlayerRecordTable& record, const QString& playerName)
     return {LoadStatus::Loaded, {}};
 }
 
-SaveResult SaveRecord(const PlayerRecordTable& record, const QString& playerName)
+SaveResult saveRecord(const PlayerRecordTable& record, const QString& playerName)
 {
     const QString target = RecordFile::path(playerName);
     const SafeFile::Outcome written = SafeFile::replace(target, RecordFile::format(record));

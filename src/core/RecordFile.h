@@ -41,7 +41,7 @@ struct SaveResult
     QString reason;  // the system's reason when the save failed
 };
 
-void ClearRecord(PlayerRecordTable& record);
-LoadResult LoadRecord(PlayerRecordTable& record, const QString& playerName);
+void clearRecord(PlayerRecordTable& record);
+LoadResult loadRecord(PlayerRecordTable& record, const QString& playerName);
 // Atomic: a failed save leaves the previous file whole.
-SaveResult SaveRecord(const PlayerRecordTable& record, const QString& playerName);
+SaveResult saveRecord(const PlayerRecordTable& record, const QString& playerName);

@@ -12,9 +12,9 @@
 // read back from them.
 struct CardModel
 {
-    CardModel() { ClearNumberStates(); }
+    CardModel() { clearNumberStates(); }
 
-    void ClearNumberStates() { NumberStates.fill(CardState::NotPicked); }
+    void clearNumberStates() { NumberStates.fill(CardState::NotPicked); }
 
     CardStates NumberStates{};           // 1..80
     int PickCount = 0;

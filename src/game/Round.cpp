@@ -296,7 +296,7 @@ void Round::drawStep()
         setStatus(QStringLiteral("Drawing Keno Ball Number  ") + QString::number(ball.index));
     }
     // PauseForSpeed: after every attempt, a rejected one too, at the level shown now.
-    Speed::SpeedInterval(m_card.speedLevel, m_card.PauseLength);
+    Speed::speedInterval(m_card.speedLevel, m_card.PauseLength);
     const int pause = int(m_card.PauseLength * 1000.0 + 0.5);
     if (m_drawing->finished())
         m_state.pacing.after(pause, this, [this] { settle(); });
@@ -314,7 +314,7 @@ void Round::settle()
 
     const int bet = m_card.bet;
     const Settlement::Result result =
-        Settlement::SettleGame(m_state.PlayerRecord, m_payRows, m_card.PickCount, m_card.HitCount, bet);
+        Settlement::settleGame(m_state.PlayerRecord, m_payRows, m_card.PickCount, m_card.HitCount, bet);
     setStatus(result.status);
 
     m_card.WinCredits = result.win;

@@ -2,7 +2,7 @@
 
 namespace Settlement {
 
-Result SettleGame(PlayerRecordTable& record, const PayRows& rows, int spots, int hits, int bet)
+Result settleGame(PlayerRecordTable& record, const PayRows& rows, int spots, int hits, int bet)
 {
     const qint64 win = rows.winFor(hits);
     // A game has 2..10 spots and never more hits than spots, so its cells lie within the table.

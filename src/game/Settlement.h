@@ -18,8 +18,8 @@ struct Result
     QString status;  // "Winner Paid............." and the win, or "   Game Over "
 };
 
-// SettleGame: adds the game to cells (spots, hits), (spots, hits + 11) and (spots, hits + 22).
-Result SettleGame(PlayerRecordTable& record, const PayRows& rows, int spots, int hits, int bet);
+// settleGame: adds the game to cells (spots, hits), (spots, hits + 11) and (spots, hits + 22).
+Result settleGame(PlayerRecordTable& record, const PayRows& rows, int spots, int hits, int bet);
 
 // What the screen offers once a game is settled, from the credits left after the bet.
 struct AfterGame

@@ -14,7 +14,7 @@ Level level(int level)
     }
 }
 
-int SpeedInterval(int levelNumber, double& PauseLength)
+int speedInterval(int levelNumber, double& PauseLength)
 {
     const Level row = level(levelNumber);
     PauseLength = row.pauseLength;

@@ -15,8 +15,8 @@ struct Level
 // The table row of a level; any level outside 1..5 gets the medium pause and the name "Speed".
 Level level(int level);
 
-// SpeedInterval: returns the timer interval and sets the pause of the level.
-int SpeedInterval(int level, double& PauseLength);
+// speedInterval: returns the timer interval and sets the pause of the level.
+int speedInterval(int level, double& PauseLength);
 
 QString name(int level);
 

@@ -24,19 +24,19 @@ QString shown(const QString& file)
 // reading finds, the selection goes on from here; it is never retried.
 void replaceWithFresh(ProgramState& state, QWidget* owner, std::function<void(Outcome)> done)
 {
-    ClearRecord(state.PlayerRecord);
+    clearRecord(state.PlayerRecord);
     state.saveRecord(owner, [&state, done = std::move(done)] {
-        if (LoadRecord(state.PlayerRecord, state.CurrentPlayer).status != LoadStatus::Loaded)
-            ClearRecord(state.PlayerRecord);
+        if (loadRecord(state.PlayerRecord, state.CurrentPlayer).status != LoadStatus::Loaded)
+            clearRecord(state.PlayerRecord);
         done(Outcome::Ready);
     });
 }
 
 } // namespace
 
-void LoadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Outcome)> done)
+void loadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Outcome)> done)
 {
-    const LoadResult loaded = LoadRecord(state.PlayerRecord, state.CurrentPlayer);
+    const LoadResult loaded = loadRecord(state.PlayerRecord, state.CurrentPlayer);
     if (loaded.status == LoadStatus::Loaded) {
         done(Outcome::Ready);
         return;
@@ -53,11 +53,11 @@ void LoadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Ou
         }
         QString reason;
         if (PlayerFiles::bringAlongFile(folder.exeFolder, folder.players, fileName, &reason)
-            && LoadRecord(state.PlayerRecord, state.CurrentPlayer).status == LoadStatus::Loaded) {
+            && loadRecord(state.PlayerRecord, state.CurrentPlayer).status == LoadStatus::Loaded) {
             done(Outcome::Ready);
             return;
         }
-        ClearRecord(state.PlayerRecord);
+        clearRecord(state.PlayerRecord);
         done(Outcome::Abandoned);
         state.messages.inform(
             owner, QStringLiteral("The Record Could Not Be Brought Along"),
@@ -84,7 +84,7 @@ void LoadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Ou
         return;
     }
     // What the damaged file gave is dropped now, not when the box is closed.
-    ClearRecord(state.PlayerRecord);
+    clearRecord(state.PlayerRecord);
     state.messages.inform(
         owner, QStringLiteral("A Damaged Record Was Kept"),
         QStringLiteral("The record of %1 could not be read (%2).\rThe file has been kept as %3.\r"

@@ -28,6 +28,6 @@ enum class Outcome {
 // number) is first kept aside and the player told, then replaced the same way. When the fresh
 // record cannot be written the player goes on once with it in memory, having been told. done runs
 // exactly once, after the boxes have been closed.
-void LoadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Outcome)> done);
+void loadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Outcome)> done);
 
 } // namespace PlayerSelection

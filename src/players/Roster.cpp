@@ -77,7 +77,7 @@ QByteArray line(const QString& name)
     return '"' + NameBytes::encode(name.trimmed()) + "\"\r\n";
 }
 
-ReadResult LoadRoster()
+ReadResult loadRoster()
 {
     const QString file = path();
     const SafeFile::ReadResult roster = SafeFile::read(file, MaxBytes);

@@ -33,7 +33,7 @@ struct ReadResult
 
 // A roster that is a link, a special file or far too large is renamed aside, and the list is
 // empty; one that merely cannot be read is left as it is.
-ReadResult LoadRoster();
+ReadResult loadRoster();
 
 struct AppendResult
 {

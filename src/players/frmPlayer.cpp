@@ -82,7 +82,7 @@ frmPlayer::frmPlayer(ProgramState& state, QWidget* owner)
     m_newName->setFont(ScreenFont::font(10.2));
     m_newName->setGeometry(Units::rect(330, 2460, 2568, 408));
     m_newName->hide();
-    KeyFilters::EnterToNext(m_newName, m_addButton);
+    KeyFilters::enterToNext(m_newName, m_addButton);
 
     m_exitButton = Controls::button(this, QStringLiteral("&Exit"), 444, 3216, 2340, 396, 10.8, true);
 
@@ -102,12 +102,12 @@ frmPlayer::frmPlayer(ProgramState& state, QWidget* owner)
     connect(m_addButton, &QPushButton::clicked, this, &frmPlayer::createPlayerClicked);
     connect(m_exitButton, &QPushButton::clicked, this, &ModalScreen::reject);
 
-    LoadRoster();
+    loadRoster();
 }
 
-void frmPlayer::LoadRoster()
+void frmPlayer::loadRoster()
 {
-    const Roster::ReadResult roster = Roster::LoadRoster();
+    const Roster::ReadResult roster = Roster::loadRoster();
     // Each entry shows its name for the screen and keeps the name itself, its roster bytes.
     for (const QString& name : roster.names) {
         auto* item = new QListWidgetItem(NameBytes::display(name), m_list);
@@ -198,7 +198,7 @@ void frmPlayer::rosterRefilled()
 {
     m_newName->clear();
     m_list->clear();
-    LoadRoster();
+    loadRoster();
     m_addButton->setText(CreateCaption);
     m_showListButton->show();
     m_newName->hide();
@@ -262,7 +262,7 @@ void frmPlayer::loadPlayer(const QString& name)
     m_state.CurrentPlayer = name;
     emit playerNamed(name);
 
-    PlayerSelection::LoadWithRecovery(
+    PlayerSelection::loadWithRecovery(
         m_state, this,
         [this, guard = QPointer<frmPlayer>(this), previousPlayer,
          previousRecord](PlayerSelection::Outcome outcome) {

@@ -28,7 +28,7 @@ protected:
 
 private:
     // Fills the list from player.dat.
-    void LoadRoster();
+    void loadRoster();
     void selectNewPlayerClicked();
     void createPlayerClicked();
     // A double click on the list, or Return on an entry: the selected entry becomes the player.

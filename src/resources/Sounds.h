@@ -9,7 +9,7 @@ namespace Sounds {
 
 enum class Sound { NumberHit, Play, Cash };
 
-// The resource's name and type, as PlayResWave takes them.
+// The resource's name and type, as playResWave takes them.
 QString name(Sound sound);
 inline const QString Type = QStringLiteral("CUSTOM");
 

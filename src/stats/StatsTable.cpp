@@ -28,6 +28,12 @@ int viewForPicks(int pickCount)
     return pickCount >= 2 && pickCount <= 9 ? pickCount : 10;
 }
 
+QString viewTitle(int shownum)
+{
+    const QString n = shownum == AllView ? QStringLiteral("All") : QString::number(shownum);
+    return QStringLiteral("Displaying Stats for ") + n + QStringLiteral(" Numbers Played");
+}
+
 namespace {
 
 // A share of a total that includes it. The totals can only be zero with a positive part when a
@@ -41,7 +47,7 @@ QString shareText(qint64 part, qint64 total)
 
 } // namespace
 
-StatsTable show_stats(const PlayerRecordTable& record, int shownum)
+StatsTable showStats(const PlayerRecordTable& record, int shownum)
 {
     StatsTable table;
     // The numbers behind the count, bet, won and net captions.

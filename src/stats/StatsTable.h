@@ -71,10 +71,13 @@ struct StatsTable
 // The table for view shownum (2..10, or AllView), built in the screen's nine steps: backgrounds,
 // the rows, Won/Lost/TOT by winnings, shares of games, shares of winnings, net credits classed by
 // net, net dollars, shares of games won and lost, and the two cells that never show a value.
-StatsTable show_stats(const PlayerRecordTable& record, int shownum);
+StatsTable showStats(const PlayerRecordTable& record, int shownum);
 
 // The view the screen opens on for that many picks: 2..9 that view, anything else the 10-spot view.
 int viewForPicks(int pickCount);
+
+// The screen's title over view shownum: "Displaying Stats for 5 Numbers Played", "... for All ...".
+QString viewTitle(int shownum);
 
 // Counts, bets, winnings and net credits: plain decimal, "-" when negative, no grouping.
 QString countText(qint64 value);

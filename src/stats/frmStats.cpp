@@ -158,15 +158,15 @@ frmStats::frmStats(ProgramState& state, int pickCount)
 
     m_allButton = Controls::button(this, QStringLiteral("All"), 84, ButtonTop, 432, ButtonHeight,
                                 10.2, true);
-    connect(m_allButton, &QPushButton::clicked, this, [this] { Show_Numb(AllView); });
+    connect(m_allButton, &QPushButton::clicked, this, [this] { showNumb(AllView); });
     for (int n = 2; n <= 10; ++n) {
         m_viewButtons[n] = Controls::button(this, QString::number(n), 516 + 408 * (n - 2), ButtonTop, 408,
                                   ButtonHeight, 10.2, true);
-        connect(m_viewButtons[n], &QPushButton::clicked, this, [this, n] { Show_Numb(n); });
+        connect(m_viewButtons[n], &QPushButton::clicked, this, [this, n] { showNumb(n); });
     }
     m_clearButton = Controls::button(this, QStringLiteral("Clear Stats"), 4992, ButtonTop, 1176,
                                 ButtonHeight, 9, true);
-    connect(m_clearButton, &QPushButton::clicked, this, &frmStats::ClearStats);
+    connect(m_clearButton, &QPushButton::clicked, this, &frmStats::clearStats);
     m_doneButton = Controls::button(this, QStringLiteral("Done"), 7044, ButtonTop, 1176, ButtonHeight,
                                9, true);
     connect(m_doneButton, &QPushButton::clicked, this, &QWidget::close);
@@ -182,7 +182,7 @@ frmStats::frmStats(ProgramState& state, int pickCount)
     // Load: the cursor, the HELP picture, then the view the picks call for.
     setCursor(Cursors::hand());
     m_helpButton->setPicture(QStringLiteral("HELP"));
-    How_Many();
+    howMany();
     // The keyboard starts on the view shown.
     (m_view == AllView ? m_allButton : m_viewButtons[m_view])->setFocus(Qt::OtherFocusReason);
 
@@ -207,22 +207,21 @@ void frmStats::nameControls()
     }
 }
 
-void frmStats::How_Many()
+void frmStats::howMany()
 {
-    Show_Numb(viewForPicks(m_pickCount));
+    showNumb(viewForPicks(m_pickCount));
 }
 
-void frmStats::Show_Numb(int shownum)
+void frmStats::showNumb(int shownum)
 {
-    const QString n = shownum == AllView ? QStringLiteral("All") : QString::number(shownum);
-    Controls::setCaption(m_title, m_state.StatsTitleHead + n + m_state.StatsTitleTail);
-    show_stats(shownum);
+    Controls::setCaption(m_title, viewTitle(shownum));
+    showStats(shownum);
 }
 
-void frmStats::show_stats(int shownum)
+void frmStats::showStats(int shownum)
 {
     m_view = shownum;
-    const StatsTable table = ::show_stats(m_state.PlayerRecord, shownum);
+    const StatsTable table = ::showStats(m_state.PlayerRecord, shownum);
     for (int i = 0; i < Count; ++i) {
         if (m_cells[i])
             showCell(i, table[i]);
@@ -238,24 +237,24 @@ void frmStats::showCell(int index, const StatsCell& cell)
     static_cast<BoxLabel*>(label)->setBackground(cell.black ? QColor(Qt::black) : Palette::LightGrey);
 }
 
-void frmStats::ClearStats()
+void frmStats::clearStats()
 {
     QPointer<frmStats> self(this);
     m_state.messages.ask(this, QStringLiteral("You Are About To Clear Your Stats!"),
                          QStringLiteral("Are You Sure You Want To Clear Your Statistics?"),
                          [self](bool yes) {
                              if (self)
-                                 self->ClearStatsAnswered(yes);
+                                 self->clearStatsAnswered(yes);
                          });
 }
 
-void frmStats::ClearStatsAnswered(bool yes)
+void frmStats::clearStatsAnswered(bool yes)
 {
     if (yes) {
         m_state.PlayerRecord.clearStatistics();
         m_state.saveRecordSoon(this);
     }
-    How_Many();
+    howMany();
     repaint();
 }
 

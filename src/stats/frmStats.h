@@ -35,13 +35,13 @@ protected:
 private:
     void nameControls();
     // The view chosen by PickCount: 2..9 that view, anything else the 10-spot view.
-    void How_Many();
+    void howMany();
     // Title and table for view shownum (2..10, or AllView).
-    void Show_Numb(int shownum);
+    void showNumb(int shownum);
     // Shows the table for view shownum.
-    void show_stats(int shownum);
-    void ClearStats();
-    void ClearStatsAnswered(bool yes);
+    void showStats(int shownum);
+    void clearStats();
+    void clearStatsAnswered(bool yes);
     void showCell(int index, const StatsCell& cell);
 
     ProgramState& m_state;

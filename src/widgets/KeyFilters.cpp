@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class Rule { EnterToNext, DigitsOnly };
+enum class Rule { enterToNext, digitsOnly };
 
 class KeyFilter final : public QObject
 {
@@ -32,7 +32,7 @@ protected:
                 m_target->setFocus(Qt::OtherFocusReason);
             return true;
         }
-        if (m_rule == Rule::EnterToNext)
+        if (m_rule == Rule::enterToNext)
             return false;
         if (key->key() == Qt::Key_Backspace)
             return false;
@@ -71,14 +71,14 @@ public:
 
 namespace KeyFilters {
 
-void EnterToNext(QLineEdit* box, QWidget* target)
+void enterToNext(QLineEdit* box, QWidget* target)
 {
-    new KeyFilter(box, target, Rule::EnterToNext);
+    new KeyFilter(box, target, Rule::enterToNext);
 }
 
-void DigitsOnly(QLineEdit* box, QWidget* target)
+void digitsOnly(QLineEdit* box, QWidget* target)
 {
-    new KeyFilter(box, target, Rule::DigitsOnly);
+    new KeyFilter(box, target, Rule::digitsOnly);
     // A paste or a drop brings no keys to filter: the box takes only digits from them too.
     box->setValidator(new DigitsValidator(box));
 }

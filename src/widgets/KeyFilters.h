@@ -7,10 +7,10 @@ class QWidget;
 namespace KeyFilters {
 
 // Enter moves the focus to target and is not typed; other keys pass.
-void EnterToNext(QLineEdit* box, QWidget* target);
+void enterToNext(QLineEdit* box, QWidget* target);
 
 // Digits and Backspace pass; Enter moves the focus to target; any other typed key beeps and is
 // swallowed. Pasted or dropped text is taken only when it is all digits.
-void DigitsOnly(QLineEdit* box, QWidget* target);
+void digitsOnly(QLineEdit* box, QWidget* target);
 
 } // namespace KeyFilters

@@ -10,7 +10,7 @@ WavePlayer::WavePlayer(SoundOutput& output, MessageBoxes& messages)
 {
 }
 
-void WavePlayer::PlayResWave(const QString& name, const QString& type)
+void WavePlayer::playResWave(const QString& name, const QString& type)
 {
     if (m_muted)
         return;

@@ -16,8 +16,8 @@ public:
     WavePlayer(SoundOutput& output, MessageBoxes& messages);
 
     // Plays the named resource at once and returns; a name that is no resource is said in a box.
-    void PlayResWave(const QString& name, const QString& type);
-    void play(Sounds::Sound sound) { PlayResWave(Sounds::name(sound), Sounds::Type); }
+    void playResWave(const QString& name, const QString& type);
+    void play(Sounds::Sound sound) { playResWave(Sounds::name(sound), Sounds::Type); }
 
     const QByteArray& soundBuffer() const { return m_soundBuffer; }
 

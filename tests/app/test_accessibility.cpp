@@ -93,7 +93,7 @@ private slots:
     void accessKeysWorkOnTheStartScreen()
     {
         TestProgram program;
-        std::unique_ptr<frmStart> start = StartUp(program.state);
+        std::unique_ptr<frmStart> start = startUp(program.state);
         QVERIFY(madeActive(start.get()));
         QTest::keyClick(start.get(), Qt::Key_S, Qt::AltModifier);
         // An access key presses its button as a click does, after the button's short press look.

@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(caption(card, "credits")->alignment(), Qt::AlignRight | Qt::AlignTop);
 
         // The start screen's cash, within the grey of the screen.
-        std::unique_ptr<frmStart> start = StartUp(program->state);
+        std::unique_ptr<frmStart> start = startUp(program->state);
         record()(1, 33) = credits;
         start->showCashOnHand();
         const int rightEdge = control<RoundedShape>(*start, "Shape3")->geometry().right();
@@ -98,7 +98,7 @@ private slots:
     // said whole in a tooltip; a short name after it is shown whole and plain again.
     void aLongNameIsCutShort()
     {
-        std::unique_ptr<frmStart> start = StartUp(program->state);
+        std::unique_ptr<frmStart> start = startUp(program->state);
         const QString longName = QString(QStringLiteral("Maximilian")).repeated(20);
         start->showPlayerName(longName);
         QLabel* name = control<QLabel>(*start, "lblWhoisit");

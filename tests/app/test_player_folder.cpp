@@ -35,12 +35,12 @@ private slots:
         writeFile(program.file("BobCLASSIC.KSF"), "Bob's record in the data folder");
         const ProgramFolder::Choice fellBack{program.folder(), exe.path(), true, false, {}};
 
-        auto start = StartUp(program.state, fellBack);
+        auto start = startUp(program.state, fellBack);
         QCOMPARE(program.messages.shown.size(), 1);
         QCOMPARE(program.messages.shown[0].title, QString("Your Players Are Kept Elsewhere"));
         QVERIFY(program.messages.shown[0].text.contains(QDir::toNativeSeparators(program.folder())));
         QVERIFY(program.messages.shown[0].text.contains(QDir::toNativeSeparators(exe.path())));
-        QCOMPARE(Roster::LoadRoster().names, (QStringList{"Ann", "Bob"}));
+        QCOMPARE(Roster::loadRoster().names, (QStringList{"Ann", "Bob"}));
         QCOMPARE(readFile(program.file("AnnCLASSIC.KSF")), QByteArray("Ann's record"));
         QCOMPARE(readFile(program.file("BobCLASSIC.KSF")), QByteArray("Bob's record in the data folder"));
         QVERIFY(!QFile::exists(program.file("set1.rtf")));
@@ -48,7 +48,7 @@ private slots:
 
         // Said once: the next start finds nothing to bring.
         start.reset();
-        start = StartUp(program.state, fellBack);
+        start = startUp(program.state, fellBack);
         QCOMPARE(program.messages.shown.size(), 1);
     }
 
@@ -77,7 +77,7 @@ private slots:
         std::unique_ptr<frmStart> start;
         {
             DiskFullAfter full(100);  // the roster fits, the record does not
-            start = StartUp(program.state, moving);
+            start = startUp(program.state, moving);
         }
         QCOMPARE(program.messages.shown.size(), 1);
         QCOMPARE(program.messages.shown[0].text,
@@ -89,7 +89,7 @@ private slots:
 
         if (then == QLatin1String("start")) {
             start.reset();
-            start = StartUp(program.state, moving);
+            start = startUp(program.state, moving);
             QCOMPARE(program.messages.shown.size(), 2);
             QVERIFY(program.messages.shown[1].text.endsWith("Their files have been copied there."));
             QCOMPARE(readFile(program.file("AnnCLASSIC.KSF")), RecordFile::format(anns));
@@ -101,7 +101,7 @@ private slots:
             std::optional<DiskFullAfter> full;
             if (then == QLatin1String("still full"))
                 full.emplace(100);
-            PlayerSelection::LoadWithRecovery(program.state, start.get(),
+            PlayerSelection::loadWithRecovery(program.state, start.get(),
                                               [&outcome](PlayerSelection::Outcome o) { outcome = o; });
         }
         if (then == QLatin1String("choose")) {
@@ -121,7 +121,7 @@ private slots:
         TestProgram program;
         QTemporaryDir exe;
         writeFile(QDir(exe.path()).filePath("set1.rtf"), "a help topic");
-        auto start = StartUp(program.state, ProgramFolder::Choice{program.folder(), exe.path(), true, true, {}});
+        auto start = startUp(program.state, ProgramFolder::Choice{program.folder(), exe.path(), true, true, {}});
         QVERIFY(program.messages.shown.isEmpty());
         QCOMPARE(QDir(program.folder()).entryList(QDir::Files), QStringList());
     }
@@ -198,7 +198,7 @@ private slots:
             std::optional<DiskFullAfter> full;
             if (way == QLatin1String("full"))
                 full.emplace(0);
-            start = StartUp(program.state, folder);
+            start = startUp(program.state, folder);
         }
         QVERIFY(start);
         QCOMPARE(program.messages.shown.size(), 1);
@@ -228,7 +228,7 @@ private slots:
                                   "diary.txt.~Qx7T2a"};
         for (const QString& name : leftovers + kept)
             writeFile(program.file(name), "x");
-        auto start = StartUp(program.state);
+        auto start = startUp(program.state);
         QStringList expected = kept + QStringList{FolderLock::FileName};  // and this copy's lock
         expected.sort();
         QCOMPARE(QDir(program.folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);

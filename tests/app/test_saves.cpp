@@ -16,7 +16,7 @@ class TestSaves : public QObject
     static PlayerRecordTable onDisk(const QString& player)
     {
         PlayerRecordTable record;
-        if (LoadRecord(record, player).status != LoadStatus::Loaded)
+        if (loadRecord(record, player).status != LoadStatus::Loaded)
             QTest::qFail("no whole record on the disk", __FILE__, __LINE__);
         return record;
     }

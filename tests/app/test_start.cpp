@@ -64,7 +64,7 @@ private slots:
     void init()
     {
         program = std::make_unique<TestProgram>();
-        start = StartUp(program->state);
+        start = startUp(program->state);
     }
     void cleanup()
     {
@@ -82,10 +82,6 @@ private slots:
         QCOMPARE(control<QLabel>(*start, "lblCashonHand")->text(), QStringLiteral("$0.00"));
         QCOMPARE(control<PictureBox>(*start, indexed("Image2", 0))->pictureId(), QStringLiteral("CLASSIC"));
         QCOMPARE(control<PictureBox>(*start, "Image1")->pictureId(), QStringLiteral("HELP"));
-        QCOMPARE(program->state.LoanNewText, QStringLiteral("         New Loan Balance : "));
-        QCOMPARE(program->state.StatsTitleHead + "5" + program->state.StatsTitleTail,
-                 QStringLiteral("Displaying Stats for 5 Numbers Played"));
-        QCOMPARE(program->state.AutoResultTitle, QStringLiteral(" Result of Auto Play"));
     }
 
     // The splash is on the screen before the start screen loads, and is painted for it once.
@@ -347,7 +343,7 @@ private slots:
         record()(1, 33) = 80;
         start->close();
         PlayerRecordTable saved;
-        QCOMPARE(LoadRecord(saved, QStringLiteral("Ann")).status, LoadStatus::Loaded);
+        QCOMPARE(loadRecord(saved, QStringLiteral("Ann")).status, LoadStatus::Loaded);
         QCOMPARE(saved(1, 33), 80);
     }
 
@@ -359,7 +355,7 @@ private slots:
         ::raise(SIGTERM);
         QTRY_VERIFY(QFile::exists(program->file(QStringLiteral("AnnCLASSIC.KSF"))));
         PlayerRecordTable saved;
-        QCOMPARE(LoadRecord(saved, QStringLiteral("Ann")).status, LoadStatus::Loaded);
+        QCOMPARE(loadRecord(saved, QStringLiteral("Ann")).status, LoadStatus::Loaded);
         QCOMPARE(saved(1, 33), 120);
     }
 

@@ -70,7 +70,7 @@ void TestDrawProgress::firstOfTwentyFive()
 {
     Box b;
     const QImage& canvas = b.box.canvas();
-    DrawProgress(b.box, 1, 25, Text);
+    drawProgress(b.box, 1, 25, Text);
     QCOMPARE(canvas.size(), QSize(581, 41));
 
     // The bar: 581 / 25 pixels, the full height, cyan turned RGB(63,0,255).
@@ -90,9 +90,9 @@ void TestDrawProgress::firstOfTwentyFive()
 void TestDrawProgress::textUnderTheBarTurnsWhite()
 {
     Box beside;
-    DrawProgress(beside.box, 1, 25, Text);
+    drawProgress(beside.box, 1, 25, Text);
     Box under;
-    DrawProgress(under.box, 25, 25, Text);
+    drawProgress(under.box, 25, 25, Text);
 
     // The whole box under the bar: only RGB(63,0,255) and white, and white exactly where the
     // text was blue when the bar lay beside it.
@@ -107,7 +107,7 @@ void TestDrawProgress::textUnderTheBarTurnsWhite()
 void TestDrawProgress::belowHalfAPercentOnlyTheText()
 {
     Box b;
-    DrawProgress(b.box, 1, 200, QStringLiteral("1 of 200 - F10 to Stop"));
+    drawProgress(b.box, 1, 200, QStringLiteral("1 of 200 - F10 to Stop"));
     const QImage& canvas = b.box.canvas();
     const Found text = find(canvas, Foreground);
     QVERIFY(text.count > 100);
@@ -117,8 +117,8 @@ void TestDrawProgress::belowHalfAPercentOnlyTheText()
 void TestDrawProgress::eachDrawStartsOnAClearBox()
 {
     Box b;
-    DrawProgress(b.box, 25, 25, Text);
-    DrawProgress(b.box, 2, 25, QStringLiteral("2 of 25 - F10 to Stop"));
+    drawProgress(b.box, 25, 25, Text);
+    drawProgress(b.box, 2, 25, QStringLiteral("2 of 25 - F10 to Stop"));
     const Found bar = find(b.box.canvas(), UnderBar);
     QCOMPARE(bar.right, 45);
     QCOMPARE(find(b.box.canvas(), White).count, 0);

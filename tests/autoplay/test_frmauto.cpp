@@ -40,7 +40,6 @@ struct Fixture
     Fixture(qint64 creditsShown, int bet)
         : card(program.state)
     {
-        program.state.AutoResultTitle = Result;
         card.round().setVariant(*GameVariants::byTitle(QStringLiteral("Classic Keno")));
         card.round().setCredits(creditsShown);
         card.round().setBet(bet);

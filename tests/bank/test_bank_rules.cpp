@@ -42,9 +42,7 @@ private slots:
         QFETCH(qint64, loansBefore);
         QFETCH(QString, text);
         QCOMPARE(LoanMessage::title(), QString(" Good News From The Bank"));
-        QCOMPARE(LoanMessage::text(amount, loansBefore, "  Begining Loan Balance : ",
-                                   " Additional Loan Amount : ", "         New Loan Balance : "),
-                 text);
+        QCOMPARE(LoanMessage::text(amount, loansBefore), text);
     }
 
     // Credits and the loan total grow together; the rest of the record is left alone.

@@ -52,7 +52,7 @@ private slots:
     void init()
     {
         program = std::make_unique<TestProgram>();
-        start = StartUp(state());
+        start = startUp(state());
         state().CurrentPlayer = "Ann";
         start->showPlayerName("Ann");
         control<QPushButton>(*start, "cmdCash")->setEnabled(true);
@@ -204,7 +204,7 @@ private slots:
         click(control<QPushButton>(*teller, "cmdthree"));
         state().waitForSaves();
         PlayerRecordTable saved;
-        QCOMPARE(LoadRecord(saved, QStringLiteral("Ann")).status, LoadStatus::Loaded);
+        QCOMPARE(loadRecord(saved, QStringLiteral("Ann")).status, LoadStatus::Loaded);
         QCOMPARE(saved.credits(), 412);
         QCOMPARE(saved.loans(), 680);
     }

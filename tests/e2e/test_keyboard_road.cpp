@@ -252,7 +252,7 @@ private slots:
 
     void aWholeSittingFromTheKeyboard()
     {
-        start = StartUp(program->state);
+        start = startUp(program->state);
         STEP(createAndChoosePlayer());
         // The bet as the player left it last time: a win of both picks is 120 credits to count up.
         program->state.PlayerRecord(PlayerRecordTable::BetColumn, PlayerRecordTable::StatsRow) = 8;
@@ -279,7 +279,7 @@ private slots:
         STEP(tabTo(control<QPushButton>(*start, "cmdExit")));
         STEP(key(Qt::Key_Return));
         PlayerRecordTable saved;
-        QCOMPARE(LoadRecord(saved, QStringLiteral("Zoe")).status, LoadStatus::Loaded);
+        QCOMPARE(loadRecord(saved, QStringLiteral("Zoe")).status, LoadStatus::Loaded);
         QCOMPARE(saved.credits(), 184);
         QCOMPARE(saved.loans(), 80);
         QCOMPARE(saved(2, 2), 1);  // two spots: one game with both hit, one with none

@@ -35,7 +35,7 @@ int playAndWait(const QString& folder, bool stopMidDraw)
     ProgramState& state = child.state;
     InstantPacing& pacing = child.pacing;
     state.CurrentPlayer = Player;
-    if (LoadRecord(state.PlayerRecord, Player).status != LoadStatus::Loaded)
+    if (loadRecord(state.PlayerRecord, Player).status != LoadStatus::Loaded)
         return 2;
 
     frmCard card(state);
@@ -68,9 +68,9 @@ int askAtQuitAndWait(const QString& folder)
     WindowMessageBoxes messages;
     ChildProgram child(folder, messages);
     ProgramState& state = child.state;
-    std::unique_ptr<frmStart> start = StartUp(state);
+    std::unique_ptr<frmStart> start = startUp(state);
     state.CurrentPlayer = Player;
-    if (!start || LoadRecord(state.PlayerRecord, Player).status != LoadStatus::Loaded)
+    if (!start || loadRecord(state.PlayerRecord, Player).status != LoadStatus::Loaded)
         return 2;
     // As the program wires it.
     TerminationSignals::install([&start] { start->quitOnSignal(); });
@@ -114,7 +114,7 @@ class TestKill : public QObject
     {
         ProgramFolder::setPath(folder.path());
         PlayerRecordTable record;
-        const LoadStatus status = LoadRecord(record, Player).status;
+        const LoadStatus status = loadRecord(record, Player).status;
         ProgramFolder::setPath(QString());
         if (status != LoadStatus::Loaded)
             QTest::qFail("the record on the disk is not whole", __FILE__, __LINE__);

@@ -114,7 +114,7 @@ void TestSoak::twoThousandGamesAtTheFastestLevel()
     clock.start();
     SoakProgram p;
     ProgramState& state = p.state;
-    std::unique_ptr<frmStart> start = StartUp(state);
+    std::unique_ptr<frmStart> start = startUp(state);
 
     // A player who has borrowed enough for the whole series, last seen at level 5 and bet 5.
     state.CurrentPlayer = QStringLiteral("Soak");
@@ -205,7 +205,7 @@ void TestSoak::twoThousandGamesAtTheFastestLevel()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(card.isNull());
     PlayerRecordTable saved;
-    QCOMPARE(LoadRecord(saved, QStringLiteral("Soak")).status, LoadStatus::Loaded);
+    QCOMPARE(loadRecord(saved, QStringLiteral("Soak")).status, LoadStatus::Loaded);
     QCOMPARE(saved, record);
     start.reset();
 

@@ -47,7 +47,7 @@ int startOn(const QString& folder)
 {
     SaidBoxes boxes;
     ChildProgram child(folder, boxes);
-    std::unique_ptr<frmStart> start = StartUp(child.state);
+    std::unique_ptr<frmStart> start = startUp(child.state);
     if (start) {
         std::printf("started\n");
         std::fflush(stdout);

@@ -450,7 +450,7 @@ private slots:
     void firstRun()
     {
         state = &program->state;
-        std::unique_ptr<frmStart> start = StartUp(*state);
+        std::unique_ptr<frmStart> start = startUp(*state);
         frmCard* card = nullptr;
         QVERIFY(start->isVisible());
 
@@ -525,7 +525,7 @@ private slots:
         QVERIFY2(!recordAfterFirstRun.isEmpty(), "needs the files of firstRun");
         ProgramState second(Seams{program->messages, program->sound, program->random, program->pacing});
         state = &second;
-        std::unique_ptr<frmStart> start = StartUp(second);
+        std::unique_ptr<frmStart> start = startUp(second);
         frmCard* card = nullptr;
         QCOMPARE(control<QLabel>(*start, "lblCashonHand")->text(), QStringLiteral("$0.00"));
         QVERIFY(control<QLabel>(*start, "lblWhoisit")->text().isEmpty());

@@ -108,7 +108,7 @@ class TestWindowPlaces : public QObject
     // The start screen with a player chosen, and the teller open over it and active.
     QPointer<frmCashMachine> openTeller()
     {
-        start = StartUp(*state);
+        start = startUp(*state);
         if (!focused(start.get()))
             return nullptr;
         state->CurrentPlayer = QStringLiteral("Ann");
@@ -146,7 +146,7 @@ private slots:
     void theSplashShowsBeforeTheStartScreen()
     {
         SplashPaints splash;
-        start = StartUp(*state);
+        start = startUp(*state);
         QVERIFY(splash.paints >= (DesktopInput::onWayland() ? 2 : 1));
     }
 

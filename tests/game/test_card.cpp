@@ -489,7 +489,7 @@ private slots:
         state().waitForSaves();
         QVERIFY(card->round().isCountingUp());
         PlayerRecordTable saved;
-        QCOMPARE(LoadRecord(saved, QStringLiteral("Ann")).status, LoadStatus::Loaded);
+        QCOMPARE(loadRecord(saved, QStringLiteral("Ann")).status, LoadStatus::Loaded);
         QCOMPARE(saved, state().PlayerRecord);
         QCOMPARE(saved(5, 4), 1);
         QCOMPARE(saved.credits(), 419);
@@ -539,7 +539,7 @@ private slots:
         QCOMPARE(exited.size(), 1);
         QVERIFY(!card->round().isCountingUp());
         PlayerRecordTable saved;
-        QCOMPARE(LoadRecord(saved, state().CurrentPlayer).status, LoadStatus::Loaded);
+        QCOMPARE(loadRecord(saved, state().CurrentPlayer).status, LoadStatus::Loaded);
         QCOMPARE(saved(1, 33), 10);
     }
 

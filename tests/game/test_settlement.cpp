@@ -56,7 +56,7 @@ private slots:
         record(1, 33) = 123;
         const PlayerRecordTable before = record;
 
-        const Settlement::Result result = Settlement::SettleGame(record, rows, spots, hits, bet);
+        const Settlement::Result result = Settlement::settleGame(record, rows, spots, hits, bet);
         QCOMPARE(result.win, win);
         QCOMPARE(result.status, status);
         QCOMPARE(record(spots, hits), 6);
@@ -126,7 +126,7 @@ private slots:
         QFETCH(double, pause);
         QFETCH(QString, name);
         double PauseLength = -1;
-        QCOMPARE(Speed::SpeedInterval(level, PauseLength), interval);
+        QCOMPARE(Speed::speedInterval(level, PauseLength), interval);
         QCOMPARE(PauseLength, pause);
         QCOMPARE(Speed::name(level), name);
     }

@@ -44,19 +44,19 @@ int main(int argc, char* argv[])
     if (!added.saved)
         return fail(QStringLiteral("roster not saved: %1 %2").arg(added.file, added.reason));
     PlayerRecordTable record;
-    ClearRecord(record);
+    clearRecord(record);
     record(PlayerRecordTable::CreditsColumn, PlayerRecordTable::StatsRow) = 80;
-    const SaveResult saved = SaveRecord(record, name);
+    const SaveResult saved = saveRecord(record, name);
     if (!saved.saved)
         return fail(QStringLiteral("record not saved: %1 %2").arg(saved.file, saved.reason));
     out << "roster " << Roster::path() << Qt::endl << "record " << RecordFile::path(name) << Qt::endl;
 
-    const Roster::ReadResult roster = Roster::LoadRoster();
+    const Roster::ReadResult roster = Roster::loadRoster();
     if (!roster.read || roster.names != QStringList{name})
         return fail(QStringLiteral("roster reads back as %1").arg(roster.names.join(QLatin1Char(','))));
     PlayerRecordTable back;
-    ClearRecord(back);
-    if (LoadRecord(back, name).status != LoadStatus::Loaded || !(back == record))
+    clearRecord(back);
+    if (loadRecord(back, name).status != LoadStatus::Loaded || !(back == record))
         return fail(QStringLiteral("record does not read back"));
 
     for (int i = 1; i < argc; ++i) {

@@ -85,7 +85,7 @@ private slots:
     void init()
     {
         program = std::make_unique<TestProgram>();
-        start = StartUp(state());
+        start = startUp(state());
     }
     void cleanup()
     {
@@ -133,7 +133,7 @@ private slots:
         QTRY_VERIFY(!screen);
         QCOMPARE(state().CurrentPlayer, QString("Ann"));
         PlayerRecordTable bobs;
-        QCOMPARE(LoadRecord(bobs, "Bob").status, LoadStatus::Loaded);
+        QCOMPARE(loadRecord(bobs, "Bob").status, LoadStatus::Loaded);
         QCOMPARE(bobs.credits(), 480);
         QCOMPARE(bobs.loans(), 400);
     }

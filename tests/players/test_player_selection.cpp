@@ -36,7 +36,7 @@ struct Run
 
 void load(TestProgram& program, Run& run)
 {
-    PlayerSelection::LoadWithRecovery(program.state, nullptr, [&run](Outcome outcome) {
+    PlayerSelection::loadWithRecovery(program.state, nullptr, [&run](Outcome outcome) {
         ++run.finished;
         run.outcome = outcome;
     });

@@ -32,7 +32,7 @@ private slots:
     {
         TestProgram program;
         PlayerRecordTable record;
-        QVERIFY(SaveRecord(record, QStringLiteral("  Ann  ")).saved);
+        QVERIFY(saveRecord(record, QStringLiteral("  Ann  ")).saved);
         QFile file(program.file(QStringLiteral("AnnCLASSIC.KSF")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("0 0 0 0 0 0 0 0 0 0\r\n").repeated(34));
@@ -45,9 +45,9 @@ private slots:
         for (int i = 0; i < PlayerRecordTable::Cells; ++i)
             record.cell(i) = (i % 7 == 0) ? -i : i * 1000003LL;
         record(1, 33) = 5'000'000'000LL;  // beyond 32 bits
-        QVERIFY(SaveRecord(record, QStringLiteral("Bob")).saved);
+        QVERIFY(saveRecord(record, QStringLiteral("Bob")).saved);
         PlayerRecordTable read;
-        QCOMPARE(LoadRecord(read, QStringLiteral(" Bob")).status, LoadStatus::Loaded);
+        QCOMPARE(loadRecord(read, QStringLiteral(" Bob")).status, LoadStatus::Loaded);
         QVERIFY(read == record);
     }
 
@@ -114,7 +114,7 @@ private slots:
         if (exists)
             writeFile(program.file(QStringLiteral("AnnCLASSIC.KSF")), bytes);
         PlayerRecordTable record;
-        const LoadResult result = LoadRecord(record, QStringLiteral("Ann"));
+        const LoadResult result = loadRecord(record, QStringLiteral("Ann"));
         QCOMPARE(int(result.status), status);
         if (result.status == LoadStatus::Damaged)
             QVERIFY(!result.reason.isEmpty());
@@ -125,7 +125,7 @@ private slots:
         TestProgram program;
         QVERIFY(QDir(program.folder()).mkdir(QStringLiteral("AnnCLASSIC.KSF")));  // in the way
         PlayerRecordTable record;
-        const SaveResult failed = SaveRecord(record, QStringLiteral("Ann"));
+        const SaveResult failed = saveRecord(record, QStringLiteral("Ann"));
         QVERIFY(!failed.saved);
         QVERIFY(failed.file.endsWith(QStringLiteral("/AnnCLASSIC.KSF")));
         QVERIFY(!failed.reason.isEmpty());
@@ -139,14 +139,14 @@ private slots:
         TestProgram program;
         PlayerRecordTable before;
         before(1, 33) = 400;
-        QVERIFY(SaveRecord(before, QStringLiteral("Ann")).saved);
+        QVERIFY(saveRecord(before, QStringLiteral("Ann")).saved);
         const QByteArray bytes = readFile(program.file(QStringLiteral("AnnCLASSIC.KSF")));
         PlayerRecordTable after = before;
         after(1, 33) = 123456789;
         SaveResult failed{};
         {
             DiskFullAfter full(100);
-            failed = SaveRecord(after, QStringLiteral("Ann"));
+            failed = saveRecord(after, QStringLiteral("Ann"));
         }
         QVERIFY(!failed.saved);
         QVERIFY(!failed.reason.isEmpty());
@@ -161,9 +161,9 @@ private slots:
         const QString name(231, QLatin1Char('a'));
         QCOMPARE(PlayerNames::judge(name), PlayerNames::Verdict::Accepted);
         PlayerRecordTable record;
-        QVERIFY(SaveRecord(record, name).saved);
+        QVERIFY(saveRecord(record, name).saved);
         record(1, 33) = 80;
-        const SaveResult again = SaveRecord(record, name);
+        const SaveResult again = saveRecord(record, name);
         QVERIFY2(again.saved, qPrintable(again.reason));
         const SafeFile::KeptAside kept = SafeFile::keepAside(RecordFile::path(name));
         QVERIFY2(kept.kept, qPrintable(kept.reason));

@@ -114,14 +114,14 @@ private slots:
             files.insert(NameBytes::encode(RecordFile::fileName(name)));
             PlayerRecordTable record;
             record(1, 33) = b;
-            const SaveResult saved = SaveRecord(record, name);
+            const SaveResult saved = saveRecord(record, name);
             QVERIFY2(saved.saved, qPrintable(QStringLiteral("byte %1: %2").arg(b).arg(saved.reason)));
         }
         QCOMPARE(files.size(), names.size());
         QVERIFY(names.size() > 200);
         for (const QString& name : names) {
             PlayerRecordTable record;
-            QCOMPARE(LoadRecord(record, name).status, LoadStatus::Loaded);
+            QCOMPARE(loadRecord(record, name).status, LoadStatus::Loaded);
             QCOMPARE(record.credits(), qint64(quint8(NameBytes::encode(name)[0])));
         }
     }
@@ -138,7 +138,7 @@ private slots:
     void missingRosterIsEmpty()
     {
         TestProgram program;
-        const Roster::ReadResult roster = Roster::LoadRoster();
+        const Roster::ReadResult roster = Roster::loadRoster();
         QVERIFY(roster.read);
         QVERIFY(roster.names.isEmpty());
     }
@@ -157,7 +157,7 @@ private slots:
         QVERIFY(Roster::append("   ").saved);
         QVERIFY(Roster::append("Dee").saved);
         QCOMPARE(readFile(path), QByteArray("\"Ann Lee\"\r\nBob, Cid\r\n\"Dee\"\r\n\"\"\r\n\"Dee\"\r\n"));
-        QCOMPARE(Roster::LoadRoster().names,
+        QCOMPARE(Roster::loadRoster().names,
                  (QStringList{"Ann Lee", "Bob", "Cid", "Dee", "", "Dee"}));
         QCOMPARE(QDir(program.folder()).entryList(QDir::Files), QStringList{"player.dat"});
     }
@@ -202,7 +202,7 @@ private slots:
         else
             putInPlace(kind, path, target);
 
-        const Roster::ReadResult roster = Roster::LoadRoster();
+        const Roster::ReadResult roster = Roster::loadRoster();
         QVERIFY(!roster.read);
         QVERIFY(roster.names.isEmpty());
         QCOMPARE(roster.keptAs, path + ".damaged");
@@ -211,7 +211,7 @@ private slots:
 
         // The players can be added again.
         QVERIFY(Roster::append("Ann").saved);
-        QCOMPARE(Roster::LoadRoster().names, QStringList{"Ann"});
+        QCOMPARE(Roster::loadRoster().names, QStringList{"Ann"});
     }
 
     void anUnreadableRosterIsLeftAsItIs()
@@ -221,7 +221,7 @@ private slots:
         QFile::setPermissions(program.file("player.dat"), QFileDevice::Permissions());
         if (QFile(program.file("player.dat")).open(QIODevice::ReadOnly))
             QSKIP("this user reads files whatever their permissions");
-        const Roster::ReadResult roster = Roster::LoadRoster();
+        const Roster::ReadResult roster = Roster::loadRoster();
         QVERIFY(!roster.read);
         QVERIFY(roster.keptAs.isEmpty());
         QVERIFY(QFileInfo::exists(program.file("player.dat")));

@@ -47,8 +47,6 @@ struct Fixture
     Fixture()
     {
         auto& state = program.state;
-        state.StatsTitleHead = QStringLiteral("Displaying Stats for ");
-        state.StatsTitleTail = QStringLiteral(" Numbers Played");
         for (int s = 2; s <= 10; ++s) {
             state.PlayerRecord(s, 0) = s;
             state.PlayerRecord(s, 11) = 2 * s;
@@ -259,7 +257,7 @@ void TestFrmStats::clearStats()
     f.program.state.waitForSaves();
     if (yes) {
         PlayerRecordTable saved;
-        QCOMPARE(LoadRecord(saved, QStringLiteral("Ann")).status, LoadStatus::Loaded);
+        QCOMPARE(loadRecord(saved, QStringLiteral("Ann")).status, LoadStatus::Loaded);
         QCOMPARE(saved, record);
     } else {
         QVERIFY(QDir(f.program.folder()).isEmpty());

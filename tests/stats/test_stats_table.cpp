@@ -70,7 +70,7 @@ void TestStatsTable::noGames()
     QFETCH(int, view);
     PlayerRecordTable record;
     record(1, 33) = 400;  // credits do not count as statistics
-    const StatsTable table = show_stats(record, view);
+    const StatsTable table = showStats(record, view);
 
     for (int r = 0; r < HitRows; ++r) {
         QCOMPARE(table[Hits + r].caption, QString::number(r));
@@ -126,7 +126,7 @@ void TestStatsTable::smallRecord()
 {
     QFETCH(int, index);
     QFETCH(QString, caption);
-    QCOMPARE(show_stats(::smallRecord(), 4)[index].caption, caption);
+    QCOMPARE(showStats(::smallRecord(), 4)[index].caption, caption);
 }
 
 void TestStatsTable::backgrounds_data()
@@ -144,7 +144,7 @@ void TestStatsTable::backgrounds()
 {
     QFETCH(int, view);
     QFETCH(int, lastGreyRow);
-    const StatsTable table = show_stats(::smallRecord(), view);
+    const StatsTable table = showStats(::smallRecord(), view);
 
     for (int base : DataBases) {
         for (int r = 0; r < HitRows; ++r)
@@ -171,7 +171,7 @@ void TestStatsTable::allSumsColumnsTwoToTen()
     putRow(record, 10, 10, 1, 8, 80000);
     putRow(record, 1, 0, 999, 999, 999);  // no game has one spot; never summed
 
-    const StatsTable all = show_stats(record, AllView);
+    const StatsTable all = showStats(record, AllView);
     QCOMPARE(all[Games + 0].caption, QStringLiteral("117"));  // 10 + 7 + 100
     QCOMPARE(all[Bet + 0].caption, QStringLiteral("234"));
     QCOMPARE(all[Games + 3].caption, QStringLiteral("3"));    // 1 + 2
@@ -183,7 +183,7 @@ void TestStatsTable::allSumsColumnsTwoToTen()
     QCOMPARE(all[DollarsTotal].caption, QStringLiteral("$19,997.75"));
 
     // The same record gives the same table, whatever was shown before.
-    QCOMPARE(show_stats(record, AllView), all);
+    QCOMPARE(showStats(record, AllView), all);
 }
 
 void TestStatsTable::wideValues()
@@ -191,7 +191,7 @@ void TestStatsTable::wideValues()
     PlayerRecordTable record;
     putRow(record, 3, 3, 3000000000LL, 6000000000LL, 9000000000LL);
     putRow(record, 4, 3, 3000000000LL, 0, 0);
-    const StatsTable all = show_stats(record, AllView);
+    const StatsTable all = showStats(record, AllView);
     QCOMPARE(all[Games + 3].caption, QStringLiteral("6000000000"));
     QCOMPARE(all[GamesTotal].caption, QStringLiteral("6000000000"));
     QCOMPARE(all[Net + 3].caption, QStringLiteral("3000000000"));
@@ -204,7 +204,7 @@ void TestStatsTable::negativeCountsNeverDivideByZero()
     PlayerRecordTable record;
     putRow(record, 3, 0, 5, 0, 0);
     putRow(record, 3, 1, -5, 0, 0);
-    const StatsTable table = show_stats(record, 3);
+    const StatsTable table = showStats(record, 3);
     QCOMPARE(table[GamesTotal].caption, QStringLiteral("0"));
     QCOMPARE(table[GamesShare + 0].caption, QStringLiteral("0.00%"));
     QCOMPARE(table[GamesShareLost].caption, QStringLiteral("0.00%"));

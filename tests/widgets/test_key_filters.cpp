@@ -59,7 +59,7 @@ private slots:
         // Filters run last installed first: this one sees only what the key filter lets through,
         // so a swallowed key is told from one the box's validator refuses.
         KeysReaching reaching(box);
-        KeyFilters::DigitsOnly(box, next);
+        KeyFilters::digitsOnly(box, next);
         form.show();
         box->setFocus();
         beeps = 0;
@@ -74,8 +74,8 @@ private slots:
     void enterMovesTheFocusWithoutTyping_data()
     {
         QTest::addColumn<bool>("digitsOnly");
-        QTest::newRow("EnterToNext") << false;
-        QTest::newRow("DigitsOnly") << true;
+        QTest::newRow("enterToNext") << false;
+        QTest::newRow("digitsOnly") << true;
     }
     void enterMovesTheFocusWithoutTyping()
     {
@@ -86,7 +86,7 @@ private slots:
         bool pressed = false;
         connect(next, &QPushButton::clicked, [&pressed] { pressed = true; });
         connect(box, &QLineEdit::returnPressed, [&pressed] { pressed = true; });
-        digitsOnly ? KeyFilters::DigitsOnly(box, next) : KeyFilters::EnterToNext(box, next);
+        digitsOnly ? KeyFilters::digitsOnly(box, next) : KeyFilters::enterToNext(box, next);
         form.show();
         QApplication::setActiveWindow(&form);
         box->setFocus();
@@ -112,7 +112,7 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, expected);
         QLineEdit box;
-        KeyFilters::DigitsOnly(&box, nullptr);
+        KeyFilters::digitsOnly(&box, nullptr);
         box.setText(QStringLiteral("5"));
         box.end(false);
         QApplication::clipboard()->setText(pasted);

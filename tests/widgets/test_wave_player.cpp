@@ -31,7 +31,7 @@ void TestWavePlayer::mutedNothingReachesTheOutput()
 void TestWavePlayer::playsTheResource()
 {
     TestProgram p;
-    p.state.sounds.PlayResWave("NUMHIT", "CUSTOM");
+    p.state.sounds.playResWave("NUMHIT", "CUSTOM");
 
     const QByteArray hit = Sounds::wave("NUMHIT", "CUSTOM");
     QCOMPARE(p.sound.played, QList<QByteArray>{hit});
@@ -39,7 +39,7 @@ void TestWavePlayer::playsTheResource()
     QVERIFY(p.messages.shown.isEmpty());
 
     // The next sound replaces the bytes kept.
-    p.state.sounds.PlayResWave("CASH", "CUSTOM");
+    p.state.sounds.playResWave("CASH", "CUSTOM");
     QCOMPARE(p.sound.played.size(), 2);
     QCOMPARE(p.state.sounds.soundBuffer(), Sounds::wave("CASH", "CUSTOM"));
 }
@@ -47,7 +47,7 @@ void TestWavePlayer::playsTheResource()
 void TestWavePlayer::unknownResourceIsSaid()
 {
     TestProgram p;
-    p.state.sounds.PlayResWave("NUMHITS", "CUSTOM");
+    p.state.sounds.playResWave("NUMHITS", "CUSTOM");
 
     QCOMPARE(p.messages.shown.size(), 1);
     QCOMPARE(p.messages.shown[0].text, QString("Please check the spelling of the ID or TYPE."));
@@ -61,10 +61,10 @@ void TestWavePlayer::aMissingSoundShowsOneBoxAtATime()
     TestProgram p;
     p.messages.holdOpen = true;
     for (int ball = 0; ball < 20; ++ball)
-        p.state.sounds.PlayResWave("NOSUCH", "CUSTOM");
+        p.state.sounds.playResWave("NOSUCH", "CUSTOM");
     QCOMPARE(p.messages.shown.size(), 1);
     p.messages.closeLast();
-    p.state.sounds.PlayResWave("NOSUCH", "CUSTOM");
+    p.state.sounds.playResWave("NOSUCH", "CUSTOM");
     QCOMPARE(p.messages.shown.size(), 2);
 }
 
