@@ -297,7 +297,7 @@ void frmStart::showModal(QDialog* screen)
     screen->open();
 }
 
-frmCard* frmStart::gameScreen()
+frmCard* frmStart::makeGameScreen()
 {
     if (!m_card) {
         m_card = new frmCard(m_state);
@@ -319,7 +319,7 @@ frmCard* frmStart::gameScreen()
 
 void frmStart::startGame(int i)
 {
-    frmCard* card = gameScreen();
+    frmCard* card = makeGameScreen();
     Round& round = card->round();
     round.setVariant(GameVariants::all()[i]);
     m_playerHintTimer->stop();

@@ -40,9 +40,8 @@ public:
     // The player's name, as the screen shows it.
     void showPlayerName(const QString& name);
 
-    // The game screen, created (and loaded, hidden) on first use.
-    frmCard* gameScreen();
-    bool hasGameScreen() const { return m_card != nullptr; }
+    // The game screen, once a game has been chosen; none before.
+    frmCard* gameScreen() const { return m_card; }
 
     // Starts the game: i = 0 "Classic Keno", 1 "Keno Wild".
     void startGame(int i);
@@ -67,6 +66,8 @@ protected:
     void paintEvent(class QPaintEvent* event) override;
 
 private:
+    // The game screen, created (and loaded, hidden) on first use.
+    frmCard* makeGameScreen();
     void prepareFirstPaint();
     void hintTick(int timer);
     // The keyboard goes to the control of the step the hints lead to.

@@ -54,7 +54,6 @@ public:
     // Whether the wild ball blinks, after a game of "Keno Wild" until NEW or EDIT.
     bool wildBallBlinks() const;
     // Whether the status line and the wild ball blink now.
-    bool isBlinking() const { return m_blinking; }
 
     // Set up by the start screen from the record.
     void setVariant(const GameVariant& variant);

@@ -176,7 +176,7 @@ private slots:
         if (name == QLatin1String("cmdPlayer"))
             QVERIFY(start->findChild<frmPlayer*>());
         else if (name == QLatin1String("Image2"))
-            QVERIFY(start->hasGameScreen() && start->gameScreen()->isVisible());
+            QVERIFY(start->gameScreen() && start->gameScreen()->isVisible());
         else if (name == QLatin1String("Image1"))
             QVERIFY(start->findChild<frmhelp*>());
         else

@@ -259,7 +259,7 @@ private slots:
         STEP(takeCash());
 
         STEP(key(Qt::Key_Return));  // "Classic Keno"
-        QVERIFY(start->hasGameScreen());
+        QVERIFY(start->gameScreen());
         QPointer<frmCard> card = start->gameScreen();
         QTRY_VERIFY(card->isVisible());
         QCOMPARE(caption(*card, "lblTitle")->text(), QStringLiteral("Classic Keno"));

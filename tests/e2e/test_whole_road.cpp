@@ -224,7 +224,7 @@ class TestWholeRoad : public QObject
     void chooseKenoWild(frmStart& start, frmCard*& card)
     {
         QTest::mouseClick(control<PictureBox>(start, indexed("Image2", 1)), Qt::LeftButton);
-        QVERIFY(start.hasGameScreen());
+        QVERIFY(start.gameScreen());
         card = start.gameScreen();
         QVERIFY(card->isVisible());
         QVERIFY(!start.isVisible());

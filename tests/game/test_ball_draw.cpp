@@ -1,6 +1,5 @@
 #include "game/BallDraw.h"
 
-#include "core/ProgramState.h"
 #include "system/RandomSource.h"
 
 #include <QSet>

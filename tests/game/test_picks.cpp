@@ -2,7 +2,7 @@
 #include "game/GameStart.h"
 #include "game/Picks.h"
 
-#include "TestSeams.h"
+#include "RuleSeams.h"
 
 #include <QTest>
 

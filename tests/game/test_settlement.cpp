@@ -3,7 +3,6 @@
 #include "game/Speed.h"
 #include "game/Bet.h"
 
-#include "core/ProgramState.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "TestFiles.h"
-#include "support/TestSeams.h"
+#include "support/TestFolder.h"
 
 #include "core/RecordFile.h"
 #include "players/PlayerNames.h"
@@ -102,7 +102,7 @@ private slots:
     // all finds exactly its own record, written and read back on the disk; no two share one.
     void everyOneByteNameHasARecordOfItsOwn()
     {
-        TestProgram program;
+        TestFolder program;
         QSet<QByteArray> files;
         QList<QString> names;
         for (int b = 1; b <= 255; ++b) {
@@ -129,7 +129,7 @@ private slots:
     // Written again, a roster never keeps its byte-order mark.
     void aByteOrderMarkIsNeverWritten()
     {
-        TestProgram program;
+        TestFolder program;
         writeFile(program.file("player.dat"), "\xef\xbb\xbf\"Ann\"\r\n");
         QVERIFY(Roster::append(QStringLiteral("Bob")).saved);
         QCOMPARE(readFile(program.file("player.dat")), QByteArray("\"Ann\"\r\n\"Bob\"\r\n"));
@@ -137,7 +137,7 @@ private slots:
 
     void missingRosterIsEmpty()
     {
-        TestProgram program;
+        TestFolder program;
         const Roster::ReadResult roster = Roster::loadRoster();
         QVERIFY(roster.read);
         QVERIFY(roster.names.isEmpty());
@@ -145,7 +145,7 @@ private slots:
 
     void appendKeepsEarlierLines()
     {
-        TestProgram program;
+        TestFolder program;
         const QString path = program.file("player.dat");
 
         QVERIFY(Roster::append("  Ann Lee  ").saved);
@@ -159,13 +159,13 @@ private slots:
         QCOMPARE(readFile(path), QByteArray("\"Ann Lee\"\r\nBob, Cid\r\n\"Dee\"\r\n\"\"\r\n\"Dee\"\r\n"));
         QCOMPARE(Roster::loadRoster().names,
                  (QStringList{"Ann Lee", "Bob", "Cid", "Dee", "", "Dee"}));
-        QCOMPARE(QDir(program.folder()).entryList(QDir::Files), QStringList{"player.dat"});
+        QCOMPARE(QDir(program.path()).entryList(QDir::Files), QStringList{"player.dat"});
     }
 
     // A full disk: the append fails, says why, and the players before it stay byte for byte.
     void failedAppendIsSaidAndChangesNothing()
     {
-        TestProgram program;
+        TestFolder program;
         const QByteArray before = "\"Ann\"\r\n\"Bob\"\r\n";
         writeFile(program.file("player.dat"), before);
         Roster::AppendResult added{};
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(added.file, program.file("player.dat"));
         QVERIFY(!added.reason.isEmpty());
         QCOMPARE(readFile(program.file("player.dat")), before);
-        QCOMPARE(QDir(program.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"player.dat"});
+        QCOMPARE(QDir(program.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"player.dat"});
     }
 
     // A roster that is no file of names is put aside, its target untouched, and the list is empty.
@@ -192,7 +192,7 @@ private slots:
     void aLinkOrSpecialRosterIsKeptAside()
     {
         QFETCH(QString, kind);
-        TestProgram program;
+        TestFolder program;
         QTemporaryDir outside;
         const QString path = program.file("player.dat");
         const QString target = QDir(outside.path()).filePath("elsewhere");
@@ -216,7 +216,7 @@ private slots:
 
     void anUnreadableRosterIsLeftAsItIs()
     {
-        TestProgram program;
+        TestFolder program;
         writeFile(program.file("player.dat"), "\"Ann\"\r\n");
         QFile::setPermissions(program.file("player.dat"), QFileDevice::Permissions());
         if (QFile(program.file("player.dat")).open(QIODevice::ReadOnly))

@@ -1,7 +1,9 @@
 # Checks every include between the folders of a source tree against their declared order.
-#   cmake -DSRC=<tree> -DORDER=<file of "folder:used folders" lines> -P check_folder_order.cmake
+#   cmake -DSRC=<tree> -DORDER=<file of "folder:used folders" lines>
+#         [-DRULES=<file of "folder:folder/file ..." lines>] -P check_folder_order.cmake
 # A folder may include its own files and those of the folders it uses, directly or through them;
-# anything else of the tree, and any folder the order does not name, fails the check.
+# anything else of the tree, and any folder the order does not name, fails the check. A rule (a
+# file RULES names, or the header of one) may include rules alone.
 
 cmake_minimum_required(VERSION 3.22)
 
@@ -29,6 +31,23 @@ function(reach folder out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# The rules: the files named and the headers beside them.
+set(rules)
+if(RULES)
+  file(STRINGS ${RULES} rule_lines)
+  foreach(line IN LISTS rule_lines)
+    string(REGEX MATCH "^[a-z0-9_]+:(.*)$" _ "${line}")
+    string(REPLACE " " ";" named "${CMAKE_MATCH_1}")
+    foreach(file IN LISTS named)
+      list(APPEND rules ${file})
+      string(REGEX REPLACE "\\.cpp$" ".h" header ${file})
+      if(EXISTS ${SRC}/${header})
+        list(APPEND rules ${header})
+      endif()
+    endforeach()
+  endforeach()
+endif()
+
 set(faults)
 file(GLOB entries LIST_DIRECTORIES true RELATIVE ${SRC} ${SRC}/*)
 foreach(entry IN LISTS entries)
@@ -55,6 +74,20 @@ foreach(entry IN LISTS entries)
         list(APPEND faults "${source}: ${include} runs against the order: ${entry}/ uses only ${allowed_text}")
       endif()
     endforeach()
+    if(source IN_LIST rules)
+      file(STRINGS ${SRC}/${source} local_includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+      foreach(include IN LISTS local_includes)
+        string(REGEX MATCH "\"([^\"]+)\"" _ "${include}")
+        set(included ${CMAKE_MATCH_1})
+        if(NOT included MATCHES "/")
+          set(included ${entry}/${included})
+        endif()
+        if(EXISTS ${SRC}/${included} AND NOT included IN_LIST rules)
+          string(STRIP "${include}" include)
+          list(APPEND faults "${source}: ${include} is no rule: a rule stands on QtCore and other rules alone")
+        endif()
+      endforeach()
+    endif()
   endforeach()
 endforeach()
 

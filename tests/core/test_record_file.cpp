@@ -1,5 +1,5 @@
 #include "TestFiles.h"
-#include "support/TestSeams.h"
+#include "support/TestFolder.h"
 
 #include "system/SafeFile.h"
 #include "players/PlayerNames.h"
@@ -30,7 +30,7 @@ class TestRecordFile : public QObject
 private slots:
     void aFreshRecordIsThirtyFourLinesOfZeros()
     {
-        TestProgram program;
+        TestFolder program;
         PlayerRecordTable record;
         QVERIFY(saveRecord(record, QStringLiteral("  Ann  ")).saved);
         QFile file(program.file(QStringLiteral("AnnCLASSIC.KSF")));
@@ -40,7 +40,7 @@ private slots:
 
     void roundTrip()
     {
-        TestProgram program;
+        TestFolder program;
         PlayerRecordTable record;
         for (int i = 0; i < PlayerRecordTable::Cells; ++i)
             record.cell(i) = (i % 7 == 0) ? -i : i * 1000003LL;
@@ -110,7 +110,7 @@ private slots:
         QFETCH(bool, exists);
         QFETCH(QByteArray, bytes);
         QFETCH(int, status);
-        TestProgram program;
+        TestFolder program;
         if (exists)
             writeFile(program.file(QStringLiteral("AnnCLASSIC.KSF")), bytes);
         PlayerRecordTable record;
@@ -122,21 +122,21 @@ private slots:
 
     void aFailedSaveSaysWhichFileAndWhy()
     {
-        TestProgram program;
-        QVERIFY(QDir(program.folder()).mkdir(QStringLiteral("AnnCLASSIC.KSF")));  // in the way
+        TestFolder program;
+        QVERIFY(QDir(program.path()).mkdir(QStringLiteral("AnnCLASSIC.KSF")));  // in the way
         PlayerRecordTable record;
         const SaveResult failed = saveRecord(record, QStringLiteral("Ann"));
         QVERIFY(!failed.saved);
         QVERIFY(failed.file.endsWith(QStringLiteral("/AnnCLASSIC.KSF")));
         QVERIFY(!failed.reason.isEmpty());
         QVERIFY(QFileInfo(failed.file).isDir());
-        QCOMPARE(QDir(program.folder()).entryList(QDir::Files), QStringList());  // no stray temporary file
+        QCOMPARE(QDir(program.path()).entryList(QDir::Files), QStringList());  // no stray temporary file
     }
 
     // A full disk: the save is a failure, said, and the record before stays byte for byte.
     void aFullDiskKeepsTheRecordBefore()
     {
-        TestProgram program;
+        TestFolder program;
         PlayerRecordTable before;
         before(1, 33) = 400;
         QVERIFY(saveRecord(before, QStringLiteral("Ann")).saved);
@@ -151,13 +151,13 @@ private slots:
         QVERIFY(!failed.saved);
         QVERIFY(!failed.reason.isEmpty());
         QCOMPARE(readFile(program.file(QStringLiteral("AnnCLASSIC.KSF"))), bytes);
-        QCOMPARE(QDir(program.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"AnnCLASSIC.KSF"});
+        QCOMPARE(QDir(program.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"AnnCLASSIC.KSF"});
     }
 
     // The longest name accepted is saved again and again, and its record can still be kept aside.
     void theLongestNameIsSavedAgainAndKeptAside()
     {
-        TestProgram program;
+        TestFolder program;
         const QString name(231, QLatin1Char('a'));
         QCOMPARE(PlayerNames::judge(name), PlayerNames::Verdict::Accepted);
         PlayerRecordTable record;

@@ -1,0 +1,25 @@
+#include "TestFolder.h"
+
+#include "system/ProgramFolder.h"
+
+#include <QDir>
+#include <QLocale>
+
+TestFolder::TestFolder()
+{
+    ProgramFolder::setPath(m_folder.path());
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+TestFolder::~TestFolder()
+{
+    // Undone only while it is still this folder: a test that makes a fresh one first and drops
+    // this one after must keep the new one's.
+    if (ProgramFolder::path() == m_folder.path())
+        ProgramFolder::setPath(QString());
+}
+
+QString TestFolder::file(const QString& name) const
+{
+    return QDir(m_folder.path()).filePath(name);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh temporary folder that is the program's folder while it lives, with the figures in US
+// English as the players' files and screens are checked in.
+class TestFolder
+{
+public:
+    TestFolder();
+    ~TestFolder();
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+
+    QString path() const { return m_folder.path(); }
+    QString file(const QString& name) const;
+
+private:
+    QTemporaryDir m_folder;
+};
