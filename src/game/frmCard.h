@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardForm.h"
 #include "Round.h"
 
 #include <QWidget>
@@ -8,12 +9,8 @@
 #include <functional>
 
 class BlinkTimer;
-class PictureBox;
 class ProgramState;
 class ProgressBox;
-class QLabel;
-class RoundedShape;
-class SoundSwitch;
 
 // The game screen: the card of 80 numbers, the pay table, credits, bet, speed, the status line and
 // the six picture buttons EXIT, STATS, NEW, EDIT, AUTO, PLAY. It shows its round and hands the
@@ -64,9 +61,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void buildControls();
-    void nameControls();
-    void orderTabs();
+    void connectControls();
     void connectRound();
 
     // What the round says, shown.
@@ -89,32 +84,7 @@ private:
     ProgramState& m_state;
     Round m_round;
 
-    QLabel* m_title;
-    QLabel* m_creditsHeading;
-    QLabel* m_credits;
-    QLabel* m_betHeading;
-    QLabel* m_bet;
-    PictureBox* m_betUp;
-    PictureBox* m_betDown;
-    PictureBox* m_faster;
-    PictureBox* m_slower;
-    PictureBox* m_speedPlate;
-    QLabel* m_speedLevel;
-    QLabel* m_speedName;
-    PictureBox* m_helpButton;
-    SoundSwitch* m_soundSwitch;
-    QLabel* m_status;
-    QLabel* m_hitCount;
-    QLabel* m_hitsWord;
-    QLabel* m_payHitsHeading;
-    QLabel* m_payWinHeading;
-    std::array<QLabel*, 7> m_payHits{};
-    std::array<QLabel*, 7> m_payWins{};
-    RoundedShape* m_bar;
-    std::array<PictureBox*, Round::Actions> m_actionButtons{};
-    QLabel* m_blurb;
-    ProgressBox* m_seriesProgress;
-    std::array<PictureBox*, 81> m_tiles{};  // 1..80
+    CardForm m_form;
     BlinkTimer* m_blinkTimer;
 
     bool m_exited = false;

@@ -1,0 +1,175 @@
+#include "CardForm.h"
+
+#include "resources/Cursors.h"
+#include "system/ScreenFont.h"
+#include "system/Units.h"
+#include "widgets/Controls.h"
+#include "widgets/Palette.h"
+#include "widgets/PictureBox.h"
+#include "widgets/ProgressBox.h"
+#include "widgets/RoundedShape.h"
+#include "widgets/SoundSwitch.h"
+
+#include <QLabel>
+
+#include <vector>
+
+namespace {
+
+constexpr std::array<int, 7> RowTops = {3240, 3492, 3744, 4008, 4260, 4512, 4764};
+constexpr std::array<int, 6> ButtonLefts = {108, 1272, 2436, 3612, 4776, 5940};
+const std::array<QString, 6> ButtonNames = {QStringLiteral("EX"), QStringLiteral("ST"), QStringLiteral("NE"),
+                                            QStringLiteral("ED"), QStringLiteral("AU"), QStringLiteral("PL")};
+
+QString raised(int button) { return ButtonNames[button] + QLatin1Char('1'); }
+QString pressed(int button) { return ButtonNames[button] + QLatin1Char('2'); }
+
+// The name of one of an array of controls in the forms: "Image1(17)".
+QString indexed(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+} // namespace
+
+void CardForm::setupUi(QWidget* screen, WavePlayer& sounds)
+{
+    buildControls(screen, sounds);
+    setPictures();
+    nameControls();
+    orderTabs();
+}
+
+void CardForm::buildControls(QWidget* screen, WavePlayer& sounds)
+{
+    Controls::shapeForm(screen, 7116, 5748, QColor(192, 192, 192));
+    const Controls::TextLook small{10.2, Palette::Yellow};
+    Controls::TextLook right = small;
+    right.alignment = Qt::AlignRight | Qt::AlignTop;
+
+    title = Controls::label(screen, QString(), 1488, 0, 0, 0, {19.8, Palette::Yellow});
+    creditsHeading = Controls::label(screen, QStringLiteral("Credits"), 5376, 108, 0, 0, small);
+    credits = Controls::label(screen, QStringLiteral("0000400"), 5328, 444, 876, 288, right);
+    betHeading = Controls::label(screen, QStringLiteral("Bet"), 5328, 768, 0, 0, small);
+    bet = Controls::label(screen, QStringLiteral("1"), 6084, 780, 0, 0, small);
+
+    const auto picture = [screen](int left, int top, int width, int height, bool stretch = false) {
+        auto* box = new PictureBox(screen, stretch);
+        box->setGeometry(Units::rect(left, top, width, height));
+        return box;
+    };
+    betUp = picture(6408, 276, 432, 432);
+    betDown = picture(6408, 708, 432, 432);
+    faster = picture(5352, 1176, 432, 432);
+    slower = picture(5352, 1920, 432, 432);
+    speedPlate = picture(5352, 1584, 432, 432);
+    speedLevel = Controls::label(screen, QStringLiteral("3"), 5496, 1596, 0, 0, {12, Qt::black, true});
+    speedName = Controls::label(screen, QStringLiteral("Medium"), 5184, 2400, 756, 288,
+                                {9, Palette::Yellow, true, false, Qt::AlignHCenter | Qt::AlignTop});
+    helpButton = picture(6264, 1608, 648, 312, true);
+    soundSwitch = new SoundSwitch(screen, sounds);
+    soundSwitch->setGeometry(Units::rect(5868, 1608, 312, 312));
+
+    status = Controls::label(screen, QStringLiteral("Drawing Keno Ball Number"), 288, 2604, 0, 0, {12, Palette::Yellow});
+    hitCount = Controls::label(screen, QStringLiteral("0"), 4008, 2628, 276, 288, right);
+    hitsWord = Controls::label(screen, QStringLiteral("Hits"), 4368, 2628, 0, 0, small);
+    payHitsHeading = Controls::label(screen, QStringLiteral("Hits"), 5400, 2940, 0, 0, small);
+    payWinHeading = Controls::label(screen, QStringLiteral("Win"), 6096, 2940, 0, 0, small);
+    for (int i = 0; i < 7; ++i) {
+        payHits[i] = Controls::label(screen, QStringLiteral("0"), 5532, RowTops[i], 0, 0, small);
+        payWins[i] = Controls::label(screen, QStringLiteral("0000"), 6036, RowTops[i], 480, 288, right);
+    }
+    // The pay rows and their title tell their odds when the pointer rests on them.
+    for (QLabel* odds : {payHitsHeading, payWinHeading})
+        Controls::takePointer(odds);
+    for (int i = 0; i < 7; ++i) {
+        Controls::takePointer(payHits[i]);
+        Controls::takePointer(payWins[i]);
+    }
+
+    for (int n = 1; n <= 80; ++n) {
+        const int row = (n - 1) / 10;
+        const int column = (n - 1) % 10;
+        const int top = row < 4 ? 600 + 480 * row : 3036 + 480 * (row - 4);
+        tiles[n] = picture(156 + 480 * column, top, 480, 480);
+        // One tile of the card is a stop of Tab, the one under the focus; a click focuses any.
+        // Return on the card plays, it does not pick.
+        tiles[n]->setFocusPolicy(Qt::ClickFocus);
+        tiles[n]->setPressedByReturn(false);
+    }
+
+    // The bottom strip, from the bottom up: the blurb, the bar, the buttons, the progress box.
+    blurb = Controls::label(screen, QStringLiteral("Quorvan Vantaro"), 852, 5160, 0, 0, {19.8, Palette::Blue});
+    bar = new RoundedShape(screen, QColor(0, 0, 0xC0), Palette::Yellow, 1, false);
+    bar->setGeometry(Units::rect(60, 5160, 7008, 528));
+    for (int i = 0; i < Round::Actions; ++i)
+        actionButtons[i] = picture(ButtonLefts[i], 5196, 1068, 456, true);
+    seriesProgress = new ProgressBox(screen, QColor(192, 255, 255), QColor(0, 0, 0xC0));
+    seriesProgress->setGeometry(Units::rect(72, 5172, 6972, 492));
+    seriesProgress->setFont(ScreenFont::font(10.2));
+    seriesProgress->hide();
+}
+
+void CardForm::setPictures()
+{
+    for (int i = 0; i < Round::Actions; ++i) {
+        actionButtons[i]->setPressedLook(raised(i), pressed(i));
+        actionButtons[i]->setPicture(raised(i));
+    }
+    for (PictureBox* up : {betUp, faster})
+        up->setPressedLook(QStringLiteral("UP"), QStringLiteral("UP2"));
+    for (PictureBox* down : {betDown, slower})
+        down->setPressedLook(QStringLiteral("DOWN"), QStringLiteral("DOWN2"));
+    betUp->setPicture(QStringLiteral("UP"));
+    betDown->setPicture(QStringLiteral("DOWN"));
+    faster->setPicture(QStringLiteral("UP"));
+    slower->setPicture(QStringLiteral("DOWN"));
+    speedPlate->setPicture(QStringLiteral("MIDDLE"));
+    speedPlate->setFocusPolicy(Qt::NoFocus);  // the plate behind the level presses nothing
+    helpButton->setPicture(QStringLiteral("HELP"));
+    helpButton->setPressedLook(QStringLiteral("HELP"), QStringLiteral("HELP2"));
+}
+
+void CardForm::nameControls()
+{
+    // The names of the forms, for finding a control; the screen reader's names, for hearing it.
+    const std::vector<std::pair<QObject*, const char*>> named = {
+        {title, "lblTitle"},          {creditsHeading, "lblCredits"}, {credits, "credits"},
+        {betHeading, "lblCoinsPlayed"}, {bet, "coinsPlayed"},       {betUp, "Image2(0)"},
+        {betDown, "Image2(1)"},       {faster, "speed(0)"},         {slower, "speed(1)"},
+        {speedPlate, "speed(2)"},     {speedLevel, "fast"},         {speedName, "lblSpeed"},
+        {helpButton, "Image3"},       {soundSwitch, "imgSound"},    {status, "lblDrawing"},
+        {hitCount, "hitsshow"},       {hitsWord, "hitsshowit"},     {payHitsHeading, "lblHits"},
+        {payWinHeading, "lblWin"},    {bar, "Shape1"},              {blurb, "lblBlurb"},
+        {seriesProgress, "picProg"}};
+    for (const auto& [control, name] : named)
+        control->setObjectName(QLatin1String(name));
+    for (int i = 0; i < 7; ++i) {
+        payHits[i]->setObjectName(indexed("ifHit", i));
+        payWins[i]->setObjectName(indexed("WillWin", i));
+    }
+    for (int n = 1; n <= 80; ++n)
+        tiles[n]->setObjectName(indexed("Image1", n));
+    static const std::array<const char*, 6> buttonNames = {"Exit", "Statistics", "New card", "Edit card",
+                                                           "Auto play", "Play"};
+    for (int i = 0; i < Round::Actions; ++i) {
+        actionButtons[i]->setObjectName(indexed("buttons", i));
+        actionButtons[i]->setAccessibleName(QString::fromLatin1(buttonNames[i]));
+    }
+    betUp->setAccessibleName(QStringLiteral("Raise the bet"));
+    betDown->setAccessibleName(QStringLiteral("Lower the bet"));
+    faster->setAccessibleName(QStringLiteral("Faster"));
+    slower->setAccessibleName(QStringLiteral("Slower"));
+    speedPlate->setAccessibleName(QStringLiteral("Speed level"));
+    helpButton->setAccessibleName(QStringLiteral("Help"));
+}
+
+void CardForm::orderTabs()
+{
+    // The card, the six buttons, the bet arrows, the speed arrows, HELP, the speaker.
+    std::vector<QWidget*> order(tiles.begin() + 1, tiles.end());
+    order.insert(order.end(), actionButtons.begin(), actionButtons.end());
+    order.insert(order.end(), {betUp, betDown, faster, slower, helpButton, soundSwitch});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
