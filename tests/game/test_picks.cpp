@@ -93,6 +93,48 @@ private slots:
         QCOMPARE(picks, 3);
     }
 
+    // The arrows move the focus over the card, ten across and eight down; at an edge it stays,
+    // never wrapping into the next row or off the card.
+    void theFocusStopsAtTheCardsEdges_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("to");
+        QTest::newRow("inside: left") << 45 << -1 << 0 << 44;
+        QTest::newRow("inside: right") << 45 << 1 << 0 << 46;
+        QTest::newRow("inside: up") << 45 << 0 << -1 << 35;
+        QTest::newRow("inside: down") << 45 << 0 << 1 << 55;
+        QTest::newRow("1, left") << 1 << -1 << 0 << 1;
+        QTest::newRow("1, up") << 1 << 0 << -1 << 1;
+        QTest::newRow("1, up and left") << 1 << -1 << -1 << 1;
+        QTest::newRow("10, right: not into the next row") << 10 << 1 << 0 << 10;
+        QTest::newRow("10, up") << 10 << 0 << -1 << 10;
+        QTest::newRow("11, left: not into the row above") << 11 << -1 << 0 << 11;
+        QTest::newRow("20, right") << 20 << 1 << 0 << 20;
+        QTest::newRow("71, left") << 71 << -1 << 0 << 71;
+        QTest::newRow("71, down") << 71 << 0 << 1 << 71;
+        QTest::newRow("75, down") << 75 << 0 << 1 << 75;
+        QTest::newRow("80, right") << 80 << 1 << 0 << 80;
+        QTest::newRow("80, down") << 80 << 0 << 1 << 80;
+        QTest::newRow("80, down and right") << 80 << 1 << 1 << 80;
+        QTest::newRow("70, down onto the last row") << 70 << 0 << 1 << 80;
+        QTest::newRow("9, right onto the last column") << 9 << 1 << 0 << 10;
+        QTest::newRow("far right") << 41 << 15 << 0 << 50;
+        QTest::newRow("far left") << 50 << -15 << 0 << 41;
+        QTest::newRow("far down") << 3 << 0 << 20 << 73;
+        QTest::newRow("far up") << 78 << 0 << -20 << 8;
+        QTest::newRow("far beyond a corner") << 1 << 99 << 99 << 80;
+    }
+    void theFocusStopsAtTheCardsEdges()
+    {
+        QFETCH(int, from);
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QFETCH(int, to);
+        QCOMPARE(Picks::moved(from, columns, rows), to);
+    }
+
     // What a game screen takes from the record when a game is chosen.
     void gameStartFromTheRecord_data()
     {

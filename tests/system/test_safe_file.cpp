@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -39,6 +40,15 @@ bool failing(const char* name)
     return true;
 }
 
+// Something put in a player file's place after the file was looked at and before it is opened:
+// the next open of swapBeforeOpen finds swapKind there (as putInPlace makes it) instead.
+QByteArray swapBeforeOpen;
+QString swapKind;
+QString swapTarget;
+// Nobody ever writes to that FIFO: an open that would wait for a writer for ever is told of here
+// and refused, rather than left to hang the test.
+bool openWouldWait = false;
+
 } // namespace
 
 extern "C" int fdatasync(int fd)
@@ -68,6 +78,29 @@ extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const c
     if (failing("renameat2"))
         return -1;
     return next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2")(fromFolder, from, toFolder, to, flags);
+}
+
+extern "C" int open(const char* path, int flags, ...)
+{
+    // The mode is there only when a file may be made.
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list rest;
+        va_start(rest, flags);
+        mode = mode_t(va_arg(rest, int));
+        va_end(rest);
+    }
+    if (!swapBeforeOpen.isEmpty() && swapBeforeOpen == path) {
+        swapBeforeOpen.clear();
+        ::unlink(path);
+        putInPlace(swapKind, QFile::decodeName(path), swapTarget);
+        if (swapKind == "fifo" && (flags & O_ACCMODE) == O_RDONLY && !(flags & O_NONBLOCK)) {
+            openWouldWait = true;
+            errno = EINTR;
+            return -1;
+        }
+    }
+    return next<int (*)(const char*, int, ...)>("open")(path, flags, mode);
 }
 
 namespace {
@@ -133,6 +166,40 @@ private slots:
             QVERIFY(result.bytes.isEmpty());
         if (status == ReadStatus::NotRegular || status == ReadStatus::TooLarge)
             QVERIFY(!result.reason.isEmpty());
+    }
+
+    // A regular file when it was looked at, something else by the time it is opened: the open
+    // itself neither follows a link nor waits on a FIFO, and what it opened is checked again.
+    void readsNothingPutInTheFilesPlaceWhileOpening_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("link to another player's record") << "link" << "it is a link to another file";
+        QTest::newRow("FIFO") << "fifo" << "it is not a regular file";
+        QTest::newRow("directory") << "directory" << "it is not a regular file";
+    }
+    void readsNothingPutInTheFilesPlaceWhileOpening()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = inside(dir, "AnnCLASSIC.KSF");
+        writeFile(path, "Ann's record");
+        writeFile(inside(dir, "BobCLASSIC.KSF"), "Bob's record");
+        swapBeforeOpen = QFile::encodeName(path);
+        swapKind = kind;
+        swapTarget = inside(dir, "BobCLASSIC.KSF");
+        openWouldWait = false;
+
+        const SafeFile::ReadResult result = SafeFile::read(path, 64);
+        const bool swapped = swapBeforeOpen.isEmpty();
+        swapBeforeOpen.clear();
+        QVERIFY2(swapped, "the read never opened the file");
+        QVERIFY2(!openWouldWait, "the open would wait for a writer of the FIFO for ever");
+        QCOMPARE(result.status, ReadStatus::NotRegular);
+        QCOMPARE(result.reason, reason);
+        QVERIFY(result.bytes.isEmpty());
+        QCOMPARE(readFile(inside(dir, "BobCLASSIC.KSF")), QByteArray("Bob's record"));
     }
 
     void aFailedWriteKeepsThePreviousFileByteForByte()

@@ -1,0 +1,331 @@
+#include "TestFiles.h"
+
+#include "system/BackgroundWriter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cerrno>
+#include <cstring>
+#include <dlfcn.h>
+#include <memory>
+#include <mutex>
+#include <pthread.h>
+#include <stdio.h>
+#include <unistd.h>
+
+namespace {
+
+template<typename Function>
+Function next(const char* name)
+{
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+// The writer's thread held where a save is about to take the file's name, and the names in the
+// order they were taken. This program defines the calls below itself, and the linker prefers them
+// over the C library's.
+struct RenameGate
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool closed = false;
+    bool reached = false;
+    QStringList renamed;  // file names, in the order their saves reached the disk
+
+    // Let go of a held save once the test's thread waits for the writer: only then can a wait
+    // that returns too early be told from one that returns when it should.
+    std::atomic<bool> openWhenBlocked = false;
+    pthread_t blocker {};
+} gate;
+
+void openGate()
+{
+    {
+        std::lock_guard lock(gate.mutex);
+        gate.closed = false;
+    }
+    gate.changed.notify_all();
+}
+
+void openGateIfTheTestWaits()
+{
+    if (gate.openWhenBlocked.load() && ::pthread_equal(::pthread_self(), gate.blocker)
+        && gate.openWhenBlocked.exchange(false))
+        openGate();
+}
+
+} // namespace
+
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    std::unique_lock lock(gate.mutex);
+    if (gate.closed) {
+        gate.reached = true;
+        gate.changed.notify_all();
+        gate.changed.wait(lock, [] { return !gate.closed; });
+    }
+    const int result = next<int (*)(const char*, const char*)>("rename")(from, to);
+    if (result == 0)
+        gate.renamed.append(QFileInfo(QFile::decodeName(to)).fileName());
+    return result;
+}
+
+extern "C" int pthread_cond_wait(pthread_cond_t* condition, pthread_mutex_t* mutex)
+{
+    openGateIfTheTestWaits();
+    return next<int (*)(pthread_cond_t*, pthread_mutex_t*)>("pthread_cond_wait")(condition, mutex);
+}
+
+extern "C" int pthread_join(pthread_t thread, void** result)
+{
+    openGateIfTheTestWaits();
+    return next<int (*)(pthread_t, void**)>("pthread_join")(thread, result);
+}
+
+namespace {
+
+// Holds the writer's next save before it takes its file's name, for as long as it lives.
+class HeldSave
+{
+public:
+    HeldSave()
+    {
+        std::lock_guard lock(gate.mutex);
+        gate.closed = true;
+        gate.reached = false;
+    }
+    ~HeldSave()
+    {
+        gate.openWhenBlocked = false;
+        openGate();
+    }
+    HeldSave(const HeldSave&) = delete;
+    HeldSave& operator=(const HeldSave&) = delete;
+
+    // Whether the writer's thread got to the save within a generous time; it returns at once
+    // when it does.
+    bool waitUntilHeld()
+    {
+        std::unique_lock lock(gate.mutex);
+        return gate.changed.wait_for(lock, std::chrono::seconds(30), [] { return gate.reached; });
+    }
+    void release() { openGate(); }
+    void releaseWhenThisThreadWaits()
+    {
+        gate.blocker = ::pthread_self();
+        gate.openWhenBlocked = true;
+    }
+};
+
+QStringList renamed()
+{
+    std::lock_guard lock(gate.mutex);
+    return gate.renamed;
+}
+
+// Each written() the writer sent, as "<number> <file name> saved" or "... failed: <reason>".
+QStringList reports(QSignalSpy& spy, const QTemporaryDir& dir)
+{
+    // Sent from the writer's thread: delivered with the events already posted, no waiting.
+    QCoreApplication::sendPostedEvents();
+    QStringList lines;
+    for (const QList<QVariant>& signal : spy) {
+        QString file = signal.at(1).toString();
+        if (file.startsWith(dir.path() + '/'))
+            file.remove(0, dir.path().size() + 1);
+        lines.append(QStringLiteral("%1 %2 %3").arg(signal.at(0).toULongLong()).arg(file).arg(
+            signal.at(2).toBool() ? QStringLiteral("saved") : QStringLiteral("failed: ") + signal.at(3).toString()));
+        if (signal.at(2).toBool() && !signal.at(3).toString().isEmpty())
+            lines.last() += QStringLiteral(" (with a reason: %1)").arg(signal.at(3).toString());
+    }
+    return lines;
+}
+
+QStringList entries(const QTemporaryDir& dir)
+{
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+}
+
+QString inside(const QTemporaryDir& dir, const QString& name)
+{
+    return QDir(dir.path()).filePath(name);
+}
+
+} // namespace
+
+class TestBackgroundWriter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        std::lock_guard lock(gate.mutex);
+        gate.renamed.clear();
+    }
+
+    // Every save asked for has a number of its own, one more than the save before, whatever its
+    // file; the saves of different files reach the disk in the order asked.
+    void savesAreNumberedAndWrittenInTheOrderAsked()
+    {
+        QTemporaryDir dir;
+        BackgroundWriter writer;
+        QSignalSpy spy(&writer, &BackgroundWriter::written);
+        QCOMPARE(writer.lastNumber(), quint64(0));
+
+        const QStringList names = {"AnnCLASSIC.KSF", "BobCLASSIC.KSF", "AnnWILD.KSF"};
+        for (int i = 0; i < names.size(); ++i) {
+            QCOMPARE(writer.write(inside(dir, names[i]), names[i].toLatin1()), quint64(i + 1));
+            QCOMPARE(writer.lastNumber(), quint64(i + 1));
+        }
+        writer.waitUntilWritten();
+        QCOMPARE(renamed(), names);
+        QCOMPARE(reports(spy, dir),
+                 (QStringList{"1 AnnCLASSIC.KSF saved", "2 BobCLASSIC.KSF saved", "3 AnnWILD.KSF saved"}));
+        for (const QString& name : names)
+            QCOMPARE(readFile(inside(dir, name)), name.toLatin1());
+        QCOMPARE(entries(dir), QStringList({"AnnCLASSIC.KSF", "AnnWILD.KSF", "BobCLASSIC.KSF"}));
+
+        // The count goes on after a wait.
+        QCOMPARE(writer.write(inside(dir, names[1]), "again"), quint64(4));
+        writer.waitUntilWritten();
+        QCOMPARE(reports(spy, dir).last(), QStringLiteral("4 BobCLASSIC.KSF saved"));
+        QCOMPARE(readFile(inside(dir, names[1])), QByteArray("again"));
+    }
+
+    // While one save is being written, newer bytes for a file still waiting replace its bytes and
+    // its number, and it keeps its place: only the newest bytes of each file are written, once,
+    // and written() tells of the numbers that were carried out, not of those replaced.
+    void waitingSavesOfAFileBecomeItsNewest()
+    {
+        QTemporaryDir dir;
+        BackgroundWriter writer;
+        QSignalSpy spy(&writer, &BackgroundWriter::written);
+        const QString ann = inside(dir, "AnnCLASSIC.KSF");
+        const QString bob = inside(dir, "BobCLASSIC.KSF");
+        const QString cid = inside(dir, "CidCLASSIC.KSF");
+        HeldSave held;
+
+        QCOMPARE(writer.write(ann, "ann 1"), quint64(1));
+        QVERIFY2(held.waitUntilHeld(), "the writer never got to the first save");
+        QCOMPARE(writer.write(bob, "bob 2"), quint64(2));
+        QCOMPARE(writer.write(ann, "ann 3"), quint64(3));  // the first is being written: a new save
+        QCOMPARE(writer.write(cid, "cid 4"), quint64(4));
+        QCOMPARE(writer.write(ann, "ann 5"), quint64(5));
+        QCOMPARE(writer.write(bob, "bob 6"), quint64(6));
+        QCOMPARE(writer.lastNumber(), quint64(6));
+        held.release();
+        writer.waitUntilWritten();
+
+        QCOMPARE(renamed(), (QStringList{"AnnCLASSIC.KSF", "BobCLASSIC.KSF", "AnnCLASSIC.KSF", "CidCLASSIC.KSF"}));
+        QCOMPARE(reports(spy, dir), (QStringList{"1 AnnCLASSIC.KSF saved", "6 BobCLASSIC.KSF saved",
+                                                 "5 AnnCLASSIC.KSF saved", "4 CidCLASSIC.KSF saved"}));
+        QCOMPARE(readFile(ann), QByteArray("ann 5"));
+        QCOMPARE(readFile(bob), QByteArray("bob 6"));
+        QCOMPARE(readFile(cid), QByteArray("cid 4"));
+        QCOMPARE(entries(dir), QStringList({"AnnCLASSIC.KSF", "BobCLASSIC.KSF", "CidCLASSIC.KSF"}));
+    }
+
+    // A save that cannot be made is told as failed with the system's reason, never as saved, and
+    // the saves after it are still made.
+    void aFailedSaveIsReportedAsFailed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no such folder") << "missing" << QString::fromLocal8Bit(std::strerror(ENOENT));
+        QTest::newRow("a file where the folder should be") << "file" << QString::fromLocal8Bit(std::strerror(ENOTDIR));
+        QTest::newRow("a folder that may not be written") << "read-only" << QString::fromLocal8Bit(std::strerror(EACCES));
+        QTest::newRow("a link in place of the file") << "link" << "it is a link to another file";
+    }
+    void aFailedSaveIsReportedAsFailed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        const QString folder = inside(dir, "players");
+        if (kind == "file") {
+            writeFile(folder, "not a folder");
+        } else if (kind != "missing") {
+            QVERIFY(QDir().mkdir(folder));
+        }
+        // Writable again, so that the temporary folder can go.
+        const auto restore = qScopeGuard([&folder] {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        if (kind == "read-only") {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            if (::access(QFile::encodeName(folder).constData(), W_OK) == 0)
+                QSKIP("this user may write in any folder");
+        }
+        const QString target = folder + "/AnnCLASSIC.KSF";
+        if (kind == "link") {
+            writeFile(inside(outside, "elsewhere"), "not the game's");
+            QVERIFY(QFile::link(inside(outside, "elsewhere"), target));
+        }
+        BackgroundWriter writer;
+        QSignalSpy spy(&writer, &BackgroundWriter::written);
+
+        QCOMPARE(writer.write(target, "ann"), quint64(1));
+        QCOMPARE(writer.write(inside(dir, "BobCLASSIC.KSF"), "bob"), quint64(2));
+        writer.waitUntilWritten();
+        QCOMPARE(reports(spy, dir), (QStringList{"1 players/AnnCLASSIC.KSF failed: " + reason, "2 BobCLASSIC.KSF saved"}));
+        QCOMPARE(readFile(inside(dir, "BobCLASSIC.KSF")), QByteArray("bob"));
+        if (kind == "link")
+            QCOMPARE(readFile(inside(outside, "elsewhere")), QByteArray("not the game's"));
+        else
+            QVERIFY(!QFile::exists(target));
+        QCOMPARE(renamed(), QStringList{"BobCLASSIC.KSF"});
+    }
+
+    // The wait ends only once the save being written is on the disk, not when nothing is left
+    // waiting behind it.
+    void theWaitEndsWhenTheSavesAreOnTheDisk()
+    {
+        QTemporaryDir dir;
+        BackgroundWriter writer;
+        QSignalSpy spy(&writer, &BackgroundWriter::written);
+        const QString ann = inside(dir, "AnnCLASSIC.KSF");
+        writeFile(ann, "before");
+        HeldSave held;
+
+        writer.write(ann, "after");
+        QVERIFY2(held.waitUntilHeld(), "the writer never got to the save");
+        held.releaseWhenThisThreadWaits();
+        writer.waitUntilWritten();
+        QCOMPARE(readFile(ann), QByteArray("after"));
+        QCOMPARE(renamed(), QStringList{"AnnCLASSIC.KSF"});
+        QCOMPARE(reports(spy, dir), QStringList{"1 AnnCLASSIC.KSF saved"});
+    }
+
+    // A writer that goes writes what is still waiting first: the last saves of a closing game.
+    void aWriterThatGoesWritesWhatIsWaiting()
+    {
+        QTemporaryDir dir;
+        auto writer = std::make_unique<BackgroundWriter>();
+        HeldSave held;
+
+        writer->write(inside(dir, "AnnCLASSIC.KSF"), "ann");
+        QVERIFY2(held.waitUntilHeld(), "the writer never got to the first save");
+        writer->write(inside(dir, "BobCLASSIC.KSF"), "bob");
+        writer->write(inside(dir, "AnnCLASSIC.KSF"), "ann again");
+        held.releaseWhenThisThreadWaits();
+        writer.reset();
+        QCOMPARE(renamed(), (QStringList{"AnnCLASSIC.KSF", "BobCLASSIC.KSF", "AnnCLASSIC.KSF"}));
+        QCOMPARE(readFile(inside(dir, "AnnCLASSIC.KSF")), QByteArray("ann again"));
+        QCOMPARE(readFile(inside(dir, "BobCLASSIC.KSF")), QByteArray("bob"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBackgroundWriter)
+#include "test_background_writer.moc"
