@@ -35,6 +35,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -90,6 +91,8 @@ frmStart::frmStart(ProgramState& state)
     // As on the game screen: the speaker at the left of HELP, as high as it.
     m_soundSwitch = new SoundSwitch(this, m_state.sounds);
     m_soundSwitch->setGeometry(Units::rect(684, 2904, 324, 324));
+    // M: every sound of the game off, or on again, for the rest of the run.
+    connect(new QShortcut(QKeySequence(Qt::Key_M), this), &QShortcut::activated, m_soundSwitch, &SoundSwitch::toggle);
 
     m_quitButton = Controls::button(this, QStringLiteral("&Quit Game"), 336, 3372, 1860, 540, 10.8, true, Palette::Yellow);
     m_tellerButton = Controls::button(this, QStringLiteral("&ATM Machine"), 2256, 3372, 1860, 540, 10.8, true, Palette::Yellow);
@@ -359,15 +362,6 @@ void frmStart::quitOnSignal()
 {
     m_state.lastSave();
     QCoreApplication::exit(0);
-}
-
-void frmStart::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_M && event->modifiers() == Qt::NoModifier) {
-        m_soundSwitch->toggle();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void frmStart::closeEvent(QCloseEvent* event)

@@ -60,8 +60,6 @@ public:
 
 protected:
     void closeEvent(class QCloseEvent* event) override;
-    // M: every sound of the game off, or on again, for the rest of the run.
-    void keyPressEvent(class QKeyEvent* event) override;
     void showEvent(class QShowEvent* event) override;
     void paintEvent(class QPaintEvent* event) override;
 

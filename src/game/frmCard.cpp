@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QShowEvent>
 
 
@@ -60,6 +61,7 @@ frmCard::frmCard(ProgramState& state)
     showOffer();
     connectControls();
     connectRound();
+    addKeys();
     m_round.setBoxOwner(this);
     tileFocused(1);
     m_form.tiles[1]->setFocus(Qt::OtherFocusReason);
@@ -82,6 +84,24 @@ void frmCard::connectControls()
     connect(m_form.slower, &PictureBox::clicked, &m_round, [this] { m_round.speedArrow(1); });
     connect(m_form.speedPlate, &PictureBox::clicked, &m_round, [this] { m_round.speedArrow(2); });
     connect(m_form.helpButton, &PictureBox::clicked, this, &frmCard::helpRequested);
+}
+
+void frmCard::addKeys()
+{
+    // The card's own keys, wherever the keyboard is on it: Q picks for the player and M mutes,
+    // except while a series runs, when F10 alone counts: it ends the series after the game that runs.
+    auto* quickPick = new QShortcut(QKeySequence(Qt::Key_Q), this);
+    auto* mute = new QShortcut(QKeySequence(Qt::Key_M), this);
+    auto* stopSeries = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    stopSeries->setEnabled(false);
+    connect(quickPick, &QShortcut::activated, &m_round, &Round::quickPick);
+    connect(mute, &QShortcut::activated, m_form.soundSwitch, &SoundSwitch::toggle);
+    connect(stopSeries, &QShortcut::activated, this, &frmCard::seriesStopRequested);
+    connect(&m_round, &Round::seriesRunningChanged, this, [quickPick, mute, stopSeries](bool running) {
+        quickPick->setEnabled(!running);
+        mute->setEnabled(!running);
+        stopSeries->setEnabled(running);
+    });
 }
 
 void frmCard::connectRound()
@@ -311,21 +331,9 @@ bool frmCard::focusNextPrevChild(bool next)
 
 void frmCard::keyPressEvent(QKeyEvent* event)
 {
-    if (m_round.isSeriesRunning()) {
-        // F10 ends the series after the game that runs; every other key is dropped.
-        if (event->key() == Qt::Key_F10)
-            emit seriesStopRequested();
+    // While a series runs only its F10 counts; every other key is dropped.
+    if (m_round.isSeriesRunning())
         return;
-    }
-    const bool plain = event->modifiers() == Qt::NoModifier;
-    if (event->key() == Qt::Key_Q && plain) {
-        m_round.quickPick();
-        return;
-    }
-    if (event->key() == Qt::Key_M && plain) {
-        m_form.soundSwitch->toggle();
-        return;
-    }
     const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if ((returnKey || event->key() == Qt::Key_Space) && m_round.isCountingUp()) {
         m_round.skipCountUp();

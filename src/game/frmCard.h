@@ -62,6 +62,7 @@ protected:
 
 private:
     void connectControls();
+    void addKeys();
     void connectRound();
 
     // What the round says, shown.

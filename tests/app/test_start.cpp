@@ -131,12 +131,16 @@ private slots:
     void theKeyMMutesFromTheStartScreen()
     {
         QCOMPARE(control<SoundSwitch>(*start, "imgSound")->pictureId(), QStringLiteral("SPEAKER"));
+        start->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(start.get()));  // M is the window's key
         QTest::keyClick(start.get(), Qt::Key_M);
         QVERIFY(program->state.sounds.isMuted());
         QCOMPARE(control<SoundSwitch>(*start, "imgSound")->pictureId(), QStringLiteral("MUTED"));
         QCOMPARE(control<SoundSwitch>(*start, "imgSound")->accessibleName(), QStringLiteral("Sound off"));
         start->startGame(0);
         QCOMPARE(control<SoundSwitch>(*start->gameScreen(), "imgSound")->pictureId(), QStringLiteral("MUTED"));
+        start->gameScreen()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(start->gameScreen()));
         QTest::keyClick(start->gameScreen(), Qt::Key_M);
         QVERIFY(!program->state.sounds.isMuted());
         start->gameScreen()->round().press(Round::Exit);

@@ -424,6 +424,10 @@ void TestFrmAuto::f10DuringTheThirdOfTen()
 
     f.untilGame(3);
     QVERIFY(f.card.round().isDrawing());
+    // F10 is the key of the game screen's window, where the series runs.
+    f.card.show();
+    f.card.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.card));
     QTest::keyClick(&f.card, Qt::Key_F10);
     QCOMPARE(f.dialog->playsStarted(), qint64(10));
     QVERIFY(!f.card.round().isSeriesRunning());

@@ -175,6 +175,7 @@ private slots:
 
     void theKeyQQuickPicks()
     {
+        QVERIFY(activate());  // the card's keys are its window's
         QTest::keyClick(card.get(), Qt::Key_Q);
         QCOMPARE(card->round().card().PickCount, 5);
         QCOMPARE(offered(*card).size(), 6);
@@ -185,6 +186,7 @@ private slots:
     {
         QCOMPARE(control<SoundSwitch>(*card, "imgSound")->pictureId(), QStringLiteral("SPEAKER"));
         QCOMPARE(control<SoundSwitch>(*card, "imgSound")->accessibleName(), QStringLiteral("Sound on"));
+        QVERIFY(activate());
         QTest::keyClick(card.get(), Qt::Key_M);
         QVERIFY(state().sounds.isMuted());
         QCOMPARE(control<SoundSwitch>(*card, "imgSound")->pictureId(), QStringLiteral("MUTED"));
