@@ -1,0 +1,59 @@
+#pragma once
+
+#include "PlayedGame.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The history file of a player: "<name>HISTORY.KSH" beside the record, the name without its outer
+// blanks; as long as the record's name, so every name the record's file may have fits it too. A
+// line that names the format, then one settled game a line, oldest first.
+namespace HistoryFile {
+
+QString fileName(const QString& playerName);
+bool isHistoryFileName(const QString& fileName);
+QString path(const QString& playerName);
+
+// At least the newest KeptGames are kept; the file is cut back to them once it holds more than
+// CompactAbove, so that most saves only add a line.
+inline constexpr int KeptGames = 1000;
+inline constexpr int CompactAbove = 1250;
+// Far above CompactAbove of the longest lines: a file larger than this is no history.
+inline constexpr qint64 MaxBytes = 2 * 1024 * 1024;
+
+// The first line of every history file.
+QByteArray header();
+// One game as its line, line end included.
+QByteArray formatLine(const PlayedGame& game);
+// One line (without its line end) back into a game; nothing for a line that is torn or damaged.
+std::optional<PlayedGame> parseLine(QByteArrayView line);
+
+struct Parsed
+{
+    bool known = false;     // the first line names a format this program reads
+    QList<PlayedGame> games;
+    int skipped = 0;        // lines that were torn or damaged
+};
+Parsed parse(const QByteArray& bytes);
+
+} // namespace HistoryFile
+
+enum class HistoryStatus { Loaded, Missing, Damaged };
+
+struct HistoryLoad
+{
+    HistoryStatus status = HistoryStatus::Missing;
+    QList<PlayedGame> games;  // oldest first
+    int skipped = 0;          // torn or damaged lines left out
+    QString reason;           // why a damaged history could not be read
+    QString keptAs;           // where the damaged file was kept aside; empty when it could not be
+};
+
+// Reads the history of playerName. A file that cannot be read as a history (too large, not a
+// regular file, an unknown format) is kept aside as a damaged record is, and the history starts
+// again empty; its lines stay in the file kept aside.
+HistoryLoad loadHistory(const QString& playerName);
