@@ -301,9 +301,9 @@ private slots:
         auto* overStart = start->findChild<frmhelp*>();
         QVERIFY(overStart);
         QVERIFY(overStart->isModal() || overStart->windowModality() != Qt::NonModal);
-        QVERIFY(overStart->rtb->toPlainText().contains(QStringLiteral("Welcome")));
+        QVERIFY(control<QTextEdit>(*overStart, "rtb")->toPlainText().contains(QStringLiteral("Welcome")));
         QVERIFY(!control<BlinkTimer>(*start, "Timer2")->isActive());
-        overStart->cmdExit->click();
+        control<QPushButton>(*overStart, "cmdExit")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!start->findChild<frmhelp*>());
         QVERIFY(control<BlinkTimer>(*start, "Timer2")->isActive());  // the start screen is active again: its check ran

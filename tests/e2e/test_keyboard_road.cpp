@@ -230,7 +230,7 @@ class TestKeyboardRoad : public QObject
         STEP(key(Qt::Key_Return));
         QPointer<frmhelp> help = shownScreen<frmhelp>();
         QVERIFY(help);
-        STEP(focusIs(help->rtb));
+        STEP(focusIs(control<QTextEdit>(*help, "rtb")));
         shot("help");
         STEP(key(Qt::Key_Escape));
         QTRY_VERIFY(!help || !help->isVisible());

@@ -1,3 +1,4 @@
+#include "ScreenControls.h"
 #include "TestFiles.h"
 #include "help/HelpTopic.h"
 #include "help/frmhelp.h"
@@ -25,9 +26,14 @@ const char* const TopicFiles[] = {"set1.rtf",   "setpl.rtf",  "setmo.rtf",  "set
                                   "setec.rtf",  "setauto.rtf", "setgo.rtf", "seta.rtf"};
 
 
+QTextEdit* page(const frmhelp* viewer)
+{
+    return control<QTextEdit>(*viewer, QStringLiteral("rtb"));
+}
+
 QString shown(const frmhelp* viewer)
 {
-    return viewer->rtb->document()->toPlainText();
+    return page(viewer)->document()->toPlainText();
 }
 
 void deleteClosed()
@@ -99,7 +105,7 @@ void frmhelpTest::opensModalOverItsOwnerOnTheOpeningTopic()
         QCOMPARE(viewer->geometry().center(), owner->geometry().center());
         QCOMPARE(viewer->topic(), QStringLiteral("set1.rtf"));
         QCOMPARE(shown(viewer), QStringLiteral("Topic set1.rtf"));
-        viewer->cmdExit->click();
+        control<QPushButton>(*viewer, "cmdExit")->click();
         deleteClosed();
         QVERIFY(viewer.isNull());
     }
@@ -121,16 +127,17 @@ void frmhelpTest::formLooksAsDesigned()
     QVERIFY(!(viewer->windowFlags() & Qt::WindowSystemMenuHint));
     QCOMPARE(viewer->cursor().shape(), Qt::BitmapCursor);
 
-    QCOMPARE(viewer->rtb, viewer->findChild<QTextEdit*>(QStringLiteral("rtb")));
-    QCOMPARE(viewer->rtb->geometry(), Units::rect(96, 48, 7380, 3876));
-    QVERIFY(viewer->rtb->isReadOnly());
-    QCOMPARE(viewer->rtb->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    QCOMPARE(viewer->rtb->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(viewer->findChild<QTextEdit*>(), control<QTextEdit>(*viewer, "rtb"));
+    QCOMPARE(page(viewer)->geometry(), Units::rect(96, 48, 7380, 3876));
+    QVERIFY(page(viewer)->isReadOnly());
+    QCOMPARE(page(viewer)->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(page(viewer)->palette().color(QPalette::Base), QColor(Qt::white));
 
-    QCOMPARE(viewer->cmdExit->text(), QStringLiteral("&Exit"));
-    QCOMPARE(viewer->cmdExit->geometry(), Units::rect(6432, 4236, 1020, 384));
-    QCOMPARE(viewer->cmdExit->font().pixelSize(), Units::fontPixels(10.2));
-    QCOMPARE(viewer->cmdExit->font().family(), QStringLiteral("Comic Sans MS"));
+    const QPushButton* exit = control<QPushButton>(*viewer, "cmdExit");
+    QCOMPARE(exit->text(), QStringLiteral("&Exit"));
+    QCOMPARE(exit->geometry(), Units::rect(6432, 4236, 1020, 384));
+    QCOMPARE(exit->font().pixelSize(), Units::fontPixels(10.2));
+    QCOMPARE(exit->font().family(), QStringLiteral("Comic Sans MS"));
 }
 
 void frmhelpTest::topicButtons_data()
@@ -179,9 +186,9 @@ void frmhelpTest::topicButtons()
 void frmhelpTest::exitClosesAndReopeningStartsAfresh()
 {
     QPointer<frmhelp> viewer = frmhelp::open(m_owner.get());
-    QTest::mouseClick(viewer->cmdBet, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*viewer, "cmdBet"), Qt::LeftButton);
     QCOMPARE(viewer->topic(), QStringLiteral("setbet.rtf"));
-    QTest::mouseClick(viewer->cmdExit, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*viewer, "cmdExit"), Qt::LeftButton);
     QVERIFY(!viewer || !viewer->isVisible());
     deleteClosed();
     QVERIFY(viewer.isNull());
@@ -204,7 +211,7 @@ void frmhelpTest::windowCloseActsAsExit()
     QFETCH(bool, byEscape);
     QPointer<frmhelp> viewer = frmhelp::open(m_owner.get());
     if (byEscape)
-        QTest::keyClick(viewer->rtb, Qt::Key_Escape);
+        QTest::keyClick(page(viewer), Qt::Key_Escape);
     else
         QVERIFY(viewer->close());
     deleteClosed();
@@ -222,16 +229,16 @@ void frmhelpTest::theKeyboardReadsThePage()
     QPointer<frmhelp> viewer = frmhelp::open(m_owner.get());
     viewer->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(viewer));
-    QCOMPARE(QApplication::focusWidget(), viewer->rtb);
-    const QImage focused = viewer->rtb->grab().toImage();
+    QCOMPARE(QApplication::focusWidget(), page(viewer));
+    const QImage focused = page(viewer)->grab().toImage();
     QCOMPARE(focused.pixelColor(0, focused.height() / 2), QColor(Qt::yellow));
-    QTest::keyClick(viewer->rtb, Qt::Key_PageDown);
-    QVERIFY(viewer->rtb->verticalScrollBar()->value() > 0);
-    QTest::keyClick(viewer->rtb, Qt::Key_Return);
+    QTest::keyClick(page(viewer), Qt::Key_PageDown);
+    QVERIFY(page(viewer)->verticalScrollBar()->value() > 0);
+    QTest::keyClick(page(viewer), Qt::Key_Return);
     QCOMPARE(viewer->topic(), QStringLiteral("set1.rtf"));
     QVERIFY(viewer->isVisible());
-    viewer->cmdExit->setFocus();
-    const QImage left = viewer->rtb->grab().toImage();
+    control<QPushButton>(*viewer, "cmdExit")->setFocus();
+    const QImage left = page(viewer)->grab().toImage();
     QVERIFY(left.pixelColor(0, left.height() / 2) != QColor(Qt::yellow));
 }
 
@@ -292,11 +299,11 @@ void frmhelpTest::missingOrUnreadableTopic()
     if (!button.isEmpty())
         QTest::mouseClick(viewer->findChild<QPushButton*>(button), Qt::LeftButton);
     QCOMPARE(viewer->topic(), file);
-    QCOMPARE(viewer->rtb->document()->blockCount(), 1);
+    QCOMPARE(page(viewer)->document()->blockCount(), 1);
     QCOMPARE(shown(viewer), line);
 
     // The viewer goes on working: another topic still loads.
-    QTest::mouseClick(viewer->cmdStats, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*viewer, "cmdStats"), Qt::LeftButton);
     QCOMPARE(shown(viewer), QStringLiteral("Topic setst.rtf"));
 }
 
