@@ -38,11 +38,6 @@
 #include <QShortcut>
 #include <QTimer>
 
-namespace {
-
-
-} // namespace
-
 frmStart::frmStart(ProgramState& state)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_state(state)
