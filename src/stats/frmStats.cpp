@@ -1,5 +1,8 @@
 #include "frmStats.h"
 
+#include "frmOddsChart.h"
+
+#include "core/HistoryFile.h"
 #include "core/ProgramState.h"
 #include "help/frmhelp.h"
 #include "widgets/Palette.h"
@@ -94,6 +97,8 @@ constexpr int HeaderHeight = 516;
 
 constexpr int ButtonTop = 5400;
 constexpr int ButtonHeight = 384;
+constexpr int ChartButtonLeft = 4284;
+constexpr int ChartButtonWidth = 612;
 
 } // namespace
 
@@ -164,6 +169,11 @@ frmStats::frmStats(ProgramState& state, int pickCount)
                                   ButtonHeight, 10.2, true);
         connect(m_viewButtons[n], &QPushButton::clicked, this, [this, n] { showNumb(n); });
     }
+    // In the free room after the view buttons, whose view it charts.
+    m_chartButton = Controls::button(this, QStringLiteral("&Chart"), ChartButtonLeft, ButtonTop,
+                                     ChartButtonWidth, ButtonHeight, 9, true);
+    m_chartButton->setAccessibleName(QStringLiteral("Chart of your hits against the odds"));
+    connect(m_chartButton, &QPushButton::clicked, this, &frmStats::openChart);
     m_clearButton = Controls::button(this, QStringLiteral("Clear Stats"), 4992, ButtonTop, 1176,
                                 ButtonHeight, 9, true);
     connect(m_clearButton, &QPushButton::clicked, this, &frmStats::clearStats);
@@ -196,7 +206,7 @@ void frmStats::nameControls()
         {m_netHeader, "Label4"},     {m_betHeader, "Label5"},       {m_gamesShareHeader, "Label6"},
         {m_dollarsHeader, "Label7"}, {m_title, "lblStatTitle"},     {m_viewsHeading, "Label8"},
         {m_allButton, "Command9"},   {m_clearButton, "Command6"},   {m_doneButton, "cmdDone"},
-        {m_helpButton, "Image1"}};
+        {m_helpButton, "Image1"},    {m_chartButton, "cmdChart"}};
     for (const auto& [control, name] : named)
         control->setObjectName(QLatin1String(name));
     for (int n = 2; n <= 10; ++n)
@@ -235,6 +245,17 @@ void frmStats::showCell(int index, const StatsCell& cell)
     if (isRowLabel(index))
         return;  // always yellow on black
     static_cast<BoxLabel*>(label)->setBackground(cell.black ? QColor(Qt::black) : Palette::LightGrey);
+}
+
+void frmStats::openChart()
+{
+    if (!m_history) {
+        // The games of this sitting may still be on their way to the file.
+        m_state.waitForSaves();
+        m_history = m_state.CurrentPlayer.isEmpty() ? QList<PlayedGame>()
+                                                    : loadHistory(m_state.CurrentPlayer).games;
+    }
+    frmOddsChart::open(this, m_state.PlayerRecord, *m_history, m_view);
 }
 
 void frmStats::clearStats()

@@ -2,9 +2,13 @@
 
 #include "StatsTable.h"
 
+#include "core/PlayedGame.h"
+
+#include <QList>
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class PictureBox;
 class ProgramState;
@@ -40,6 +44,8 @@ private:
     void showNumb(int shownum);
     // Shows the table for view shownum.
     void showStats(int shownum);
+    // "Your hits against the odds" for the view shown, modal over the screen.
+    void openChart();
     void clearStats();
     void clearStatsAnswered(bool yes);
     void showCell(int index, const StatsCell& cell);
@@ -59,9 +65,12 @@ private:
     QLabel* m_viewsHeading;
     QPushButton* m_allButton;
     std::array<QPushButton*, 11> m_viewButtons{};  // 2 .. 10
+    QPushButton* m_chartButton;
     QPushButton* m_clearButton;
     QPushButton* m_doneButton;
     PictureBox* m_helpButton;
+    // The player's kept games, read when the chart first opens.
+    std::optional<QList<PlayedGame>> m_history;
     int m_view = 0;
     bool m_done = false;
 };

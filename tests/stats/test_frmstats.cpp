@@ -1,4 +1,6 @@
 #include "stats/frmStats.h"
+#include "stats/HitsChart.h"
+#include "stats/frmOddsChart.h"
 
 #include "support/ScreenControls.h"
 #include "support/TestSeams.h"
@@ -97,6 +99,10 @@ private slots:
     void doneAndWindowCloseEndTheScreen_data();
     void doneAndWindowCloseEndTheScreen();
     void helpPicture();
+    void chartButton();
+    void chartOfTheViewShown_data();
+    void chartOfTheViewShown();
+    void chartOfAViewWithNoGames();
 };
 
 void TestFrmStats::opensOnTheViewOfThePicks_data()
@@ -327,6 +333,113 @@ void TestFrmStats::helpPicture()
     QCOMPARE(viewers.size(), 1);
     QVERIFY(viewers[0]->isModal());
     viewers[0]->close();
+}
+
+void TestFrmStats::chartButton()
+{
+    Fixture f;
+    frmStats& screen = f.open(10);
+    QPushButton* chart = control<QPushButton>(screen, "cmdChart");
+
+    // In the room between the view buttons and Clear Stats, which stay where they are.
+    QCOMPARE(chart->geometry(), Units::rect(4284, 5400, 612, 384));
+    QCOMPARE(viewButton(screen, 10)->geometry(), Units::rect(4188 - 408, 5400, 408, 384));
+    QCOMPARE(control<QPushButton>(screen, "Command6")->geometry(), Units::rect(4992, 5400, 1176, 384));
+    QCOMPARE(chart->text(), QStringLiteral("&Chart"));
+    QCOMPARE(chart->accessibleName(), QStringLiteral("Chart of your hits against the odds"));
+    // The keyboard comes to it after the views, and goes on to Clear Stats.
+    viewButton(screen, 10)->setFocus();
+    QTest::keyClick(viewButton(screen, 10), Qt::Key_Tab);
+    QCOMPARE(screen.focusWidget(), chart);
+    QTest::keyClick(chart, Qt::Key_Tab);
+    QCOMPARE(screen.focusWidget(), control<QPushButton>(screen, "Command6"));
+}
+
+void TestFrmStats::chartOfTheViewShown_data()
+{
+    QTest::addColumn<int>("picks");
+    QTest::addColumn<QString>("chosen");  // the view button pressed first, if any
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("viewTitle");
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("close");
+    QTest::newRow("5 spots, Done") << 5 << "" << 5 << "5 Numbers Played" << "click" << "Done";
+    QTest::newRow("All, Escape") << 5 << "Command9" << AllView << "All Numbers Played" << "Space" << "Escape";
+    QTest::newRow("3 spots, window closed") << 10 << "cmd3" << 3 << "3 Numbers Played" << "Return" << "close";
+    QTest::newRow("10 spots, Return on Done") << 10 << "" << 10 << "10 Numbers Played" << "click" << "Return";
+}
+
+void TestFrmStats::chartOfTheViewShown()
+{
+    QFETCH(int, picks);
+    QFETCH(QString, chosen);
+    QFETCH(int, view);
+    QFETCH(QString, viewTitle);
+    QFETCH(QString, open);
+    QFETCH(QString, close);
+    Fixture f;
+    f.program.state.CurrentPlayer = QStringLiteral("Ann");
+    frmStats& screen = f.open(picks);
+    QSignalSpy done(&screen, &frmStats::done);
+    if (!chosen.isEmpty())
+        QTest::mouseClick(control<QPushButton>(screen, chosen), Qt::LeftButton);
+    QPushButton* button = control<QPushButton>(screen, "cmdChart");
+
+    if (open == QLatin1String("click")) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        button->setFocus();
+        QTest::keyClick(button, open == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return);
+    }
+
+    const QList<frmOddsChart*> charts = screen.findChildren<frmOddsChart*>();
+    QCOMPARE(charts.size(), 1);
+    frmOddsChart* chart = charts[0];
+    QVERIFY(chart->isVisible());
+    QVERIFY(chart->isModal());
+    QCOMPARE(chart->windowTitle(), QStringLiteral("Your Hits Against the Odds"));
+    QCOMPARE(chart->view(), view);
+    QCOMPARE(control<QLabel>(*chart, "lblView")->text(), viewTitle);
+    // The record's games of that view, weighed with no history kept.
+    const HitsAgainstOdds figures = control<HitsChart>(*chart, "chart")->figures();
+    QCOMPARE(figures, hitsAgainstOdds(f.program.state.PlayerRecord, {}, view));
+    QCOMPARE(figures.games, view == AllView ? qint64(63) : qint64(view + 1));
+    QVERIFY(control<QLabel>(*chart, "lblNote")->isVisibleTo(chart));
+    QCOMPARE(chart->focusWidget(), control<QPushButton>(*chart, "cmdDone"));
+
+    if (close == QLatin1String("Done")) {
+        QTest::mouseClick(control<QPushButton>(*chart, "cmdDone"), Qt::LeftButton);
+    } else if (close == QLatin1String("Escape")) {
+        QTest::keyClick(chart->focusWidget(), Qt::Key_Escape);
+    } else if (close == QLatin1String("close")) {
+        QVERIFY(chart->close());
+    } else {
+        QTest::keyClick(control<QPushButton>(*chart, "cmdDone"), Qt::Key_Return);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Only the chart is gone: the screen stays on the view it showed.
+    QVERIFY(screen.findChildren<frmOddsChart*>().isEmpty());
+    QVERIFY(screen.isVisible());
+    QCOMPARE(done.size(), 0);
+    QCOMPARE(screen.shownView(), view);
+}
+
+void TestFrmStats::chartOfAViewWithNoGames()
+{
+    Fixture f;
+    frmStats& screen = f.open(4);
+    f.program.messages.answerYes = true;
+    QTest::mouseClick(control<QPushButton>(screen, "Command6"), Qt::LeftButton);
+
+    QTest::mouseClick(control<QPushButton>(screen, "cmdChart"), Qt::LeftButton);
+    frmOddsChart* chart = screen.findChild<frmOddsChart*>();
+    QVERIFY(chart);
+    QCOMPARE(control<HitsChart>(*chart, "chart")->emptyText(),
+             QStringLiteral("No games played with these spots yet."));
+    // With no bars, no word on how bars come near the odds.
+    QVERIFY(!control<QLabel>(*chart, "lblNote")->isVisibleTo(chart));
+    chart->close();
 }
 
 QTEST_MAIN(TestFrmStats)
