@@ -2,14 +2,20 @@
 # install rules. Included from the top folder, so that CPack sees these settings.
 include(GNUInstallDirs)
 
-# A manual page, and the copyright and changelog that Debian keeps of every package. Compressed
-# here at configure time, with no name or time stamp in the gzip header, so the files are the
-# same from build to build.
+# A manual page, in English, German and Spanish, and the copyright and changelog that Debian keeps
+# of every package. Compressed here at configure time, with no name or time stamp in the gzip
+# header, so the files are the same from build to build.
 set(packaging_dir ${CMAKE_CURRENT_LIST_DIR})
 set(compressed_dir ${CMAKE_BINARY_DIR}/packaging)
-file(MAKE_DIRECTORY ${compressed_dir})
-foreach(name vantaro.6 changelog)
+set(manual_languages de es)
+set(compressed vantaro.6 changelog)
+foreach(language IN LISTS manual_languages)
+  list(APPEND compressed ${language}/vantaro.6)
+endforeach()
+foreach(name IN LISTS compressed)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${packaging_dir}/${name})
+  get_filename_component(folder ${compressed_dir}/${name} DIRECTORY)
+  file(MAKE_DIRECTORY ${folder})
   execute_process(COMMAND gzip -9nc ${packaging_dir}/${name}
                   OUTPUT_FILE ${compressed_dir}/${name}.gz RESULT_VARIABLE gzip_result)
   if(NOT gzip_result EQUAL 0)
@@ -17,6 +23,9 @@ foreach(name vantaro.6 changelog)
   endif()
 endforeach()
 install(FILES ${compressed_dir}/vantaro.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+foreach(language IN LISTS manual_languages)
+  install(FILES ${compressed_dir}/${language}/vantaro.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man6)
+endforeach()
 install(FILES ${packaging_dir}/copyright ${compressed_dir}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vantaro)
 

@@ -39,15 +39,23 @@ games=$root/usr/games
 share=$root/usr/share
 for f in "$games/vantaro" "$share/applications/com.quorvan.Vantaro.desktop" \
   "$share/metainfo/com.quorvan.Vantaro.metainfo.xml" "$share/icons/hicolor/scalable/apps/com.quorvan.Vantaro.svg" \
-  "$share/man/man6/vantaro.6.gz" "$share/doc/vantaro/copyright" "$share/doc/vantaro/changelog.gz"; do
+  "$share/man/man6/vantaro.6.gz" "$share/man/de/man6/vantaro.6.gz" "$share/man/es/man6/vantaro.6.gz" \
+  "$share/doc/vantaro/copyright" "$share/doc/vantaro/changelog.gz"; do
   [ -f "$f" ] || fail "missing in the package: ${f#"$root"}"
 done
+# The topics, and the German and Spanish ones under the same names in folders of their own.
 topics=()
-for t in "$topics_src"/*.rtf; do
-  topics+=("$(basename "$t")")
-  cmp -s "$t" "$share/vantaro/$(basename "$t")" || fail "help topic $(basename "$t") missing or changed"
+for t in "$topics_src"/*.rtf "$topics_src"/de/*.rtf "$topics_src"/es/*.rtf; do
+  name=${t#"$topics_src"/}
+  topics+=("$name")
+  cmp -s "$t" "$share/vantaro/$name" || fail "help topic $name missing or changed"
 done
 [ ${#topics[@]} -gt 0 ] || fail "no help topics in $topics_src"
+for language in de es; do
+  for t in "$topics_src"/*.rtf; do
+    [ -f "$topics_src/$language/$(basename "$t")" ] || fail "no $language topic $(basename "$t") in $topics_src"
+  done
+done
 # The AppStream data as installed: its launchable names the menu entry that is there.
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
 desktop-file-validate "$share/applications/com.quorvan.Vantaro.desktop" || fail "desktop-file-validate"
