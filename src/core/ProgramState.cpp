@@ -1,6 +1,7 @@
 #include "ProgramState.h"
 
 #include "widgets/MessageBoxes.h"
+#include "core/HistoryFile.h"
 #include "core/RecordFile.h"
 #include "system/NameBytes.h"
 
@@ -88,6 +89,31 @@ void ProgramState::saveRecordSoon(QWidget* owner)
 void ProgramState::waitForSaves()
 {
     recordWriter.waitUntilWritten();
+}
+
+const QList<PlayedGame>& ProgramState::history(QWidget* owner)
+{
+    Q_UNUSED(owner);
+    if (CurrentPlayer.isEmpty()) {
+        m_historyOf.clear();
+        m_history.clear();
+    } else if (m_historyOf != CurrentPlayer) {
+        // The games of this sitting may still be on their way to the file.
+        waitForSaves();
+        m_history = loadHistory(CurrentPlayer).games;
+        m_historyOf = CurrentPlayer;
+    }
+    return m_history;
+}
+
+void ProgramState::saveGameSoon(QWidget* owner, const PlayedGame& game)
+{
+    if (CurrentPlayer.isEmpty())
+        return;
+    // Games of a history not read yet are read with it from the file.
+    if (m_historyOf == CurrentPlayer)
+        m_history.append(game);
+    saveRecordSoon(owner);
 }
 
 void ProgramState::backgroundSaveEnded(quint64 number, const QString& file, bool saved, const QString& reason)

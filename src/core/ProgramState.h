@@ -2,6 +2,7 @@
 
 #include "system/BackgroundWriter.h"
 #include "widgets/WavePlayer.h"
+#include "core/PlayedGame.h"
 #include "core/PlayerRecord.h"
 
 #include <QPointer>
@@ -64,6 +65,15 @@ public:
     // Waits until the record saves already asked for are on the disk.
     void waitForSaves();
 
+    // The kept games of CurrentPlayer, oldest first: read from the history file the first time
+    // they are asked for after the player was chosen (a damaged file is told over owner, once),
+    // then kept up to date by every game saved. Empty before a player is chosen.
+    const QList<PlayedGame>& history(QWidget* owner);
+
+    // After a settled game: the game joins the history, and the record, then the history, are
+    // saved as saveRecordSoon saves.
+    void saveGameSoon(QWidget* owner, const PlayedGame& game);
+
     // Before another player replaces the current one: the current record is saved; when that
     // fails, the user is asked whether to change players without it (go) or not (stay).
     void saveRecordBeforeChangingPlayer(QWidget* owner, std::function<void()> go, std::function<void()> stay);
@@ -86,6 +96,8 @@ private:
     // last one, where it is still up, goes.
     void savesWorkAgain();
 
+    QString m_historyOf;  // the player whose games m_history holds; empty before they are read
+    QList<PlayedGame> m_history;
     QPointer<QWidget> m_saveOwner;
     quint64 m_settledSaves = 0;  // saves up to this number have been reported already
     bool m_saveFailureShown = false;

@@ -2,7 +2,6 @@
 
 #include "frmOddsChart.h"
 
-#include "core/HistoryFile.h"
 #include "core/ProgramState.h"
 #include "help/frmhelp.h"
 #include "widgets/Palette.h"
@@ -249,13 +248,7 @@ void frmStats::showCell(int index, const StatsCell& cell)
 
 void frmStats::openChart()
 {
-    if (!m_history) {
-        // The games of this sitting may still be on their way to the file.
-        m_state.waitForSaves();
-        m_history = m_state.CurrentPlayer.isEmpty() ? QList<PlayedGame>()
-                                                    : loadHistory(m_state.CurrentPlayer).games;
-    }
-    frmOddsChart::open(this, m_state.PlayerRecord, *m_history, m_view);
+    frmOddsChart::open(this, m_state.PlayerRecord, m_state.history(this), m_view);
 }
 
 void frmStats::clearStats()

@@ -2,13 +2,11 @@
 
 #include "StatsTable.h"
 
-#include "core/PlayedGame.h"
 
 #include <QList>
 #include <QWidget>
 
 #include <array>
-#include <optional>
 
 class PictureBox;
 class ProgramState;
@@ -70,7 +68,6 @@ private:
     QPushButton* m_doneButton;
     PictureBox* m_helpButton;
     // The player's kept games, read when the chart first opens.
-    std::optional<QList<PlayedGame>> m_history;
     int m_view = 0;
     bool m_done = false;
 };
