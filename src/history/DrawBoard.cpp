@@ -39,5 +39,6 @@ DrawBoard drawBoard(const QList<PlayedGame>& history, DrawBoard::Span span)
         return count(a) != count(b) ? count(a) < count(b) : a < b;
     });
     board.least = QList<int>(numbers.begin(), numbers.begin() + DrawBoard::Listed);
+    board.lowest = count(numbers.front());
     return board;
 }

@@ -18,6 +18,7 @@ struct DrawBoard
     std::array<int, 81> drawn{};     // 1..80: the games in which that number was drawn
     QList<int> most;                 // the ten drawn most often, the lower number first among equals
     QList<int> least;                // the ten drawn least often, the lower number first among equals
+    int lowest = 0;                  // the least any number was drawn
     int highest = 0;                 // the most any number was drawn
 
     // What each number is expected to be drawn: twenty balls of eighty, a quarter of the games.

@@ -17,7 +17,9 @@ QString count(int n, int times)
 QString next(const QString& first, const QString& then) { return QStringLiteral("%1; %2").arg(first, then); }
 } // namespace Text
 
-const QColor Never(0, 0, 112);
+// The ramp of the shades, from the least drawn to the most: the card's dark blue, red, yellow.
+const QColor Least(0, 0, 150);
+const QColor Middle(210, 0, 0);
 const QColor Most(255, 224, 0);
 
 QColor blend(const QColor& from, const QColor& to, double t)
@@ -57,8 +59,12 @@ QRectF DrawBoardView::cell(int n) const
 
 QColor DrawBoardView::shade(int n) const
 {
+    // Over the counts' own range, so that the few more or fewer draws of a number stand out; the
+    // screen says what the two ends stand for.
     const int times = m_board.drawn[std::size_t(n)];
-    return blend(Never, Most, m_board.highest > 0 ? double(times) / m_board.highest : 0.0);
+    const int range = m_board.highest - m_board.lowest;
+    const double t = range > 0 ? double(times - m_board.lowest) / range : 0.0;
+    return t < 0.5 ? blend(Least, Middle, t * 2) : blend(Middle, Most, t * 2 - 1);
 }
 
 void DrawBoardView::paintEvent(QPaintEvent*)

@@ -5,7 +5,8 @@
 #include "widgets/FiguresView.h"
 
 // The board of the draws: the card's 80 numbers, each shaded by how often it was drawn over the
-// games counted (brighter is more often) and showing that count under it. Its accessible
+// games counted (brighter is more often, from the least drawn to the most) and showing that count
+// under it. Its accessible
 // description reads the counts out.
 class DrawBoardView : public FiguresView
 {
@@ -18,7 +19,7 @@ public:
 
     // Where number n (1..80) is painted.
     QRectF cell(int n) const;
-    // Its shade: from the card's dark blue (never drawn) to yellow (drawn the most).
+    // Its shade: from dark blue (drawn the least) through red to yellow (drawn the most).
     QColor shade(int n) const;
 
 protected:

@@ -71,9 +71,11 @@ QString span(DrawBoard::Span span)
 QString counted(int games, const QString& expected)
 {
     const QString over = games == 1 ? QStringLiteral("the last game") : QStringLiteral("the last %1 games").arg(games);
-    return QStringLiteral("Over %1 each number is expected %2 times: a quarter of the games, since 20 of the 80 "
-                          "numbers are drawn in every game.")
-        .arg(over, expected);
+    return QStringLiteral("Over %1 each number is expected %2 times: a quarter of the games.").arg(over, expected);
+}
+QString shades(int lowest, int highest)
+{
+    return QStringLiteral("Darkest: drawn %1 times; brightest: %2 times.").arg(lowest).arg(highest);
 }
 QString mostHeading() { return QStringLiteral("Drawn most often"); }
 QString leastHeading() { return QStringLiteral("Drawn least often"); }
@@ -82,8 +84,8 @@ QString listed(int n, int times) { return QStringLiteral("%1 (%2)").arg(n).arg(t
 QString listNext(const QString& first, const QString& next) { return QStringLiteral("%1, %2").arg(first, next); }
 QString truth()
 {
-    return QStringLiteral("Every number has the same chance in every game, 1 in 4. The balls have no memory: "
-                          "past draws do not change the next one, and no number is ever due.");
+    return QStringLiteral("Every number has the same chance in every game: 20 of the 80 are drawn, 1 in 4. The "
+                          "balls have no memory: past draws do not change the next one, and no number is ever due.");
 }
 } // namespace Text
 
@@ -95,6 +97,7 @@ constexpr int TileSize = 480;
 constexpr int CardLeft = 156;
 constexpr int CardTop = 120;
 constexpr int BandHeight = 516;  // between the card's fourth and fifth rows, as on the game screen
+constexpr int BoardRowHeight = 540;
 constexpr int PanelLeft = 5160;
 constexpr int PanelWidth = 3120;
 constexpr int NavigationTop = 4584;
@@ -210,7 +213,7 @@ void frmRecall::buildBoardPage()
     m_boardPage = new QWidget(this);
     m_boardPage->setGeometry(Units::rect(0, PageTop, Width, PageHeight));
     m_board = new DrawBoardView(m_boardPage);
-    m_board->setGeometry(Units::rect(CardLeft, CardTop, 10 * TileSize, NavigationTop + ButtonHeight - CardTop));
+    m_board->setGeometry(Units::rect(CardLeft, CardTop, 10 * TileSize, 8 * BoardRowHeight));
 
     m_spanHeading = Controls::label(m_boardPage, Text::spanHeading(), PanelLeft, CardTop, PanelWidth, 264, Heading);
     m_spanButtons = new QButtonGroup(this);
@@ -228,12 +231,15 @@ void frmRecall::buildBoardPage()
     const Controls::TextLook wrapped{9, Palette::Yellow, true, false, Qt::AlignLeft | Qt::AlignTop, true};
     Controls::TextLook list = wrapped;
     list.color = Palette::LightGrey;
-    m_counted = Controls::label(m_boardPage, QString(), PanelLeft, 864, PanelWidth, 984, wrapped);
-    m_mostHeading = Controls::label(m_boardPage, Text::mostHeading(), PanelLeft, 1920, PanelWidth, 264, Heading);
-    m_most = Controls::label(m_boardPage, QString(), PanelLeft, 2184, PanelWidth, 744, list);
-    m_leastHeading = Controls::label(m_boardPage, Text::leastHeading(), PanelLeft, 2976, PanelWidth, 264, Heading);
-    m_least = Controls::label(m_boardPage, QString(), PanelLeft, 3240, PanelWidth, 744, list);
-    m_truth = Controls::label(m_boardPage, Text::truth(), PanelLeft, 4032, PanelWidth, 936, wrapped);
+    m_counted = Controls::label(m_boardPage, QString(), PanelLeft, 900, PanelWidth, 660, wrapped);
+    m_mostHeading = Controls::label(m_boardPage, Text::mostHeading(), PanelLeft, 1620, PanelWidth, 264, Heading);
+    m_most = Controls::label(m_boardPage, QString(), PanelLeft, 1884, PanelWidth, 672, list);
+    m_leastHeading = Controls::label(m_boardPage, Text::leastHeading(), PanelLeft, 2604, PanelWidth, 264, Heading);
+    m_least = Controls::label(m_boardPage, QString(), PanelLeft, 2868, PanelWidth, 672, list);
+    m_truth = Controls::label(m_boardPage, Text::truth(), PanelLeft, 3648, PanelWidth, 1320, wrapped);
+    // What the shades stand for, under the board.
+    m_shades = Controls::label(m_boardPage, QString(), CardLeft, CardTop + 8 * BoardRowHeight + 84, 10 * TileSize, 288,
+                               list);
 }
 
 void frmRecall::buildCreditsPage()
@@ -291,7 +297,7 @@ void frmRecall::nameControls()
         {m_lastButton, "cmdLast"},     {m_boardPage, "fraBoard"},     {m_board, "picBoard"},
         {m_spanHeading, "lblSpan"},    {m_counted, "lblExpected"},    {m_mostHeading, "lblMostHeading"},
         {m_most, "lblMost"},           {m_leastHeading, "lblLeastHeading"}, {m_least, "lblLeast"},
-        {m_truth, "lblChance"},        {m_creditsPage, "fraCredits"}, {m_creditsChart, "picCredits"},
+        {m_shades, "lblShades"},        {m_truth, "lblChance"},        {m_creditsPage, "fraCredits"}, {m_creditsChart, "picCredits"},
         {m_doneButton, "cmdDone"}};
     for (const auto& [control, name] : named)
         control->setObjectName(QLatin1String(name));
@@ -450,4 +456,5 @@ void frmRecall::showBoard()
     };
     Controls::setCaption(m_most, list(board.most));
     Controls::setCaption(m_least, list(board.least));
+    Controls::setCaption(m_shades, Text::shades(board.lowest, board.highest));
 }

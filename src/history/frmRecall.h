@@ -91,6 +91,7 @@ private:
     QLabel* m_most;
     QLabel* m_leastHeading;
     QLabel* m_least;
+    QLabel* m_shades;
     QLabel* m_truth;
 
     QWidget* m_creditsPage;

@@ -26,7 +26,7 @@ QList<PlayedGame> madeUpGames(int count)
 {
     QRandomGenerator random(24);
     QList<PlayedGame> games;
-    qint64 credits = 400;
+    qint64 credits = 80;
     QDateTime time(QDate(2027, 1, 2), QTime(14, 0));
     for (int i = 0; i < count; ++i) {
         PlayedGame game;
@@ -49,7 +49,7 @@ QList<PlayedGame> madeUpGames(int count)
             game.hits += game.picks.contains(b) ? 1 : 0;
         if (game.wildBall && !game.picks.contains(game.balls.back()) && game.hits < game.picks.size())
             ++game.hits;
-        game.win = game.hits >= 4 ? qint64(game.bet) * (game.hits - 3) * 6 : 0;
+        game.win = game.hits >= 4 ? qint64(game.bet) * (game.hits - 3) * 4 : 0;
         if (credits < game.bet)
             credits += 80;  // a loan of $20
         credits += game.win - game.bet;
@@ -95,7 +95,8 @@ int main(int argc, char** argv)
         } else if (view == QStringLiteral("credits")) {
             recall->showView(frmRecall::View::Credits);
         }
-        QObject::connect(recall, &QDialog::finished, &app, &QApplication::quit);
+        // The game screen refuses a close from outside, so the sheet ends without closing it.
+        QObject::connect(recall, &QDialog::finished, &app, [] { QCoreApplication::exit(0); });
     });
     return app.exec();
 }

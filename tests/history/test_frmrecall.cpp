@@ -228,6 +228,8 @@ private slots:
         QVERIFY2(text(*recall, "lblExpected").startsWith(expected), qPrintable(text(*recall, "lblExpected")));
         QCOMPARE(text(*recall, "lblMost"), most);
         QCOMPARE(text(*recall, "lblLeast"), least);
+        QCOMPARE(text(*recall, "lblShades"), QStringLiteral("Darkest: drawn 0 times; brightest: %1 times.")
+                                                 .arg(most.section(QLatin1Char('('), 1, 1).section(QLatin1Char(')'), 0, 0)));
         QVERIFY(text(*recall, "lblChance").contains(QLatin1String("same chance in every game")));
         QVERIFY(text(*recall, "lblChance").contains(QLatin1String("past draws do not change")));
         // The shade follows the count: the most drawn brightest, the never drawn darkest.

@@ -88,6 +88,7 @@ private slots:
         QCOMPARE(board.least, least);
         QCOMPARE(board.expected(), expected);
         QCOMPARE(board.highest, *std::max_element(drawnOf1_21_41_61.begin(), drawnOf1_21_41_61.end()));
+        QCOMPARE(board.lowest, 0);
         // Every game draws twenty numbers once each.
         QCOMPARE(std::accumulate(board.drawn.begin(), board.drawn.end(), 0), 20 * games);
     }
@@ -103,6 +104,10 @@ private slots:
         QCOMPARE(board.least, (QList<int>{21, 22, 23, 24, 25, 26, 27, 28, 29, 50}));
         QCOMPARE(board.drawn[20], 2);
         QCOMPARE(board.drawn[30], 1);
+        QCOMPARE(board.highest, 3);
+        history.append(drawingFrom(21));  // now every number is drawn
+        history.append(drawingFrom(50));
+        QCOMPARE(drawBoard(history, DrawBoard::Span::All).lowest, 1);
     }
 
     // A loan shows where a game began with more than the game before left: 390 left, then a game of
