@@ -4,6 +4,7 @@
 #include "PayTable.h"
 #include "Picks.h"
 #include "Speed.h"
+#include "TileName.h"
 
 #include "core/Blink.h"
 #include "core/ProgramState.h"
@@ -155,18 +156,8 @@ void frmCard::showTile(int n)
 {
     const QString& picture = m_round.tilePicture(n);
     m_form.tiles[n]->setPicture(picture);
-    // What a screen reader says of the tile follows its state.
-    QString name = QStringLiteral("Number %1").arg(n);
-    const CardState state = m_round.card().NumberStates[n];
-    if (picture.startsWith(QLatin1String("WILD")))
-        name += QStringLiteral(", wild ball");
-    else if (state == CardState::Picked)
-        name += QStringLiteral(", picked");
-    else if (state == CardState::Hit)
-        name += QStringLiteral(", hit");
-    else if (state == CardState::DrawnNotPicked)
-        name += QStringLiteral(", drawn");
-    m_form.tiles[n]->setAccessibleName(name);
+    // What a screen reader says of the tile follows its state, which its picture shows.
+    m_form.tiles[n]->setAccessibleName(tileName(n, picture));
 }
 
 void frmCard::showLock(bool locked)

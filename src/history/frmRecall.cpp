@@ -5,6 +5,7 @@
 #include "DrawBoardView.h"
 #include "RecallCard.h"
 
+#include "game/TileName.h"
 #include "resources/Cursors.h"
 #include "system/Units.h"
 #include "widgets/Controls.h"
@@ -42,19 +43,7 @@ QString figureName(int line)
     return QString::fromLatin1(names[line]);
 }
 QString byAutoPlay(bool autoPlay) { return autoPlay ? QStringLiteral("Auto play") : QStringLiteral("You"); }
-QString tile(int n, const QString& picture)
-{
-    if (picture.startsWith(QLatin1String("WILD")))
-        return QStringLiteral("Number %1, wild ball").arg(n);
-    if (picture == QLatin1String("HIT"))
-        return QStringLiteral("Number %1, hit").arg(n);
-    if (picture == QLatin1String("200"))
-        return QStringLiteral("Number %1, picked").arg(n);
-    if (picture == QString::number(n + 100))
-        return QStringLiteral("Number %1, drawn").arg(n);
-    return QStringLiteral("Number %1").arg(n);
-}
-QString ball(int place, const QString& tileName) { return QStringLiteral("Ball %1: %2").arg(place).arg(tileName); }
+QString ball(int place, const QString& tile) { return QStringLiteral("Ball %1: %2").arg(place).arg(tile); }
 QString spanHeading() { return QStringLiteral("Count the draws of"); }
 QString span(DrawBoard::Span span)
 {
@@ -386,13 +375,13 @@ void frmRecall::showGame()
     for (int n = 1; n <= 80; ++n) {
         const QString picture = RecallCard::tilePicture(game, n);
         m_tiles[n]->setPicture(picture);
-        m_tiles[n]->setAccessibleName(Text::tile(n, picture));
+        m_tiles[n]->setAccessibleName(tileName(n, picture));
     }
     for (int i = 0; i < 20; ++i) {
         const int ball = game.balls[std::size_t(i)];
         const QString picture = RecallCard::tilePicture(game, ball);
         m_balls[i]->setPicture(picture);
-        m_balls[i]->setAccessibleName(Text::ball(i + 1, Text::tile(ball, picture)));
+        m_balls[i]->setAccessibleName(Text::ball(i + 1, tileName(ball, picture)));
     }
     Controls::setCaption(m_status, RecallCard::status(game));
     Controls::setCaption(m_hitCount, QString::number(game.hits));
