@@ -1,4 +1,5 @@
 #include "CardControls.h"
+#include "KeptGames.h"
 #include "TestSeams.h"
 
 #include "game/frmCard.h"
@@ -36,18 +37,6 @@ PlayedGame keptGame(qint64 creditsAfter, qint64 win = 0, int bet = 1)
     game.win = win;
     game.creditsAfter = creditsAfter;
     return game;
-}
-
-// 150 games: 50 drawing 1..20, then 90 drawing 21..40, then the last 10 drawing 41..60.
-QList<PlayedGame> threeEras()
-{
-    QList<PlayedGame> history;
-    for (int i = 0; i < 150; ++i) {
-        PlayedGame game = keptGame(400);
-        std::iota(game.balls.begin(), game.balls.end(), i < 50 ? 1 : i < 140 ? 21 : 41);
-        history.append(game);
-    }
-    return history;
 }
 
 } // namespace
@@ -217,7 +206,7 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(QString, most);
         QFETCH(QString, least);
-        const auto recall = recallOver(threeEras());
+        const auto recall = recallOver(KeptGames::threeEras(keptGame(400)));
         auto* board = control<DrawBoardView>(*recall, "picBoard");
         QCOMPARE(board->board().games, 0);  // nothing counted to open the screen
         button(*recall, "cmdBoard")->click();

@@ -1,3 +1,5 @@
+#include "KeptGames.h"
+
 #include "history/CreditsSeries.h"
 #include "history/DrawBoard.h"
 #include "history/GameStepper.h"
@@ -8,25 +10,9 @@
 
 Q_DECLARE_METATYPE(DrawBoard::Span)
 
+using namespace KeptGames;
+
 namespace {
-
-// A game whose twenty balls are first, first + 1, ..., first + 19.
-PlayedGame drawingFrom(int first)
-{
-    PlayedGame game;
-    std::iota(game.balls.begin(), game.balls.end(), first);
-    return game;
-}
-
-// 150 games, oldest first: 50 drawing 1..20, then 90 drawing 21..40, then the last 10 drawing
-// 41..60. 61..80 are never drawn.
-QList<PlayedGame> threeEras()
-{
-    QList<PlayedGame> history;
-    for (int i = 0; i < 150; ++i)
-        history.append(drawingFrom(i < 50 ? 1 : i < 140 ? 21 : 41));
-    return history;
-}
 
 QList<int> run(int first, int count)
 {
