@@ -1,4 +1,4 @@
-# Installs the build under a fresh prefix and checks that the program, its topics, the menu entry,
+# Installs the build under a fresh prefix and checks that the program, its topics and catalogs, the menu entry,
 # the icon, the AppStream description and the manual page are where the desktop and the program
 # look for them; and that the installed program keeps its players in the user's data folder, though
 # its own folder here can be written (as root can write under /usr).
@@ -17,7 +17,8 @@ foreach(path
     share/vantaro/set1.rtf share/vantaro/setpl.rtf share/vantaro/setmo.rtf share/vantaro/setsp.rtf
     share/vantaro/setbet.rtf share/vantaro/setnum.rtf share/vantaro/setst.rtf share/vantaro/setnc.rtf
     share/vantaro/setec.rtf share/vantaro/setauto.rtf share/vantaro/setgo.rtf share/vantaro/seta.rtf
-    share/vantaro/installed)
+    share/vantaro/installed
+    share/vantaro/translations/vantaro_de.qm share/vantaro/translations/vantaro_es.qm)
   if(NOT EXISTS ${PREFIX}/${path})
     message(FATAL_ERROR "missing after install: ${path}")
   endif()
