@@ -1,5 +1,8 @@
 #include "Settlement.h"
 
+#include <QCoreApplication>
+
+
 namespace Settlement {
 
 Result settleGame(PlayerRecordTable& record, const PayRows& rows, int spots, int hits, int bet)
@@ -12,8 +15,8 @@ Result settleGame(PlayerRecordTable& record, const PayRows& rows, int spots, int
         record(spots, hits + 22) += win;
     }
     if (win > 0)
-        return {win, QStringLiteral("Winner Paid............. ") + QString::number(win)};
-    return {0, QStringLiteral("   Game Over ")};
+        return {win, QCoreApplication::translate("Settlement", "Winner Paid............. %1").arg(win)};
+    return {0, QCoreApplication::translate("Settlement", "   Game Over ")};
 }
 
 AfterGame afterGame(qint64 credits, int bet, qint64 win)

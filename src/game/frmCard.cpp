@@ -138,7 +138,7 @@ void frmCard::connectRound()
 
 void frmCard::showVariant()
 {
-    const QString& title = m_round.card().variant->title;
+    const QString title = GameVariants::shownTitle(*m_round.card().variant);
     Controls::setCaption(m_form.title, title);
     setWindowTitle(QLatin1Char(' ') + title);
 }
@@ -148,17 +148,19 @@ void frmCard::showTile(int n)
     const QString& picture = m_round.tilePicture(n);
     m_form.tiles[n]->setPicture(picture);
     // What a screen reader says of the tile follows its state.
-    QString name = QStringLiteral("Number %1").arg(n);
     const CardState state = m_round.card().NumberStates[n];
+    QString name;
     if (picture.startsWith(QLatin1String("WILD")))
-        name += QStringLiteral(", wild ball");
+        name = tr("Number %1, wild ball");
     else if (state == CardState::Picked)
-        name += QStringLiteral(", picked");
+        name = tr("Number %1, picked");
     else if (state == CardState::Hit)
-        name += QStringLiteral(", hit");
+        name = tr("Number %1, hit");
     else if (state == CardState::DrawnNotPicked)
-        name += QStringLiteral(", drawn");
-    m_form.tiles[n]->setAccessibleName(name);
+        name = tr("Number %1, drawn");
+    else
+        name = tr("Number %1");
+    m_form.tiles[n]->setAccessibleName(name.arg(n));
 }
 
 void frmCard::showLock(bool locked)
@@ -198,7 +200,8 @@ void frmCard::showPayTable()
         m_form.payWins[i]->setVisible(row.visible);
     }
     const bool table = !PayTable::list(variant, card.PickCount).empty();
-    const QString odds = table ? QStringLiteral("Wins %1\n%2")
+    //: %1 the chance of any win, %2 what the table pays back
+    const QString odds = table ? tr("Wins %1\n%2")
                                      .arg(Odds::chanceText(Odds::ofAnyWin(variant, card.PickCount)),
                                           Odds::returnText(Odds::returnToPlayer(variant, card.PickCount)))
                                : QString();
