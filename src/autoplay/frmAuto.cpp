@@ -48,6 +48,12 @@ frmAuto::frmAuto(ProgramState& state, frmCard& card)
     m_maximum = Controls::label(this, QStringLiteral("0"), 3324, 984, 0, 0, text);
     m_playsHeading = Controls::label(this, tr("Desired Number of Plays :"), 300, 1560, 0, 0, text);
 
+    // A heading longer in another language grows no further than the figure beside it.
+    constexpr int Gap = 45;
+    Controls::limitWidth(m_creditsHeading, 3324 - 1320 - Gap);
+    Controls::limitWidth(m_maximumHeading, 3324 - 156 - Gap);
+    Controls::limitWidth(m_playsHeading, 3216 - 300 - Gap);
+
     m_plays = new QLineEdit(QStringLiteral("0"), this);
     m_plays->setGeometry(Units::rect(3216, 1524, 1512, 420));
     m_plays->setFont(ScreenFont::font(10.8, true));

@@ -80,6 +80,10 @@ void CardForm::buildControls(QWidget* screen, WavePlayer& sounds)
         payHits[i] = Controls::label(screen, QStringLiteral("0"), 5532, RowTops[i], 0, 0, small);
         payWins[i] = Controls::label(screen, QStringLiteral("0000"), 6036, RowTops[i], 480, 288, right);
     }
+    // A heading longer in another language grows no further than the figure or heading beside it.
+    constexpr int Gap = 45;
+    Controls::limitWidth(betHeading, 6084 - 5328 - Gap);
+    Controls::limitWidth(payHitsHeading, 6096 - 5400 - Gap);
     // The pay rows and their title tell their odds when the pointer rests on them.
     for (QLabel* odds : {payHitsHeading, payWinHeading})
         Controls::takePointer(odds);

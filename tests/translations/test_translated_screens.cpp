@@ -74,11 +74,14 @@ class TestTranslatedScreens : public QObject
     }
 
     // Where a control's text is drawn, in the screen: a caption's lines as its alignment places
-    // them, a button's face whole.
+    // them, a button's caption in the middle of its face.
     static QRect textPlace(const QWidget& screen, const QWidget* control)
     {
         QRect place = control->rect();
-        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+            const QSize size = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+            place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size.boundedTo(place.size()), place);
+        } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
             const QRect room = label->contentsRect();
             const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
             const QSize size = label->fontMetrics().boundingRect(room, flags | int(label->alignment()), label->text()).size();
@@ -107,7 +110,8 @@ class TestTranslatedScreens : public QObject
             if (!inside.contains(place))
                 faults << QStringLiteral("%1 \"%2\" runs out of the screen").arg(control->objectName(), text);
             for (const auto& [other, otherText] : std::as_const(placed)) {
-                if (other.intersects(place) && otherText != text)
+                // Two texts side by side keep a pixel or two between them.
+                if (other.adjusted(-2, 0, 2, 0).intersects(place) && otherText != text)
                     faults << QStringLiteral("\"%1\" runs over \"%2\"").arg(text, otherText);
             }
             placed.append({place, text});
