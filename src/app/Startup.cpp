@@ -19,7 +19,7 @@ namespace {
 QString alreadyRunningText(const QString& players)
 {
     return QCoreApplication::translate("Startup", "Vantaro is already running on the players kept in %1.\rGo on playing there; "
-                          "this copy ends without changing their files.")
+                                                  "this copy ends without changing their files.")
         .arg(QDir::toNativeSeparators(players));
 }
 

@@ -75,7 +75,7 @@ bool ProgramState::saveRecord(QWidget* owner, std::function<void()> then)
     messages.inform(owner, saveFailedTitle(),
                     saveFailure(result)
                         + QCoreApplication::translate("ProgramState", "\r\rYour game goes on; it will be saved again when you "
-                                         "leave the game or quit."),
+                                                                      "leave the game or quit."),
                     std::move(then));
     return false;
 }
@@ -133,7 +133,7 @@ void ProgramState::backgroundSaveEnded(quint64 number, const QString& file, bool
     m_saveFailureBox = messages.inform(m_saveOwner, saveFailedTitle(),
                                        saveFailure(SaveResult{false, file, reason})
                                            + QCoreApplication::translate("ProgramState", "\r\rYour game goes on; it will be saved again after the "
-                                                            "next game, and when you leave the game or quit."),
+                                                                                         "next game, and when you leave the game or quit."),
                                        [this] { m_saveFailureBox.reset(); });
 }
 

@@ -114,7 +114,7 @@ QString movedText(const QString& from, const QString& to, bool installed, const 
                     .arg(brought.copied.join(QStringLiteral(", ")))
             + QLatin1Char('\r');
     return text + QCoreApplication::translate("PlayerFiles", "These could not be copied (%1) and stay where they were for now: %2.\r"
-                                 "The next start tries again.")
+                                                             "The next start tries again.")
                       .arg(brought.reason, brought.left.join(QStringLiteral(", ")));
 }
 

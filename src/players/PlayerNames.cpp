@@ -43,9 +43,9 @@ QString refusalText(Verdict verdict)
 {
     if (verdict == Verdict::TooLong)
         return QCoreApplication::translate("PlayerNames", "That name is too long to be a player name.\r"
-                              "Please choose a shorter name.");
+                                                          "Please choose a shorter name.");
     return QCoreApplication::translate("PlayerNames", "That name cannot be used as a player name.\r"
-                          "A player name cannot contain %1.")
+                                                      "A player name cannot contain %1.")
         .arg(QCoreApplication::translate("PlayerNames", RefusedCharacters));
 }
 

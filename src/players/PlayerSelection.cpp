@@ -63,7 +63,7 @@ void loadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Ou
         state.messages.inform(
             owner, QCoreApplication::translate("PlayerSelection", "The Record Could Not Be Brought Along"),
             QCoreApplication::translate("PlayerSelection", "The record of %1 is still in %2 and could not be copied to %3 (%4).\r"
-                           "%1 has not been selected; the next start tries again.")
+                                                           "%1 has not been selected; the next start tries again.")
                 .arg(NameBytes::display(state.CurrentPlayer.trimmed()), shown(behind), shown(folder.players),
                      reason.isEmpty() ? QCoreApplication::translate("PlayerSelection", "it could not be read there") : reason));
         return;
@@ -79,8 +79,8 @@ void loadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Ou
         state.messages.inform(
             owner, QCoreApplication::translate("PlayerSelection", "The Record Could Not Be Read"),
             QCoreApplication::translate("PlayerSelection", "The record of %1 in %2 could not be read (%3), and it could not be "
-                           "kept aside (%4).\rThe file has been left as it is, and %1 has not "
-                           "been selected.")
+                                                           "kept aside (%4).\rThe file has been left as it is, and %1 has not "
+                                                           "been selected.")
                 .arg(name, shown(file), loaded.reason, kept.reason));
         return;
     }
@@ -89,7 +89,7 @@ void loadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Ou
     state.messages.inform(
         owner, QCoreApplication::translate("PlayerSelection", "A Damaged Record Was Kept"),
         QCoreApplication::translate("PlayerSelection", "The record of %1 could not be read (%2).\rThe file has been kept as %3.\r"
-                       "%1 starts again with a new record.")
+                                                       "%1 starts again with a new record.")
             .arg(name, loaded.reason, shown(kept.file)),
         [&state, owner, done = std::move(done)]() mutable {
             replaceWithFresh(state, owner, std::move(done));

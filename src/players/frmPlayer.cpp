@@ -132,7 +132,7 @@ void frmPlayer::loadRoster()
     const QString text = roster.keptAs.isEmpty()
         ? tr("The players list %1 could not be read:\r%2").arg(file, roster.reason)
         : tr("The players list %1 could not be read (%2).\rThe file has been kept as %3, "
-                         "and the list starts again empty.")
+             "and the list starts again empty.")
               .arg(file, roster.reason, QDir::toNativeSeparators(roster.keptAs));
     setBusy(true);
     QTimer::singleShot(0, this, [this, text] {

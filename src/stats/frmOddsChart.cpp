@@ -22,7 +22,7 @@ QString allView() { return QCoreApplication::translate("frmOddsChart", "All Numb
 QString note()
 {
     return QCoreApplication::translate("frmOddsChart", "Every game is drawn at random: the more games you play, the closer your bars "
-                          "come to the odds.");
+                                                       "come to the odds.");
 }
 QString done() { return QCoreApplication::translate("frmOddsChart", "Done"); }
 } // namespace Text
