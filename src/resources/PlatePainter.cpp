@@ -40,9 +40,10 @@ void letters(QPainter& painter, const QRectF& face, const QString& text, QColor 
 {
     const bool raised = look == Look::Raised;
     const QSizeF box(face.width() * 0.9 - 3.0, face.height() * 0.6);
-    QFont font = PicturePainter::fittedFont(text, box, int(face.height()));
-    for (const QString& other : sizedLike) {
-        const QFont fitted = PicturePainter::fittedFont(other, box, int(face.height()));
+    // A row's words include the plate's own: its letters need no fitting of their own.
+    QFont font = PicturePainter::fittedFont(sizedLike.isEmpty() ? text : sizedLike.first(), box, int(face.height()));
+    for (qsizetype i = 1; i < sizedLike.size(); ++i) {
+        const QFont fitted = PicturePainter::fittedFont(sizedLike[i], box, int(face.height()));
         if (fitted.pixelSize() < font.pixelSize())
             font = fitted;
     }

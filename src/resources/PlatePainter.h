@@ -14,8 +14,8 @@ namespace PlatePainter {
 enum class Look { Raised, Pressed };
 enum class Arrow { None, Up, Down };
 
-// The letters are as large as those of the hardest to fit of sizedLike would be, so that a row of
-// plates matches whatever the words of the language.
+// The letters are as large as those of the hardest to fit of sizedLike (the words of a row of
+// plates, text among them) would be, so that the row matches whatever the words of the language.
 void lettered(QPainter& painter, QSize size, const QString& text, QColor textColour, Look look,
               const QStringList& sizedLike = {});
 // A wider plate whose black lettering sits in an etched frame.
