@@ -85,6 +85,7 @@ players=$work/data/Quorvan/Vantaro
   || { cat "$work/probe.out" >&2; fail "the probe failed"; }
 cat "$work/probe.out"
 grep -qxF "players $players" "$work/probe.out" || fail "players not kept in $players"
+grep -qxF "translations $share/vantaro/translations" "$work/probe.out" || fail "catalogs not read from $share/vantaro/translations"
 for t in "${topics[@]}"; do
   grep -qE "^topic $t $share/vantaro/$t [0-9]+$" "$work/probe.out" || fail "topic $t not read from $share/vantaro"
 done
