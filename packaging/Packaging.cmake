@@ -56,8 +56,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.12)")
 # The screen font's look-alike: without it the game runs in another font, and a machine that has
 # the real "Comic Sans MS" does not need it. The toolkit's Wayland platform: without it the game
-# runs on a Wayland desktop through its X server, where there is one.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comic-neue, qt6-wayland")
+# runs on a Wayland desktop through its X server, where there is one. Qt's own translations: without
+# them a German or Spanish game shows the buttons of its message boxes in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comic-neue, qt6-wayland, qt6-translations-l10n")
 include(CPack)
 
 # The package alone: `cmake --build build --target deb` builds what the package holds, the game,

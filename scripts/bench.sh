@@ -85,8 +85,12 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The game keeps its files beside the executable: a copy of its own keeps build/ clean.
 mkdir "$work/program"
 cp "$build/bin/vantaro" "$work/program/"
+# Its catalogs, for the start-up in German.
+cp -r "$build/bin/translations" "$work/program/"
 game=$work/program/vantaro
 start_title="Vantaro by Quorvan"
+german=(env LC_ALL= LC_MESSAGES= LANGUAGE= LANG=de_DE.UTF-8 "$game")
+german_title="Vantaro von Quorvan"
 
 failed=0
 fail() {
@@ -124,18 +128,21 @@ echo
 # ---- 1. Start-up until the start screen is completely painted --------------------------------------
 # bench_mapwatch reads the window's pixels back from the X server from its map on; the first read
 # that shows the window's finished look ends the start-up. The three programs take turns, and a
-# first round of each is a warm-up.
+# first round of each is a warm-up. The game in German takes its turn as well: it loads its catalog
+# and Qt's, which English does not.
 bare=("$bench/bench_minimal_window")
 label=("$bench/bench_minimal_window" --label)
 watch() { "$bench/bench_mapwatch" --title "$1" --painted 1500 -- "${@:2}" 2>/dev/null; }
 watch "bench bare window" "${bare[@]}" >/dev/null || true
 watch "bench label window" "${label[@]}" >/dev/null || true
 watch "$start_title" "$game" >/dev/null || true
-bare_ms=() label_ms=() start_ms=() start_map_ms=()
+watch "$german_title" "${german[@]}" >/dev/null || true
+bare_ms=() label_ms=() start_ms=() start_map_ms=() german_ms=()
 for _ in $(seq "$runs"); do
   out=$(watch "bench bare window" "${bare[@]}") && bare_ms+=("$(field painted_ms "$out")")
   out=$(watch "bench label window" "${label[@]}") && label_ms+=("$(field painted_ms "$out")")
   out=$(watch "$start_title" "$game") && { start_ms+=("$(field painted_ms "$out")"); start_map_ms+=("$(field map_ms "$out")"); }
+  out=$(watch "$german_title" "${german[@]}") && german_ms+=("$(field painted_ms "$out")")
 done
 echo "1. Start-up, exec until the window is completely painted (532 x 353 client area; median of $runs, taken in turn)"
 if [ ${#bare_ms[@]} -eq "$runs" ] && [ ${#label_ms[@]} -eq "$runs" ] && [ ${#start_ms[@]} -eq "$runs" ]; then
@@ -146,6 +153,14 @@ if [ ${#bare_ms[@]} -eq "$runs" ] && [ ${#label_ms[@]} -eq "$runs" ] && [ ${#sta
   printf '   Vantaro start screen       %7.1f ms   (runs: %s; mapped at %s ms)\n' "$s" "${start_ms[*]}" "$(median "${start_map_ms[@]}")"
   printf '   %sx the one-label window, %sx the bare one    budget <= 1.20x the one-label window: %s\n' \
     "$ratio" "$(awk -v a="$s" -v b="$b" 'BEGIN { printf "%.2f", a / b }')" "$(verdict "$ratio" 1.2)"
+  if [ ${#german_ms[@]} -eq "$runs" ]; then
+    g=$(median "${german_ms[@]}")
+    german_ratio=$(awk -v a="$g" -v b="$s" 'BEGIN { printf "%.3f", a / b }')
+    printf '   Vantaro start screen, German %5.1f ms   (runs: %s)\n' "$g" "${german_ms[*]}"
+    printf '   %sx the English start-up    budget <= 1.05x: %s\n' "$german_ratio" "$(verdict "$german_ratio" 1.05)"
+  else
+    fail "start-up in German (its window was not painted)"
+  fi
 else
   fail "start-up (a window was not painted)"
 fi

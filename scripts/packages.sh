@@ -27,4 +27,4 @@ ensure_packages() {
 
 # What building the game needs (scripts/setup.sh).
 # shellcheck disable=SC2034
-build_packages=(qt6-base-dev libsdl2-dev fonts-comic-neue cmake g++ make)
+build_packages=(qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libsdl2-dev fonts-comic-neue cmake g++ make)

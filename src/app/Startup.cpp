@@ -18,8 +18,8 @@ namespace {
 
 QString alreadyRunningText(const QString& players)
 {
-    return QStringLiteral("Vantaro is already running on the players kept in %1.\rGo on playing there; "
-                          "this copy ends without changing their files.")
+    return QCoreApplication::translate("Startup", "Vantaro is already running on the players kept in %1.\rGo on playing there; "
+                                                  "this copy ends without changing their files.")
         .arg(QDir::toNativeSeparators(players));
 }
 
@@ -33,7 +33,7 @@ std::unique_ptr<frmStart> startUp(ProgramState& state, const ProgramFolder::Choi
     if (unusable.isEmpty())
         lock = std::make_unique<FolderLock>(folder.players);
     if (lock && lock->outcome() == FolderLock::Outcome::HeldByAnother) {
-        state.messages.inform(nullptr, QStringLiteral("Vantaro Is Already Running"), alreadyRunningText(folder.players),
+        state.messages.inform(nullptr, QCoreApplication::translate("Startup", "Vantaro Is Already Running"), alreadyRunningText(folder.players),
                               [] {
                                   // Once the program's event loop runs, which a box closed at
                                   // once has not reached yet.
@@ -45,8 +45,8 @@ std::unique_ptr<frmStart> startUp(ProgramState& state, const ProgramFolder::Choi
     }
     if (lock && lock->outcome() == FolderLock::Outcome::NotPossible) {
         const SafeFile::Outcome probe = SafeFile::probeWritable(folder.players);
-        unusable = QStringLiteral("it cannot be written: %1")
-                       .arg(probe.done ? QStringLiteral("the game's lock file cannot be made there") : probe.reason);
+        unusable = QCoreApplication::translate("Startup", "it cannot be written: %1")
+                       .arg(probe.done ? QCoreApplication::translate("Startup", "the game's lock file cannot be made there") : probe.reason);
     }
     // A folder that takes no lock takes no file either: there is nothing to settle in it.
     const PlayerFiles::Brought moved = lock && lock->held() ? settlePlayerFolder(folder) : PlayerFiles::Brought();

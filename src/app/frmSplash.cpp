@@ -5,9 +5,10 @@
 #include "widgets/Controls.h"
 #include "system/Units.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QTimer>
 #include <QLabel>
+#include <QTimer>
 
 frmSplash::frmSplash()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
@@ -22,7 +23,7 @@ frmSplash::frmSplash()
     frame->setAutoFillBackground(true);
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
-    Controls::label(frame, QStringLiteral("Now Loading......................."), 270, 300, 6855, 255,
+    Controls::label(frame, QCoreApplication::translate("frmSplash", "Now Loading......................."), 270, 300, 6855, 255,
                     {7.8, Qt::black, false, false, right});
     // The yellow title lies beneath the black one, a little to the right and lower: its shadow.
     Controls::label(frame, QStringLiteral("Vantaro"), 1476, 936, 0, 0, {24, Palette::Yellow});
@@ -33,11 +34,11 @@ frmSplash::frmSplash()
         QLabel* line = Controls::label(frame, text, 0, top, 0, 0, {points, Qt::black, false, false, right});
         line->move(Units::px(7128) - line->width(), line->y());
     };
-    rightLine(QStringLiteral("Windows 95/98/ME"), 2400, 15.6);
-    rightLine(QStringLiteral("Version 1.1"), 2760, 12);
-    Controls::label(frame, QStringLiteral("Keno for the Linux desktop"), 4716, 3072, 2412, 252,
+    rightLine(QCoreApplication::translate("frmSplash", "Windows 95/98/ME"), 2400, 15.6);
+    rightLine(QCoreApplication::translate("frmSplash", "Version 1.1"), 2760, 12);
+    Controls::label(frame, QCoreApplication::translate("frmSplash", "Keno for the Linux desktop"), 4716, 3072, 2412, 252,
                     {7.8, Qt::black, false, false, right});
-    Controls::label(frame, QStringLiteral("Good luck at the card!"), 4713, 3330, 2415, 255,
+    Controls::label(frame, QCoreApplication::translate("frmSplash", "Good luck at the card!"), 4713, 3330, 2415, 255,
                     {7.8, Qt::black, false, false, right});
 
     Placement::centreOnScreen(this);

@@ -43,7 +43,7 @@ frmStart::frmStart(ProgramState& state)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_state(state)
 {
-    setWindowTitle(QStringLiteral(" Vantaro by Quorvan"));
+    setWindowTitle(tr(" Vantaro by Quorvan"));
     Controls::shapeForm(this, 6384, 4236, Palette::Blue);
 
     m_backdrop = new RoundedShape(this, Palette::Grey, Palette::LightGrey, 2);
@@ -60,7 +60,7 @@ frmStart::frmStart(ProgramState& state)
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; color: yellow; }"
         "QGroupBox::title:disabled { color: rgb(64,64,64); }")
                               .arg(Units::fontPixels(9) / 2));
-    m_gameChoice->setTitle(QStringLiteral("SELECT A GAME"));
+    m_gameChoice->setTitle(tr("SELECT A GAME"));
     m_gameChoice->setEnabled(false);
     for (const GameVariant& variant : GameVariants::all()) {
         const auto [left, top, width, height] = variant.plaquePlace;
@@ -69,13 +69,13 @@ frmStart::frmStart(ProgramState& state)
     }
 
     const Controls::TextLook hint{10.8, Qt::black, true};
-    m_heading = Controls::label(this, QStringLiteral("Starting A Game"), 3360, 432, 2856, 384, {10.8, Palette::Blue, true});
-    m_playerHint = Controls::label(this, QStringLiteral("1. Select a Player"), 3360, 804, 2928, 408, hint);
-    m_tellerHint = Controls::label(this, QStringLiteral("2. Go to ATM For Money?"), 3360, 1224, 2928, 408, hint);
-    m_gameHint = Controls::label(this, QStringLiteral("3. Select Game"), 3360, 1632, 2928, 408, hint);
-    m_playerHeading = Controls::label(this, QStringLiteral("Player :"), 3384, 1980, 0, 0, hint);
+    m_heading = Controls::label(this, tr("Starting A Game"), 3360, 432, 2856, 384, {10.8, Palette::Blue, true});
+    m_playerHint = Controls::label(this, tr("1. Select a Player"), 3360, 804, 2928, 408, hint);
+    m_tellerHint = Controls::label(this, tr("2. Go to ATM For Money?"), 3360, 1224, 2928, 408, hint);
+    m_gameHint = Controls::label(this, tr("3. Select Game"), 3360, 1632, 2928, 408, hint);
+    m_playerHeading = Controls::label(this, tr("Player :"), 3384, 1980, 0, 0, hint);
     m_player = Controls::label(this, QString(), 4440, 1980, 0, 0, {10.8, Palette::Blue, true});
-    m_cashHeading = Controls::label(this, QStringLiteral("Cash  :"), 3384, 2400, 0, 0, hint);
+    m_cashHeading = Controls::label(this, tr("Cash  :"), 3384, 2400, 0, 0, hint);
     m_cash = Controls::label(this, QStringLiteral("$0.00"), 4356, 2400, 0, 0, {10.8, Palette::Blue, true});
     // The player and the cash grow to the right, no further than the grey of the screen.
     constexpr int RightEdge = 6240;
@@ -90,10 +90,10 @@ frmStart::frmStart(ProgramState& state)
     // M: every sound of the game off, or on again, for the rest of the run.
     connect(new QShortcut(QKeySequence(Qt::Key_M), this), &QShortcut::activated, m_soundSwitch, &SoundSwitch::toggle);
 
-    m_quitButton = Controls::button(this, QStringLiteral("&Quit Game"), 336, 3372, 1860, 540, 10.8, true, Palette::Yellow);
-    m_tellerButton = Controls::button(this, QStringLiteral("&ATM Machine"), 2256, 3372, 1860, 540, 10.8, true, Palette::Yellow);
+    m_quitButton = Controls::button(this, tr("&Quit Game"), 336, 3372, 1860, 540, 10.8, true, Palette::Yellow);
+    m_tellerButton = Controls::button(this, tr("&ATM Machine"), 2256, 3372, 1860, 540, 10.8, true, Palette::Yellow);
     m_tellerButton->setEnabled(false);
-    m_playerButton = Controls::button(this, QStringLiteral("&Select a Player"), 4188, 3372, 1860, 540, 10.8, true, Palette::Yellow);
+    m_playerButton = Controls::button(this, tr("&Select a Player"), 4188, 3372, 1860, 540, 10.8, true, Palette::Yellow);
 
     const auto hintTimer = [this](int timer) {
         return new BlinkTimer(this, 100,
@@ -112,13 +112,13 @@ frmStart::frmStart(ProgramState& state)
     m_playerHintTimer->start();
 
     m_helpButton->setPressedLook(QStringLiteral("HELP"), QStringLiteral("HELP2"));
-    m_helpButton->setAccessibleName(QStringLiteral("Help"));
+    m_helpButton->setAccessibleName(tr("Help"));
     connect(m_helpButton, &PictureBox::clicked, this, [this] { showModal(new frmhelp(this)); });
     for (std::size_t i = 0; i < m_plaques.size(); ++i) {
         const GameVariant& variant = GameVariants::all()[i];
         m_plaques[i]->setPicture(variant.plaque);
         m_plaques[i]->setPressedLook(variant.plaque, variant.plaquePressed);
-        m_plaques[i]->setAccessibleName(variant.title);
+        m_plaques[i]->setAccessibleName(GameVariants::shownTitle(variant));
         connect(m_plaques[i], &PictureBox::clicked, this, [this, i] { startGame(int(i)); });
     }
     connect(m_quitButton, &QPushButton::clicked, this, &frmStart::quit);

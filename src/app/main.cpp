@@ -10,6 +10,7 @@
 #include "system/ScreenFont.h"
 #include "system/SdlSoundOutput.h"
 #include "system/TerminationSignals.h"
+#include "system/Translations.h"
 
 #include <QApplication>
 
@@ -26,6 +27,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantaro"));
     QApplication::setOrganizationName(QStringLiteral("Quorvan"));
+    // The desktop's language, before the first text is made; for English nothing is loaded.
+    Translations::install();
     ScreenFont::installSubstitution();
     Money::chooseLocale();
 

@@ -1,5 +1,8 @@
 #include "AutoPlayRules.h"
 
+#include <QCoreApplication>
+
+
 #include <algorithm>
 #include <limits>
 
@@ -48,30 +51,26 @@ bool accepts(const std::optional<qint64>& plays, qint64 maximum)
 
 QString refusalText(const QString& maximumText)
 {
-    return QStringLiteral("Plays Can Not Exceed ") + maximumText.trimmed() + QLatin1Char('\r')
-           + QStringLiteral("Please Try Again!");
+    return QCoreApplication::translate("AutoPlay", "Plays Can Not Exceed %1\rPlease Try Again!").arg(maximumText.trimmed());
 }
 
-QString refusalTitle() { return QStringLiteral("Number Of Plays Error."); }
+QString refusalTitle() { return QCoreApplication::translate("AutoPlay", "Number Of Plays Error."); }
 
 QString progressText(qint64 n, qint64 total)
 {
-    return QString::number(n) + QStringLiteral(" of ") + QString::number(total)
-           + QStringLiteral(" - F10 to Stop");
+    return QCoreApplication::translate("AutoPlay", "%1 of %2 - F10 to Stop").arg(n).arg(total);
 }
 
 QString resultTitle()
 {
-    return QStringLiteral(" Result of Auto Play");
+    return QCoreApplication::translate("AutoPlay", " Result of Auto Play");
 }
 
 QString resultText(qint64 creditsBefore, qint64 creditsAfter)
 {
     if (creditsAfter < creditsBefore)
-        return QStringLiteral(" You lost ") + QString::number(creditsBefore - creditsAfter)
-               + QStringLiteral(" credits.");
-    return QStringLiteral(" You won ") + QString::number(creditsAfter - creditsBefore)
-           + QStringLiteral(" credits.");
+        return QCoreApplication::translate("AutoPlay", " You lost %1 credits.").arg(creditsBefore - creditsAfter);
+    return QCoreApplication::translate("AutoPlay", " You won %1 credits.").arg(creditsAfter - creditsBefore);
 }
 
 int progressPercent(qint64 n, qint64 total)

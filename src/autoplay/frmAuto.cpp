@@ -36,17 +36,23 @@ frmAuto::frmAuto(ProgramState& state, frmCard& card)
     Controls::shapeForm(this, 4872, 2580, DarkBlue);
 
     // The shadow first, so the title lies over it.
-    m_titleShadow = Controls::label(this, QStringLiteral("Auto Play"), 1764, 36, 0, 0, {16.2, DarkGrey});
-    m_title = Controls::label(this, QStringLiteral("Auto Play"), 1728, 0, 0, 0, {16.2, Palette::Yellow});
+    m_titleShadow = Controls::label(this, tr("Auto Play"), 1764, 36, 0, 0, {16.2, DarkGrey});
+    m_title = Controls::label(this, tr("Auto Play"), 1728, 0, 0, 0, {16.2, Palette::Yellow});
     m_rule = new LinedRule(this, Palette::Yellow);
     m_rule->setGeometry(Units::rect(288, 468, 4368, 48));
 
     const Controls::TextLook text{10.8, Palette::Yellow, true};
-    m_creditsHeading = Controls::label(this, QStringLiteral("Current Credits :"), 1320, 564, 0, 0, text);
+    m_creditsHeading = Controls::label(this, tr("Current Credits :"), 1320, 564, 0, 0, text);
     m_credits = Controls::label(this, QStringLiteral("0"), 3324, 564, 0, 0, text);
-    m_maximumHeading = Controls::label(this, QStringLiteral("Maximum Number of Plays :"), 156, 996, 0, 0, text);
+    m_maximumHeading = Controls::label(this, tr("Maximum Number of Plays :"), 156, 996, 0, 0, text);
     m_maximum = Controls::label(this, QStringLiteral("0"), 3324, 984, 0, 0, text);
-    m_playsHeading = Controls::label(this, QStringLiteral("Desired Number of Plays :"), 300, 1560, 0, 0, text);
+    m_playsHeading = Controls::label(this, tr("Desired Number of Plays :"), 300, 1560, 0, 0, text);
+
+    // A heading longer in another language grows no further than the figure beside it.
+    constexpr int Gap = 45;
+    Controls::limitWidth(m_creditsHeading, 3324 - 1320 - Gap);
+    Controls::limitWidth(m_maximumHeading, 3324 - 156 - Gap);
+    Controls::limitWidth(m_playsHeading, 3216 - 300 - Gap);
 
     m_plays = new QLineEdit(QStringLiteral("0"), this);
     m_plays->setGeometry(Units::rect(3216, 1524, 1512, 420));
@@ -55,8 +61,8 @@ frmAuto::frmAuto(ProgramState& state, frmCard& card)
 
     m_helpButton = new PictureBox(this, true);
     m_helpButton->setGeometry(Units::rect(180, 2136, 864, 360));
-    m_start = Controls::button(this, QStringLiteral("Auto &Play"), 2196, 2136, 1212, 360, 10.2, true);
-    m_cancel = Controls::button(this, QStringLiteral("&Cancel"), 3516, 2136, 1212, 360, 10.2, true);
+    m_start = Controls::button(this, tr("Auto &Play"), 2196, 2136, 1212, 360, 10.2, true);
+    m_cancel = Controls::button(this, tr("&Cancel"), 3516, 2136, 1212, 360, 10.2, true);
 
     const std::pair<QObject*, const char*> named[] = {
         {m_titleShadow, "Label1"}, {m_title, "lbltop"},       {m_rule, "Shape1"},
@@ -70,7 +76,7 @@ frmAuto::frmAuto(ProgramState& state, frmCard& card)
     connect(m_start, &QPushButton::clicked, this, &frmAuto::startSeries);
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
     m_helpButton->setPressedLook(QStringLiteral("HELP"), QStringLiteral("HELP2"));
-    m_helpButton->setAccessibleName(QStringLiteral("Help"));
+    m_helpButton->setAccessibleName(tr("Help"));
     connect(m_helpButton, &PictureBox::clicked, this, [this] { frmhelp::open(this); });
 
     Round& round = m_card.round();

@@ -2,20 +2,24 @@
 
 #include "system/Money.h"
 
+#include <QCoreApplication>
+
+
 namespace LoanMessage {
 
 QString title()
 {
-    return QStringLiteral(" Good News From The Bank");
+    return QCoreApplication::translate("LoanMessage", " Good News From The Bank");
 }
 
 QString text(qint64 amount, qint64 loansBefore)
 {
-    const QString approved = Money::formatCredits(amount);
-    return QStringLiteral(" Your Loan Has Been Approved For ") + approved + QStringLiteral("\r\r")
-        + QStringLiteral("  Begining Loan Balance : ") + Money::formatCredits(loansBefore) + QStringLiteral("\r\r")
-        + QStringLiteral(" Additional Loan Amount : ") + approved + QStringLiteral("\r")
-        + QStringLiteral("         New Loan Balance : ") + Money::formatCredits(loansBefore + amount);
+    //: %1 the loan, %2 the loans before it, %3 the loans with it; the lines are aligned on their colons.
+    return QCoreApplication::translate("LoanMessage", " Your Loan Has Been Approved For %1\r\r"
+                                                      "  Begining Loan Balance : %2\r\r"
+                                                      " Additional Loan Amount : %1\r"
+                                                      "         New Loan Balance : %3")
+        .arg(Money::formatCredits(amount), Money::formatCredits(loansBefore), Money::formatCredits(loansBefore + amount));
 }
 
 } // namespace LoanMessage

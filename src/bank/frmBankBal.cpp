@@ -18,18 +18,18 @@ frmBankBal::frmBankBal(ProgramState& state, QWidget* teller)
     const BankBalance balance = BankBalance::of(state.PlayerRecord.credits(), state.PlayerRecord.loans());
     const std::pair<QObject*, const char*> named[] = {
         {screen, "shpscreen"},
-        {title(this, QStringLiteral("Your Current Bank Balance For Quorvan's Vantaro!"), 612, 276, 2640, 936), "lblTitle"},
-        {label(this, QStringLiteral("Current Cash on Hand"), 540, 1356, 2760, 264, Green, Qt::AlignHCenter), "lblone"},
+        {title(this, tr("Your Current Bank Balance For Quorvan's Vantaro!"), 612, 276, 2640, 936), "lblTitle"},
+        {label(this, tr("Current Cash on Hand"), 540, 1356, 2760, 264, Green, Qt::AlignHCenter), "lblone"},
         {label(this, balance.cash, 540, 1680, 2760, 264, Blue, Qt::AlignHCenter), "lblCurrentCash"},
-        {label(this, QStringLiteral("Loans From Bank To Date"), 540, 2104, 2760, 264, Green, Qt::AlignHCenter), "lbltwo"},
+        {label(this, tr("Loans From Bank To Date"), 540, 2104, 2760, 264, Green, Qt::AlignHCenter), "lbltwo"},
         {label(this, balance.loans, 540, 2436, 2760, 264, Blue, Qt::AlignHCenter), "lblLoans"},
-        {label(this, QStringLiteral("Current Bank Balance"), 540, 2852, 2760, 264, Green, Qt::AlignHCenter), "lblthree"},
+        {label(this, tr("Current Bank Balance"), 540, 2852, 2760, 264, Green, Qt::AlignHCenter), "lblthree"},
         {label(this, balance.balance, 540, 3180, 2760, 264, Blue, Qt::AlignHCenter), "lblCurrentBal"}};
     for (const auto& [control, name] : named)
         control->setObjectName(QLatin1String(name));
 
     QPushButton* done = key(this, 3612);
-    QLabel* doneLine = label(this, QStringLiteral("<---- Exit"), 540, 3624, 2760, 264, Green, Qt::AlignLeft);
+    QLabel* doneLine = label(this, tr("<---- Exit"), 540, 3624, 2760, 264, Green, Qt::AlignLeft);
     done->setObjectName(QStringLiteral("cmdDone"));
     doneLine->setObjectName(QStringLiteral("lbldone"));
     screen->lower();

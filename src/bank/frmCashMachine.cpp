@@ -18,12 +18,13 @@
 
 namespace {
 
-// The texts beside the four keys, in Main and in Cash.
-const std::array<QString, 4> MainLines = {QStringLiteral("<---- Get Some Cash"),
-                                          QStringLiteral("<---- Check Account Balance"), QString(),
-                                          QStringLiteral("<---- I Am Done For Now")};
-const std::array<QString, 4> CashLines = {QStringLiteral("<---- $20"), QStringLiteral("<---- $50"),
-                                          QStringLiteral("<---- $100"), QStringLiteral("<---- Cancel")};
+// The texts beside the four keys, in Main and in Cash; the sums are the game's dollars in every
+// language.
+const std::array<const char*, 4> MainLines = {QT_TRANSLATE_NOOP("frmCashMachine", "<---- Get Some Cash"),
+                                              QT_TRANSLATE_NOOP("frmCashMachine", "<---- Check Account Balance"), "",
+                                              QT_TRANSLATE_NOOP("frmCashMachine", "<---- I Am Done For Now")};
+const std::array<const char*, 4> CashLines = {"<---- $20", "<---- $50", "<---- $100",
+                                              QT_TRANSLATE_NOOP("frmCashMachine", "<---- Cancel")};
 // The loans of the Cash menu's first three keys, in credits.
 constexpr std::array<int, 3> Loans = {80, 200, 400};
 constexpr int DoneKey = 3;
@@ -36,8 +37,8 @@ frmCashMachine::frmCashMachine(ProgramState& state, QWidget* owner)
 {
     TellerLook::shapeScreen(this);
     m_screen = TellerLook::screenShape(this, 480);
-    m_title = TellerLook::title(this, QStringLiteral("Welcome to The Bank of Quorvan's Vantaro!"), 816, 216, 2244, 936);
-    m_select = TellerLook::label(this, QStringLiteral("Please Select Transaction"), 708, 1272, 2448, 240,
+    m_title = TellerLook::title(this, tr("Welcome to The Bank of Quorvan's Vantaro!"), 816, 216, 2244, 936);
+    m_select = TellerLook::label(this, tr("Please Select Transaction"), 708, 1272, 2448, 240,
                                  TellerLook::Green, Qt::AlignHCenter, 9, true);
     constexpr std::array<int, 4> keyTops = {1692, 2352, 3000, 3612};
     static const std::array<const char*, 4> keyNames = {"cmdone", "cmdtwo", "cmdthree", "cmdDone"};
@@ -60,9 +61,9 @@ frmCashMachine::frmCashMachine(ProgramState& state, QWidget* owner)
 void frmCashMachine::showMenu(Menu menu)
 {
     m_menu = menu;
-    const std::array<QString, 4>& lines = menu == Menu::Main ? MainLines : CashLines;
+    const std::array<const char*, 4>& lines = menu == Menu::Main ? MainLines : CashLines;
     for (int i = 0; i < 4; ++i)
-        Controls::setCaption(m_lines[i], lines[i]);
+        Controls::setCaption(m_lines[i], tr(lines[i]));
     nameKeys();
 }
 

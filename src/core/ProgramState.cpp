@@ -5,6 +5,8 @@
 #include "core/RecordFile.h"
 #include "system/NameBytes.h"
 
+#include <QCoreApplication>
+
 ProgramState::ProgramState(const Seams& seams)
     : messages(seams.messages)
     , random(seams.random)
@@ -26,11 +28,11 @@ void ProgramState::advanceBlink()
 
 namespace {
 
-const QString SaveFailedTitle = QStringLiteral("The Record Was Not Saved");
+QString saveFailedTitle() { return QCoreApplication::translate("ProgramState", "The Record Was Not Saved"); }
 
 QString saveFailure(const SaveResult& result)
 {
-    return QStringLiteral("Your record could not be saved to %1:\r%2").arg(NameBytes::display(result.file), result.reason);
+    return QCoreApplication::translate("ProgramState", "Your record could not be saved to %1:\r%2").arg(NameBytes::display(result.file), result.reason);
 }
 
 } // namespace
@@ -70,10 +72,10 @@ bool ProgramState::saveRecord(QWidget* owner, std::function<void()> then)
             then();
         return true;
     }
-    messages.inform(owner, SaveFailedTitle,
+    messages.inform(owner, saveFailedTitle(),
                     saveFailure(result)
-                        + QStringLiteral("\r\rYour game goes on; it will be saved again when you "
-                                         "leave the game or quit."),
+                        + QCoreApplication::translate("ProgramState", "\r\rYour game goes on; it will be saved again when you "
+                                                                      "leave the game or quit."),
                     std::move(then));
     return false;
 }
@@ -128,23 +130,23 @@ void ProgramState::backgroundSaveEnded(quint64 number, const QString& file, bool
     if (m_saveFailureShown)
         return;
     m_saveFailureShown = true;
-    m_saveFailureBox = messages.inform(m_saveOwner, SaveFailedTitle,
+    m_saveFailureBox = messages.inform(m_saveOwner, saveFailedTitle(),
                                        saveFailure(SaveResult{false, file, reason})
-                                           + QStringLiteral("\r\rYour game goes on; it will be saved again after the "
-                                                            "next game, and when you leave the game or quit."),
+                                           + QCoreApplication::translate("ProgramState", "\r\rYour game goes on; it will be saved again after the "
+                                                                                         "next game, and when you leave the game or quit."),
                                        [this] { m_saveFailureBox.reset(); });
 }
 
 void ProgramState::saveRecordBeforeChangingPlayer(QWidget* owner, std::function<void()> go,
                                                   std::function<void()> stay)
 {
-    saveOrAsk(owner, QStringLiteral("Choose another player without saving it?"), std::move(go), std::move(stay));
+    saveOrAsk(owner, QCoreApplication::translate("ProgramState", "Choose another player without saving it?"), std::move(go), std::move(stay));
 }
 
 void ProgramState::saveRecordBeforeQuitting(QWidget* owner, std::function<void()> quit,
                                             std::function<void()> stay)
 {
-    saveOrAsk(owner, QStringLiteral("Quit without saving it?"), std::move(quit), std::move(stay));
+    saveOrAsk(owner, QCoreApplication::translate("ProgramState", "Quit without saving it?"), std::move(quit), std::move(stay));
 }
 
 void ProgramState::lastSave()
@@ -165,6 +167,6 @@ void ProgramState::saveOrAsk(QWidget* owner, const QString& question, std::funct
         go();
         return;
     }
-    messages.ask(owner, SaveFailedTitle, saveFailure(result) + QStringLiteral("\r\r") + question,
+    messages.ask(owner, saveFailedTitle(), saveFailure(result) + QStringLiteral("\r\r") + question,
                  [go = std::move(go), stay = std::move(stay)](bool yes) { yes ? go() : stay(); });
 }

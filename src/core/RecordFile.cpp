@@ -3,6 +3,8 @@
 #include "system/ProgramFolder.h"
 #include "system/SafeFile.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 
 namespace RecordFile {
@@ -105,7 +107,7 @@ LoadResult loadRecord(PlayerRecordTable& record, const QString& playerName)
     const int filled = RecordFile::parse(file.bytes, record);
     if (filled < PlayerRecordTable::Cells)
         return {LoadStatus::Damaged,
-                QStringLiteral("only %1 of its %2 values could be read").arg(filled).arg(PlayerRecordTable::Cells)};
+                QCoreApplication::translate("RecordFile", "only %1 of its %2 values could be read").arg(filled).arg(PlayerRecordTable::Cells)};
     return {LoadStatus::Loaded, {}};
 }
 

@@ -10,6 +10,7 @@
 #include "widgets/RoundedShape.h"
 #include "widgets/SoundSwitch.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <vector>
@@ -48,9 +49,9 @@ void CardForm::buildControls(QWidget* screen, WavePlayer& sounds)
     right.alignment = Qt::AlignRight | Qt::AlignTop;
 
     title = Controls::label(screen, QString(), 1488, 0, 0, 0, {19.8, Palette::Yellow});
-    creditsHeading = Controls::label(screen, QStringLiteral("Credits"), 5376, 108, 0, 0, small);
+    creditsHeading = Controls::label(screen, QCoreApplication::translate("CardForm", "Credits"), 5376, 108, 0, 0, small);
     credits = Controls::label(screen, QStringLiteral("0000400"), 5328, 444, 876, 288, right);
-    betHeading = Controls::label(screen, QStringLiteral("Bet"), 5328, 768, 0, 0, small);
+    betHeading = Controls::label(screen, QCoreApplication::translate("CardForm", "Bet"), 5328, 768, 0, 0, small);
     bet = Controls::label(screen, QStringLiteral("1"), 6084, 780, 0, 0, small);
 
     const auto picture = [screen](int left, int top, int width, int height, bool stretch = false) {
@@ -64,22 +65,26 @@ void CardForm::buildControls(QWidget* screen, WavePlayer& sounds)
     slower = picture(5352, 1920, 432, 432);
     speedPlate = picture(5352, 1584, 432, 432);
     speedLevel = Controls::label(screen, QStringLiteral("3"), 5496, 1596, 0, 0, {12, Qt::black, true});
-    speedName = Controls::label(screen, QStringLiteral("Medium"), 5184, 2400, 756, 288,
+    speedName = Controls::label(screen, QCoreApplication::translate("CardForm", "Medium"), 5184, 2400, 756, 288,
                                 {9, Palette::Yellow, true, false, Qt::AlignHCenter | Qt::AlignTop});
     helpButton = picture(6264, 1608, 648, 312, true);
     soundSwitch = new SoundSwitch(screen, sounds);
     soundSwitch->setGeometry(Units::rect(5868, 1608, 312, 312));
     recallButton = picture(5868, 2004, 1044, 312, true);
 
-    status = Controls::label(screen, QStringLiteral("Drawing Keno Ball Number"), 288, 2604, 0, 0, {12, Palette::Yellow});
+    status = Controls::label(screen, QCoreApplication::translate("CardForm", "Drawing Keno Ball Number"), 288, 2604, 0, 0, {12, Palette::Yellow});
     hitCount = Controls::label(screen, QStringLiteral("0"), 4008, 2628, 276, 288, right);
-    hitsWord = Controls::label(screen, QStringLiteral("Hits"), 4368, 2628, 0, 0, small);
-    payHitsHeading = Controls::label(screen, QStringLiteral("Hits"), 5400, 2940, 0, 0, small);
-    payWinHeading = Controls::label(screen, QStringLiteral("Win"), 6096, 2940, 0, 0, small);
+    hitsWord = Controls::label(screen, QCoreApplication::translate("CardForm", "Hits"), 4368, 2628, 0, 0, small);
+    payHitsHeading = Controls::label(screen, QCoreApplication::translate("CardForm", "Hits"), 5400, 2940, 0, 0, small);
+    payWinHeading = Controls::label(screen, QCoreApplication::translate("CardForm", "Win"), 6096, 2940, 0, 0, small);
     for (int i = 0; i < 7; ++i) {
         payHits[i] = Controls::label(screen, QStringLiteral("0"), 5532, RowTops[i], 0, 0, small);
         payWins[i] = Controls::label(screen, QStringLiteral("0000"), 6036, RowTops[i], 480, 288, right);
     }
+    // A heading longer in another language grows no further than the figure or heading beside it.
+    constexpr int Gap = 45;
+    Controls::limitWidth(betHeading, 6084 - 5328 - Gap);
+    Controls::limitWidth(payHitsHeading, 6096 - 5400 - Gap);
     // The pay rows and their title tell their odds when the pointer rests on them.
     for (QLabel* odds : {payHitsHeading, payWinHeading})
         Controls::takePointer(odds);
@@ -154,20 +159,22 @@ void CardForm::nameControls()
     }
     for (int n = 1; n <= 80; ++n)
         tiles[n]->setObjectName(indexed("Image1", n));
-    static const std::array<const char*, 6> buttonNames = {"Exit", "Statistics", "New card", "Edit card",
-                                                           "Auto play", "Play"};
+    static const std::array<const char*, 6> buttonNames = {
+        QT_TRANSLATE_NOOP("CardForm", "Exit"),      QT_TRANSLATE_NOOP("CardForm", "Statistics"),
+        QT_TRANSLATE_NOOP("CardForm", "New card"),  QT_TRANSLATE_NOOP("CardForm", "Edit card"),
+        QT_TRANSLATE_NOOP("CardForm", "Auto play"), QT_TRANSLATE_NOOP("CardForm", "Play")};
     for (int i = 0; i < Round::Actions; ++i) {
         actionButtons[i]->setObjectName(indexed("buttons", i));
-        actionButtons[i]->setAccessibleName(QString::fromLatin1(buttonNames[i]));
+        actionButtons[i]->setAccessibleName(QCoreApplication::translate("CardForm", buttonNames[i]));
     }
-    betUp->setAccessibleName(QStringLiteral("Raise the bet"));
-    betDown->setAccessibleName(QStringLiteral("Lower the bet"));
-    faster->setAccessibleName(QStringLiteral("Faster"));
-    slower->setAccessibleName(QStringLiteral("Slower"));
-    speedPlate->setAccessibleName(QStringLiteral("Speed level"));
-    helpButton->setAccessibleName(QStringLiteral("Help"));
-    recallButton->setAccessibleName(QStringLiteral("Game recall"));
-    recallButton->setToolTip(QStringLiteral("Game recall (R)"));
+    betUp->setAccessibleName(QCoreApplication::translate("CardForm", "Raise the bet"));
+    betDown->setAccessibleName(QCoreApplication::translate("CardForm", "Lower the bet"));
+    faster->setAccessibleName(QCoreApplication::translate("CardForm", "Faster"));
+    slower->setAccessibleName(QCoreApplication::translate("CardForm", "Slower"));
+    speedPlate->setAccessibleName(QCoreApplication::translate("CardForm", "Speed level"));
+    helpButton->setAccessibleName(QCoreApplication::translate("CardForm", "Help"));
+    recallButton->setAccessibleName(QCoreApplication::translate("CardForm", "Game recall"));
+    recallButton->setToolTip(QCoreApplication::translate("CardForm", "Game recall (R)"));
 }
 
 void CardForm::orderTabs()

@@ -1,5 +1,8 @@
 #include "GameVariant.h"
 
+#include <QCoreApplication>
+
+
 namespace {
 
 using PayTable::Entry;
@@ -26,14 +29,14 @@ constexpr Entry Wild9[] = {{4, 1}, {5, 2}, {6, 8}, {7, 48}, {8, 125}, {9, 500}};
 constexpr Entry Wild10[] = {{4, 1}, {5, 2}, {6, 3}, {7, 12}, {8, 110}, {9, 400}, {10, 500}};
 
 const std::array<GameVariant, 2> Variants = {{
-    {QStringLiteral("Classic Keno"),
+    {QStringLiteral(QT_TRANSLATE_NOOP("GameVariant", "Classic Keno")),
      {List(Classic2), List(Classic3), List(Classic4), List(Classic5), List(Classic6), List(Classic7),
       List(Classic8), List(Classic9), List(Classic10)},
      false,
      QStringLiteral("CLASSIC"),
      QStringLiteral("CLASSICBOT"),
      {120, 360, 2604, 816}},
-    {QStringLiteral("Keno Wild"),
+    {QStringLiteral(QT_TRANSLATE_NOOP("GameVariant", "Keno Wild")),
      {List(Wild2), List(Wild3), List(Wild4), List(Wild5), List(Wild6), List(Wild7), List(Wild8),
       List(Wild9), List(Wild10)},
      true,
@@ -49,6 +52,11 @@ namespace GameVariants {
 std::span<const GameVariant> all()
 {
     return Variants;
+}
+
+QString shownTitle(const GameVariant& variant)
+{
+    return QCoreApplication::translate("GameVariant", variant.title.toUtf8().constData());
 }
 
 const GameVariant* byTitle(const QString& title)

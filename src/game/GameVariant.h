@@ -21,7 +21,7 @@ using List = std::span<const Entry>;
 // an entry to the table in GameVariant.cpp (and painting its plaque pictures).
 struct GameVariant
 {
-    QString title;                      // as the game screen shows it, "Classic Keno"
+    QString title;                      // in English, as the record and the history name it: "Classic Keno"
     std::array<PayTable::List, 9> pays; // for 2..10 spots, lowest paying hit count first
     bool wildTwentiethBall;             // the twentieth ball counts as a hit even when not picked
     QString plaque;                     // its picture on the start screen, raised
@@ -33,6 +33,9 @@ namespace GameVariants {
 
 // Every game on offer, in the start screen's order.
 std::span<const GameVariant> all();
+
+// The title as the screens show it, in the player's language.
+QString shownTitle(const GameVariant& variant);
 
 // The game of that title exactly; nullptr for none.
 const GameVariant* byTitle(const QString& title);

@@ -2,6 +2,7 @@
 
 #include "PayTable.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace Odds {
@@ -112,9 +113,9 @@ Fraction returnToPlayer(const GameVariant& variant, int spots)
 QString chanceText(const Fraction& chance)
 {
     if (chance.numerator == 0)
-        return QStringLiteral("Never");
+        return QCoreApplication::translate("Odds", "Never");
     const double oneIn = double(chance.denominator) / double(chance.numerator);
-    return QStringLiteral("1 in %1 \u2014 %2").arg(number(oneIn, 2), percentText(chance));
+    return QCoreApplication::translate("Odds", "1 in %1 \u2014 %2").arg(number(oneIn, 2), percentText(chance));
 }
 
 QString percentText(const Fraction& share)
@@ -124,7 +125,7 @@ QString percentText(const Fraction& share)
 
 QString returnText(const Fraction& ret)
 {
-    return QStringLiteral("Returns %1 of what is bet").arg(percentText(ret));
+    return QCoreApplication::translate("Odds", "Returns %1 of what is bet").arg(percentText(ret));
 }
 
 } // namespace Odds

@@ -27,7 +27,7 @@ Round::Round(ProgramState& state, QObject* parent)
     connect(m_countUp, &QTimer::timeout, this, &Round::countUpTick);
     for (int n = 1; n <= 80; ++n)
         m_tiles[std::size_t(n)] = Pictures::number(n);
-    m_status = QStringLiteral("Good Luck!");
+    m_status = tr("Good Luck!");
     m_offer.actions = {true, true, false, false, false, false};
 }
 
@@ -293,7 +293,7 @@ void Round::drawStep()
     if (!ball.rejected) {
         setTile(ball.ball, ball.picture);
         m_state.sounds.play(ball.sound);
-        setStatus(QStringLiteral("Drawing Keno Ball Number  ") + QString::number(ball.index));
+        setStatus(tr("Drawing Keno Ball Number  %1").arg(ball.index));
     }
     // PauseForSpeed: after every attempt, a rejected one too, at the level shown now.
     Speed::speedInterval(m_card.speedLevel, m_card.PauseLength);

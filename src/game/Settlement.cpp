@@ -1,5 +1,8 @@
 #include "Settlement.h"
 
+#include <QCoreApplication>
+
+
 namespace Settlement {
 
 Result settleGame(PlayerRecordTable& record, const PayRows& rows, int spots, int hits, int bet)
@@ -17,8 +20,8 @@ Result settleGame(PlayerRecordTable& record, const PayRows& rows, int spots, int
 QString statusFor(qint64 win)
 {
     if (win > 0)
-        return QStringLiteral("Winner Paid............. ") + QString::number(win);
-    return QStringLiteral("   Game Over ");
+        return QCoreApplication::translate("Settlement", "Winner Paid............. %1").arg(win);
+    return QCoreApplication::translate("Settlement", "   Game Over ");
 }
 
 AfterGame afterGame(qint64 credits, int bet, qint64 win)

@@ -1,15 +1,17 @@
 #include "TileName.h"
 
+#include <QCoreApplication>
+
 QString tileName(int n, const QString& picture)
 {
-    QString name = QStringLiteral("Number %1").arg(n);
+    const char* name = QT_TRANSLATE_NOOP("TileName", "Number %1");
     if (picture.startsWith(QLatin1String("WILD")))
-        name += QStringLiteral(", wild ball");
+        name = QT_TRANSLATE_NOOP("TileName", "Number %1, wild ball");
     else if (picture == QLatin1String("200"))
-        name += QStringLiteral(", picked");
+        name = QT_TRANSLATE_NOOP("TileName", "Number %1, picked");
     else if (picture == QLatin1String("HIT"))
-        name += QStringLiteral(", hit");
+        name = QT_TRANSLATE_NOOP("TileName", "Number %1, hit");
     else if (picture == QString::number(n + 100))
-        name += QStringLiteral(", drawn");
-    return name;
+        name = QT_TRANSLATE_NOOP("TileName", "Number %1, drawn");
+    return QCoreApplication::translate("TileName", name).arg(n);
 }

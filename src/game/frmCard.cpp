@@ -147,7 +147,7 @@ void frmCard::connectRound()
 
 void frmCard::showVariant()
 {
-    const QString& title = m_round.card().variant->title;
+    const QString title = GameVariants::shownTitle(*m_round.card().variant);
     Controls::setCaption(m_form.title, title);
     setWindowTitle(QLatin1Char(' ') + title);
 }
@@ -197,7 +197,8 @@ void frmCard::showPayTable()
         m_form.payWins[i]->setVisible(row.visible);
     }
     const bool table = !PayTable::list(variant, card.PickCount).empty();
-    const QString odds = table ? QStringLiteral("Wins %1\n%2")
+    //: %1 the chance of any win, %2 what the table pays back
+    const QString odds = table ? tr("Wins %1\n%2")
                                      .arg(Odds::chanceText(Odds::ofAnyWin(variant, card.PickCount)),
                                           Odds::returnText(Odds::returnToPlayer(variant, card.PickCount)))
                                : QString();

@@ -4,7 +4,10 @@
 
 #include "system/ProgramFolder.h"
 #include "system/ScreenFont.h"
+#include "system/Translations.h"
 
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -25,14 +28,25 @@ bool showNotice(const QString& line, QTextDocument& document)
 
 } // namespace
 
+QString file(const QString& fileName)
+{
+    const QString language = Translations::language();
+    if (!language.isEmpty()) {
+        const QString translated = ProgramFolder::topicFile(language + QLatin1Char('/') + fileName);
+        if (QFile::exists(translated))
+            return translated;
+    }
+    return ProgramFolder::topicFile(fileName);
+}
+
 bool load(const QString& fileName, QTextDocument& document)
 {
-    QFile file(ProgramFolder::topicFile(fileName));
+    QFile file(HelpTopic::file(fileName));
     if (!file.exists())
-        return showNotice(QStringLiteral("The help topic %1 is missing.").arg(fileName), document);
+        return showNotice(QCoreApplication::translate("HelpTopic", "The help topic %1 is missing.").arg(fileName), document);
 
-    const QString unreadable = QStringLiteral("The help topic %1 cannot be read.").arg(fileName);
-    const QString tooLarge = QStringLiteral("The help topic %1 is too large to show.").arg(fileName);
+    const QString unreadable = QCoreApplication::translate("HelpTopic", "The help topic %1 cannot be read.").arg(fileName);
+    const QString tooLarge = QCoreApplication::translate("HelpTopic", "The help topic %1 is too large to show.").arg(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return showNotice(unreadable, document);
     if (file.size() > MaxBytes)

@@ -24,20 +24,20 @@ frmhelp::frmhelp(QWidget* owner)
     Controls::shapeForm(this, 7572, 4848, Qt::black);
     buildTopicView();
 
-    m_playersButton = topicButton("cmdPlayers", "&Players", "setpl.rtf", 144, UpperRow);
-    m_moneyButton = topicButton("cmdMoney", "&Money", "setmo.rtf", 1164, UpperRow);
-    m_speedButton = topicButton("cmdSpeed", "&Speed", "setsp.rtf", 2184, UpperRow);
-    m_betButton = topicButton("cmdBet", "&Bet", "setbet.rtf", 3204, UpperRow);
-    m_gamesButton = topicButton("cmdNumbers", "The &Games", "setnum.rtf", 4224, UpperRow);
-    m_statsButton = topicButton("cmdStats", "S&tats", "setst.rtf", 5244, UpperRow);
-    m_newCardButton = topicButton("cmdNewCard", "New &Card", "setnc.rtf", 144, LowerRow);
-    m_editCardButton = topicButton("cmdEdit", "E&dit Card", "setec.rtf", 1164, LowerRow);
-    m_autoPlayButton = topicButton("cmdAutoPlay", "&Auto Play", "setauto.rtf", 2184, LowerRow);
-    m_overviewButton = topicButton("cmdOV", "&Overview", "setgo.rtf", 3204, LowerRow);
-    m_aboutButton = topicButton("cmdAbout", "Ab&out", "seta.rtf", 4224, LowerRow);
+    m_playersButton = topicButton("cmdPlayers", QT_TR_NOOP("&Players"), "setpl.rtf", 144, UpperRow);
+    m_moneyButton = topicButton("cmdMoney", QT_TR_NOOP("&Money"), "setmo.rtf", 1164, UpperRow);
+    m_speedButton = topicButton("cmdSpeed", QT_TR_NOOP("&Speed"), "setsp.rtf", 2184, UpperRow);
+    m_betButton = topicButton("cmdBet", QT_TR_NOOP("&Bet"), "setbet.rtf", 3204, UpperRow);
+    m_gamesButton = topicButton("cmdNumbers", QT_TR_NOOP("The &Games"), "setnum.rtf", 4224, UpperRow);
+    m_statsButton = topicButton("cmdStats", QT_TR_NOOP("S&tats"), "setst.rtf", 5244, UpperRow);
+    m_newCardButton = topicButton("cmdNewCard", QT_TR_NOOP("New &Card"), "setnc.rtf", 144, LowerRow);
+    m_editCardButton = topicButton("cmdEdit", QT_TR_NOOP("E&dit Card"), "setec.rtf", 1164, LowerRow);
+    m_autoPlayButton = topicButton("cmdAutoPlay", QT_TR_NOOP("&Auto Play"), "setauto.rtf", 2184, LowerRow);
+    m_overviewButton = topicButton("cmdOV", QT_TR_NOOP("&Overview"), "setgo.rtf", 3204, LowerRow);
+    m_aboutButton = topicButton("cmdAbout", QT_TR_NOOP("Ab&out"), "seta.rtf", 4224, LowerRow);
 
     m_exitButton =
-        Controls::button(this, QStringLiteral("&Exit"), 6432, 4236, 1020, 384, 10.2, false);
+        Controls::button(this, tr("&Exit"), 6432, 4236, 1020, 384, 10.2, false);
     m_exitButton->setObjectName(QStringLiteral("cmdExit"));
     connect(m_exitButton, &QPushButton::clicked, this, &QDialog::close);
 
@@ -72,7 +72,7 @@ QPushButton* frmhelp::topicButton(const char* name, const char* caption, const c
                                   int left, int top)
 {
     QPushButton* button =
-        Controls::button(this, QString::fromLatin1(caption), left, top, 1020, 384, 9, false);
+        Controls::button(this, tr(caption), left, top, 1020, 384, 9, false);
     button->setObjectName(QString::fromLatin1(name));
     const QString topic = QString::fromLatin1(file);
     connect(button, &QPushButton::clicked, this, [this, topic] { loadTopic(topic); });

@@ -3,6 +3,7 @@
 #include "system/ScreenFont.h"
 #include "widgets/Palette.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -11,14 +12,14 @@
 namespace {
 
 namespace Text {
-QString name() { return QStringLiteral("Credits over the kept games"); }
-QString gamesAxis() { return QStringLiteral("Game"); }
-QString creditsAxis() { return QStringLiteral("Credits"); }
-QString line() { return QStringLiteral("Credits after each game"); }
-QString loan() { return QStringLiteral("A loan before the game"); }
+QString name() { return QCoreApplication::translate("CreditsChart", "Credits over the kept games"); }
+QString gamesAxis() { return QCoreApplication::translate("CreditsChart", "Game"); }
+QString creditsAxis() { return QCoreApplication::translate("CreditsChart", "Credits"); }
+QString line() { return QCoreApplication::translate("CreditsChart", "Credits after each game"); }
+QString loan() { return QCoreApplication::translate("CreditsChart", "A loan before the game"); }
 QString course(qsizetype games, qint64 first, qint64 last, qint64 lowest, qint64 highest)
 {
-    return QStringLiteral("%1 games: %2 credits after the first, %3 after the last; lowest %4, highest %5")
+    return QCoreApplication::translate("CreditsChart", "%1 games: %2 credits after the first, %3 after the last; lowest %4, highest %5")
         .arg(games)
         .arg(first)
         .arg(last)
@@ -27,8 +28,8 @@ QString course(qsizetype games, qint64 first, qint64 last, qint64 lowest, qint64
 }
 QString loans(qsizetype count, qint64 credits)
 {
-    return count == 1 ? QStringLiteral("1 loan, %1 credits").arg(credits)
-                      : QStringLiteral("%1 loans, %2 credits").arg(count).arg(credits);
+    return count == 1 ? QCoreApplication::translate("CreditsChart", "1 loan, %1 credits").arg(credits)
+                      : QCoreApplication::translate("CreditsChart", "%1 loans, %2 credits").arg(count).arg(credits);
 }
 QString then(const QString& first, const QString& next) { return QStringLiteral("%1. %2").arg(first, next); }
 } // namespace Text

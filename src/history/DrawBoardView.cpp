@@ -3,16 +3,17 @@
 #include "system/ScreenFont.h"
 #include "widgets/Palette.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace {
 
 namespace Text {
-QString name() { return QStringLiteral("Board of the draws"); }
+QString name() { return QCoreApplication::translate("DrawBoardView", "Board of the draws"); }
 // "17: 34 times"
 QString count(int n, int times)
 {
-    return times == 1 ? QStringLiteral("%1: once").arg(n) : QStringLiteral("%1: %2 times").arg(n).arg(times);
+    return times == 1 ? QCoreApplication::translate("DrawBoardView", "%1: once").arg(n) : QCoreApplication::translate("DrawBoardView", "%1: %2 times").arg(n).arg(times);
 }
 QString next(const QString& first, const QString& then) { return QStringLiteral("%1; %2").arg(first, then); }
 } // namespace Text

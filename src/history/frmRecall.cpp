@@ -5,6 +5,7 @@
 #include "DrawBoardView.h"
 #include "RecallCard.h"
 
+#include "game/GameVariant.h"
 #include "game/TileName.h"
 #include "resources/Cursors.h"
 #include "system/Units.h"
@@ -12,6 +13,7 @@
 #include "widgets/Palette.h"
 #include "widgets/PictureBox.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLocale>
@@ -22,59 +24,61 @@ namespace {
 
 // The screen's texts.
 namespace Text {
-QString title() { return QStringLiteral("Game Recall"); }
-QString noGames() { return QStringLiteral("No games kept yet: every game you play from now on is kept here."); }
-QString done() { return QStringLiteral("Done"); }
-QString gameView() { return QStringLiteral("&Game"); }
-QString boardView() { return QStringLiteral("&Board"); }
-QString creditsView() { return QStringLiteral("&Credits"); }
-QString first() { return QStringLiteral("&First"); }
-QString back() { return QStringLiteral("&Previous"); }
-QString forth() { return QStringLiteral("&Next"); }
-QString last() { return QStringLiteral("&Last"); }
-QString position(qsizetype game, qsizetype games) { return QStringLiteral("Game %1 of %2").arg(game).arg(games); }
-QString hits() { return QStringLiteral("Hits"); }
-QString ballsHeading() { return QStringLiteral("Balls in the order drawn"); }
+QString title() { return QCoreApplication::translate("frmRecall", "Game Recall"); }
+QString noGames() { return QCoreApplication::translate("frmRecall", "No games kept yet: every game you play from now on is kept here."); }
+QString done() { return QCoreApplication::translate("frmRecall", "Done"); }
+QString gameView() { return QCoreApplication::translate("frmRecall", "&Game"); }
+QString boardView() { return QCoreApplication::translate("frmRecall", "&Board"); }
+QString creditsView() { return QCoreApplication::translate("frmRecall", "&Credits"); }
+QString first() { return QCoreApplication::translate("frmRecall", "&First"); }
+QString back() { return QCoreApplication::translate("frmRecall", "&Previous"); }
+QString forth() { return QCoreApplication::translate("frmRecall", "&Next"); }
+QString last() { return QCoreApplication::translate("frmRecall", "&Last"); }
+QString position(qsizetype game, qsizetype games) { return QCoreApplication::translate("frmRecall", "Game %1 of %2").arg(game).arg(games); }
+QString hits() { return QCoreApplication::translate("frmRecall", "Hits"); }
+QString ballsHeading() { return QCoreApplication::translate("frmRecall", "Balls in the order drawn"); }
 // The figures of a game, in their order down the screen.
 QString figureName(int line)
 {
-    static const char* const names[] = {"Date", "Game", "Spots", "Bet", "Hits", "Win", "Credits after",
-                                        "Played by"};
-    return QString::fromLatin1(names[line]);
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("frmRecall", "Date"),  QT_TRANSLATE_NOOP("frmRecall", "Game"),
+        QT_TRANSLATE_NOOP("frmRecall", "Spots"), QT_TRANSLATE_NOOP("frmRecall", "Bet"),
+        QT_TRANSLATE_NOOP("frmRecall", "Hits"),  QT_TRANSLATE_NOOP("frmRecall", "Win"),
+        QT_TRANSLATE_NOOP("frmRecall", "Credits after"), QT_TRANSLATE_NOOP("frmRecall", "Played by")};
+    return QCoreApplication::translate("frmRecall", names[line]);
 }
-QString byAutoPlay(bool autoPlay) { return autoPlay ? QStringLiteral("Auto play") : QStringLiteral("You"); }
-QString ball(int place, const QString& tile) { return QStringLiteral("Ball %1: %2").arg(place).arg(tile); }
-QString spanHeading() { return QStringLiteral("Count the draws of"); }
+QString byAutoPlay(bool autoPlay) { return autoPlay ? QCoreApplication::translate("frmRecall", "Auto play") : QCoreApplication::translate("frmRecall", "You"); }
+QString ball(int place, const QString& tile) { return QCoreApplication::translate("frmRecall", "Ball %1: %2").arg(place).arg(tile); }
+QString spanHeading() { return QCoreApplication::translate("frmRecall", "Count the draws of"); }
 QString span(DrawBoard::Span span)
 {
     switch (span) {
     case DrawBoard::Span::Last10:
-        return QStringLiteral("Last &10");
+        return QCoreApplication::translate("frmRecall", "Last &10");
     case DrawBoard::Span::Last100:
-        return QStringLiteral("Last 1&00");
+        return QCoreApplication::translate("frmRecall", "Last 1&00");
     case DrawBoard::Span::All:
         break;
     }
-    return QStringLiteral("&All");
+    return QCoreApplication::translate("frmRecall", "&All");
 }
 QString counted(int games, const QString& expected)
 {
-    const QString over = games == 1 ? QStringLiteral("the last game") : QStringLiteral("the last %1 games").arg(games);
-    return QStringLiteral("Over %1 each number is expected %2 times: a quarter of the games.").arg(over, expected);
+    const QString over = games == 1 ? QCoreApplication::translate("frmRecall", "the last game") : QCoreApplication::translate("frmRecall", "the last %1 games").arg(games);
+    return QCoreApplication::translate("frmRecall", "Over %1 each number is expected %2 times: a quarter of the games.").arg(over, expected);
 }
 QString shades(int lowest, int highest)
 {
-    return QStringLiteral("Darkest: drawn %1 times; brightest: %2 times.").arg(lowest).arg(highest);
+    return QCoreApplication::translate("frmRecall", "Darkest: drawn %1 times; brightest: %2 times.").arg(lowest).arg(highest);
 }
-QString mostHeading() { return QStringLiteral("Drawn most often"); }
-QString leastHeading() { return QStringLiteral("Drawn least often"); }
+QString mostHeading() { return QCoreApplication::translate("frmRecall", "Drawn most often"); }
+QString leastHeading() { return QCoreApplication::translate("frmRecall", "Drawn least often"); }
 // "17 (34)": a number and how often it was drawn.
 QString listed(int n, int times) { return QStringLiteral("%1 (%2)").arg(n).arg(times); }
 QString listNext(const QString& first, const QString& next) { return QStringLiteral("%1, %2").arg(first, next); }
 QString truth()
 {
-    return QStringLiteral("Every number has the same chance in every game: 20 of the 80 are drawn, 1 in 4. The "
-                          "balls have no memory: past draws do not change the next one, and no number is ever due.");
+    return QCoreApplication::translate("frmRecall", "Every number has the same chance in every game: 20 of the 80 are drawn, 1 in 4. The balls have no memory: past draws do not change the next one, and no number is ever due.");
 }
 } // namespace Text
 
@@ -101,9 +105,19 @@ int tileTop(int row)
     return CardTop + TileSize * row + (row >= 4 ? BandHeight : 0);
 }
 
+// The game's title as the game screen shows it; a title no game has any more, as it was kept.
+QString shownVariant(const QString& title)
+{
+    const GameVariant* variant = GameVariants::byTitle(title);
+    return variant ? GameVariants::shownTitle(*variant) : title;
+}
+
+// The desktop's way of writing a date; without one (the C locale), the US English way of the
+// game's figures.
 QString timeText(const QDateTime& time)
 {
-    return QLocale().toString(time, QLocale::ShortFormat);
+    const QLocale desktop = QLocale::system();
+    return (desktop.language() == QLocale::C ? QLocale() : desktop).toString(time, QLocale::ShortFormat);
 }
 
 // The expected count of a number, as short as it is exact: 25, 2.5, 0.25.
@@ -386,7 +400,7 @@ void frmRecall::showGame()
     Controls::setCaption(m_status, RecallCard::status(game));
     Controls::setCaption(m_hitCount, QString::number(game.hits));
     const std::array<QString, 8> figures = {timeText(game.time),
-                                            game.variant,
+                                            shownVariant(game.variant),
                                             QString::number(game.picks.size()),
                                             QString::number(game.bet),
                                             QString::number(game.hits),

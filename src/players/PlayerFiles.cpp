@@ -4,6 +4,7 @@
 #include "Roster.h"
 #include "system/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace PlayerFiles {
@@ -40,7 +41,7 @@ Copy copyChecked(const QString& from, const QString& to, const QString& fileName
     if (original.status != SafeFile::ReadStatus::Read || copy.status != SafeFile::ReadStatus::Read
         || copy.bytes != original.bytes) {
         SafeFile::remove(target);
-        reason = QStringLiteral("the copy did not read back as the original");
+        reason = QCoreApplication::translate("PlayerFiles", "the copy did not read back as the original");
         return Copy::Failed;
     }
     return Copy::Copied;
@@ -82,34 +83,38 @@ bool bringAlongFile(const QString& from, const QString& to, const QString& fileN
 
 QString unusableTitle()
 {
-    return QStringLiteral("Your Players Cannot Be Kept");
+    return QCoreApplication::translate("PlayerFiles", "Your Players Cannot Be Kept");
 }
 
 QString unusableText(const QString& folder, const QString& reason)
 {
     const QString where = folder.isEmpty()
-        ? QStringLiteral("There is no folder to keep your players in: %1.").arg(reason)
-        : QStringLiteral("Your players are kept in %1, but %2.").arg(QDir::toNativeSeparators(folder), reason);
-    return where + QStringLiteral("\rYou can play, but nothing is saved until that is mended.");
+        ? QCoreApplication::translate("PlayerFiles", "There is no folder to keep your players in: %1.").arg(reason)
+        : QCoreApplication::translate("PlayerFiles", "Your players are kept in %1, but %2.").arg(QDir::toNativeSeparators(folder), reason);
+    return where + QCoreApplication::translate("PlayerFiles", "\rYou can play, but nothing is saved until that is mended.");
 }
 
 QString movedTitle()
 {
-    return QStringLiteral("Your Players Are Kept Elsewhere");
+    return QCoreApplication::translate("PlayerFiles", "Your Players Are Kept Elsewhere");
 }
 
 QString movedText(const QString& from, const QString& to, bool installed, const Brought& brought)
 {
-    const QString why = installed ? QStringLiteral("The game is installed in %1, where it keeps no files")
-                                  : QStringLiteral("The program's folder %1 cannot be written");
-    QString text = (why + QStringLiteral(", so your players are kept in %2 from now on.\r"))
-                       .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to));
+    const QString why = installed
+        ? QCoreApplication::translate("PlayerFiles", "The game is installed in %1, where it keeps no files, so your "
+                                                     "players are kept in %2 from now on.")
+        : QCoreApplication::translate("PlayerFiles", "The program's folder %1 cannot be written, so your players are "
+                                                     "kept in %2 from now on.");
+    QString text = why.arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to)) + QLatin1Char('\r');
     if (brought.left.isEmpty())
-        return text + QStringLiteral("Their files have been copied there.");
+        return text + QCoreApplication::translate("PlayerFiles", "Their files have been copied there.");
     if (!brought.copied.isEmpty())
-        text += QStringLiteral("These files have been copied there: %1.\r").arg(brought.copied.join(QStringLiteral(", ")));
-    return text + QStringLiteral("These could not be copied (%1) and stay where they were for now: %2.\r"
-                                 "The next start tries again.")
+        text += QCoreApplication::translate("PlayerFiles", "These files have been copied there: %1.")
+                    .arg(brought.copied.join(QStringLiteral(", ")))
+            + QLatin1Char('\r');
+    return text + QCoreApplication::translate("PlayerFiles", "These could not be copied (%1) and stay where they were for now: %2.\r"
+                                                             "The next start tries again.")
                       .arg(brought.reason, brought.left.join(QStringLiteral(", ")));
 }
 

@@ -4,6 +4,8 @@
 #include "system/NameBytes.h"
 #include "system/SafeFile.h"
 
+#include <QCoreApplication>
+
 namespace PlayerNames {
 
 namespace {
@@ -34,17 +36,17 @@ Verdict judge(const QString& name)
 
 QString refusalTitle()
 {
-    return QStringLiteral("Player Name Not Accepted");
+    return QCoreApplication::translate("PlayerNames", "Player Name Not Accepted");
 }
 
 QString refusalText(Verdict verdict)
 {
     if (verdict == Verdict::TooLong)
-        return QStringLiteral("That name is too long to be a player name.\r"
-                              "Please choose a shorter name.");
-    return QStringLiteral("That name cannot be used as a player name.\r"
-                          "A player name cannot contain %1.")
-        .arg(QLatin1String(RefusedCharacters));
+        return QCoreApplication::translate("PlayerNames", "That name is too long to be a player name.\r"
+                                                          "Please choose a shorter name.");
+    return QCoreApplication::translate("PlayerNames", "That name cannot be used as a player name.\r"
+                                                      "A player name cannot contain %1.")
+        .arg(QCoreApplication::translate("PlayerNames", RefusedCharacters));
 }
 
 } // namespace PlayerNames

@@ -8,7 +8,7 @@
 namespace PlayerNames {
 
 // The characters a name cannot hold, as the player is told.
-inline constexpr const char* RefusedCharacters = "/ \\ \" or control characters";
+inline constexpr const char* RefusedCharacters = QT_TRANSLATE_NOOP("PlayerNames", "/ \\ \" or control characters");
 
 enum class Verdict { Accepted, BadCharacter, TooLong };
 

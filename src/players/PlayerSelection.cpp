@@ -9,6 +9,7 @@
 #include "system/NameBytes.h"
 #include "system/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace PlayerSelection {
@@ -60,11 +61,11 @@ void loadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Ou
         clearRecord(state.PlayerRecord);
         done(Outcome::Abandoned);
         state.messages.inform(
-            owner, QStringLiteral("The Record Could Not Be Brought Along"),
-            QStringLiteral("The record of %1 is still in %2 and could not be copied to %3 (%4).\r"
-                           "%1 has not been selected; the next start tries again.")
+            owner, QCoreApplication::translate("PlayerSelection", "The Record Could Not Be Brought Along"),
+            QCoreApplication::translate("PlayerSelection", "The record of %1 is still in %2 and could not be copied to %3 (%4).\r"
+                                                           "%1 has not been selected; the next start tries again.")
                 .arg(NameBytes::display(state.CurrentPlayer.trimmed()), shown(behind), shown(folder.players),
-                     reason.isEmpty() ? QStringLiteral("it could not be read there") : reason));
+                     reason.isEmpty() ? QCoreApplication::translate("PlayerSelection", "it could not be read there") : reason));
         return;
     }
 
@@ -76,19 +77,19 @@ void loadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Ou
         // find the previous player back, not this one with half a damaged record.
         done(Outcome::Abandoned);
         state.messages.inform(
-            owner, QStringLiteral("The Record Could Not Be Read"),
-            QStringLiteral("The record of %1 in %2 could not be read (%3), and it could not be "
-                           "kept aside (%4).\rThe file has been left as it is, and %1 has not "
-                           "been selected.")
+            owner, QCoreApplication::translate("PlayerSelection", "The Record Could Not Be Read"),
+            QCoreApplication::translate("PlayerSelection", "The record of %1 in %2 could not be read (%3), and it could not be "
+                                                           "kept aside (%4).\rThe file has been left as it is, and %1 has not "
+                                                           "been selected.")
                 .arg(name, shown(file), loaded.reason, kept.reason));
         return;
     }
     // What the damaged file gave is dropped now, not when the box is closed.
     clearRecord(state.PlayerRecord);
     state.messages.inform(
-        owner, QStringLiteral("A Damaged Record Was Kept"),
-        QStringLiteral("The record of %1 could not be read (%2).\rThe file has been kept as %3.\r"
-                       "%1 starts again with a new record.")
+        owner, QCoreApplication::translate("PlayerSelection", "A Damaged Record Was Kept"),
+        QCoreApplication::translate("PlayerSelection", "The record of %1 could not be read (%2).\rThe file has been kept as %3.\r"
+                                                       "%1 starts again with a new record.")
             .arg(name, loaded.reason, shown(kept.file)),
         [&state, owner, done = std::move(done)]() mutable {
             replaceWithFresh(state, owner, std::move(done));

@@ -4,6 +4,8 @@
 #include "system/ProgramFolder.h"
 #include "system/SafeFile.h"
 
+#include <QCoreApplication>
+
 namespace Roster {
 
 namespace {
@@ -95,7 +97,7 @@ ReadResult loadRoster()
     // No roster at all: put aside, so that the players can be added again.
     const SafeFile::KeptAside kept = SafeFile::keepAside(file);
     if (!kept.kept)
-        return {false, {}, QStringLiteral("%1, and it could not be kept aside: %2").arg(roster.reason, kept.reason), {}};
+        return {false, {}, QCoreApplication::translate("Roster", "%1, and it could not be kept aside: %2").arg(roster.reason, kept.reason), {}};
     return {false, {}, roster.reason, kept.file};
 }
 
@@ -114,7 +116,7 @@ AppendResult append(const QString& name)
         bytes += "\r\n";
     bytes += line(name);
     if (bytes.size() > MaxBytes)
-        return {false, target, QStringLiteral("the players list would be larger than it may be")};
+        return {false, target, QCoreApplication::translate("Roster", "the players list would be larger than it may be")};
 
     const SafeFile::Outcome written = SafeFile::replace(target, bytes);
     return {written.done, target, written.reason};

@@ -29,8 +29,9 @@
 
 namespace {
 
-const QString CreateCaption = QStringLiteral("&Create New Player");
-const QString AddCaption = QStringLiteral("&Add New Player");
+// The add button's captions: before the name box is open, and while it is.
+const char* const CreateCaption = QT_TRANSLATE_NOOP("frmPlayer", "&Create New Player");
+const char* const AddCaption = QT_TRANSLATE_NOOP("frmPlayer", "&Add New Player");
 
 
 } // namespace
@@ -45,14 +46,14 @@ frmPlayer::frmPlayer(ProgramState& state, QWidget* owner)
     m_backdrop = new RoundedShape(this, Palette::Grey, Palette::LightGrey, 3);
     m_backdrop->setGeometry(Units::rect(96, 132, 3024, 3636));
 
-    m_showListButton = Controls::button(this, QStringLiteral("&Select A Player"), 330, 324, 2568,
+    m_showListButton = Controls::button(this, tr("&Select A Player"), 330, 324, 2568,
                                           396, 10.8, true);
 
     Controls::TextLook hint;
     hint.points = 7.8;
     hint.italic = true;
     hint.color = Palette::Yellow;
-    m_listHint = Controls::label(this, QStringLiteral("Double Click On Player To Select"), 384, 744,
+    m_listHint = Controls::label(this, tr("Double Click On Player To Select"), 384, 744,
                              2580, 228, hint);
     m_listHint->hide();
 
@@ -73,10 +74,10 @@ frmPlayer::frmPlayer(ProgramState& state, QWidget* owner)
     orLook.points = 10.2;
     orLook.bold = true;
     orLook.color = Palette::Blue;
-    m_or = Controls::label(this, QStringLiteral("Or"), 0, 0, 0, 0, orLook);
+    m_or = Controls::label(this, tr("Or"), 0, 0, 0, 0, orLook);
     m_or->move(Units::px(1488) - m_or->width() / 2, Units::px(1392) - m_or->height() / 2);
 
-    m_addButton = Controls::button(this, CreateCaption, 330, 1956, 2568, 396, 10.8, true);
+    m_addButton = Controls::button(this, tr(CreateCaption), 330, 1956, 2568, 396, 10.8, true);
 
     m_newName = new QLineEdit(this);
     m_newName->setFont(ScreenFont::font(10.2));
@@ -84,7 +85,7 @@ frmPlayer::frmPlayer(ProgramState& state, QWidget* owner)
     m_newName->hide();
     KeyFilters::enterToNext(m_newName, m_addButton);
 
-    m_exitButton = Controls::button(this, QStringLiteral("&Exit"), 444, 3216, 2340, 396, 10.8, true);
+    m_exitButton = Controls::button(this, tr("&Exit"), 444, 3216, 2340, 396, 10.8, true);
 
     // The labels lie on the form itself, beneath the list and the buttons.
     m_listHint->stackUnder(m_list);
@@ -129,13 +130,13 @@ void frmPlayer::loadRoster()
     // Said once the screen is up, over it.
     const QString file = QDir::toNativeSeparators(Roster::path());
     const QString text = roster.keptAs.isEmpty()
-        ? QStringLiteral("The players list %1 could not be read:\r%2").arg(file, roster.reason)
-        : QStringLiteral("The players list %1 could not be read (%2).\rThe file has been kept as %3, "
-                         "and the list starts again empty.")
+        ? tr("The players list %1 could not be read:\r%2").arg(file, roster.reason)
+        : tr("The players list %1 could not be read (%2).\rThe file has been kept as %3, "
+             "and the list starts again empty.")
               .arg(file, roster.reason, QDir::toNativeSeparators(roster.keptAs));
     setBusy(true);
     QTimer::singleShot(0, this, [this, text] {
-        inform(QStringLiteral("The Players List Could Not Be Read"), text);
+        inform(tr("The Players List Could Not Be Read"), text);
     });
 }
 
@@ -156,11 +157,12 @@ void frmPlayer::createPlayerClicked()
     m_listHint->hide();
     m_showListButton->hide();
     m_newName->show();
-    m_addButton->setText(AddCaption);
+    m_addButton->setText(tr(AddCaption));
     m_newName->setFocus(Qt::OtherFocusReason);
 
-    // The first click only opens the text box; a click with a name typed in adds it.
-    if (m_addButton->text() == AddCaption && !m_newName->text().isEmpty())
+    // The first click only opens the text box, which is empty then; a click with a name typed in
+    // adds it.
+    if (!m_newName->text().isEmpty())
         addPlayer(m_newName->text());
 }
 
@@ -181,16 +183,15 @@ void frmPlayer::addPlayer(const QString& typed)
 
     const Roster::AppendResult added = Roster::append(name);
     if (!added.saved) {
-        inform(QStringLiteral("The Player Was Not Added"),
-               QStringLiteral("%1 could not be added to the players list %2:\r%3")
+        inform(tr("The Player Was Not Added"),
+               tr("%1 could not be added to the players list %2:\r%3")
                    .arg(name, QDir::toNativeSeparators(added.file), added.reason),
                [this] { m_newName->setFocus(Qt::OtherFocusReason); });
         return;
     }
 
-    inform(QStringLiteral("New Player Added to List"),
-           name + QStringLiteral(" has been added to the players list.") + QStringLiteral("\r")
-               + QStringLiteral("You must now select a player to use for the game."),
+    inform(tr("New Player Added to List"),
+           tr("%1 has been added to the players list.\rYou must now select a player to use for the game.").arg(name),
            [this] { rosterRefilled(); });
 }
 
@@ -199,7 +200,7 @@ void frmPlayer::rosterRefilled()
     m_newName->clear();
     m_list->clear();
     loadRoster();
-    m_addButton->setText(CreateCaption);
+    m_addButton->setText(tr(CreateCaption));
     m_showListButton->show();
     m_newName->hide();
     m_showListButton->setFocus(Qt::OtherFocusReason);

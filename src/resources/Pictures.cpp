@@ -41,12 +41,12 @@ Design disc(const QString& text, QColor discColour, QColor textColour)
     return tile([=](QPainter& p) { TilePainter::disc(p, text, discColour, textColour); });
 }
 
-Design lettered(QSize size, const QString& text, QColor colour, Look look, const QString& sizedLike = {})
+Design lettered(QSize size, const QString& text, QColor colour, Look look, const QStringList& sizedLike = {})
 {
     return {size, [=](QPainter& p) { PlatePainter::lettered(p, size, text, colour, look, sizedLike); }};
 }
 
-Design plaque(QSize size, const QString& text, Look look, const QString& sizedLike)
+Design plaque(QSize size, const QString& text, Look look, const QStringList& sizedLike)
 {
     return {size, [=](QPainter& p) { PlatePainter::plaque(p, size, text, look, sizedLike); }};
 }
@@ -63,23 +63,34 @@ Design speaker(bool muted, Look look)
     return {size, [=](QPainter& p) { PlatePainter::speakerSquare(p, size, muted, look); }};
 }
 
+// The words painted into the pictures, in the player's language: painted at the first need, once
+// the language is chosen.
+QString word(const char* english)
+{
+    return QCoreApplication::translate("Pictures", english);
+}
+
 QHash<QString, Design> namedDesigns()
 {
-    // Plates that stand together wear letters of one size, that of their longest lettering.
-    const QString classic = QStringLiteral("CLASSIC KENO");
-    const QString stats = QStringLiteral("STATS");
+    // Plates that stand together wear letters of one size, that of their hardest lettering to fit.
+    const QString classic = word(QT_TRANSLATE_NOOP("Pictures", "CLASSIC KENO"));
+    const QString wild = word(QT_TRANSLATE_NOOP("Pictures", "KENO WILD"));
+    const QStringList plaques{classic, wild};
+    const QString help = word(QT_TRANSLATE_NOOP("Pictures", "HELP"));
+    const QString recall = word(QT_TRANSLATE_NOOP("Pictures", "RECALL"));
+    const QString wildBall = word(QT_TRANSLATE_NOOP("Pictures", "Wild"));
     QHash<QString, Design> named{
-        {QStringLiteral("HIT"), disc(QStringLiteral("HIT"), Qt::white, Qt::black)},
-        {QStringLiteral("WILD1"), disc(QStringLiteral("Wild"), Yellow, Blue)},
-        {QStringLiteral("WILD2"), disc(QStringLiteral("Wild"), Qt::white, Blue)},
-        {QStringLiteral("HELP"), lettered(QSize(72, 33), QStringLiteral("HELP"), Qt::black, Look::Raised)},
-        {QStringLiteral("HELP2"), lettered(QSize(72, 33), QStringLiteral("HELP"), Red, Look::Pressed)},
-        {QStringLiteral("RECALL"), lettered(QSize(110, 33), QStringLiteral("RECALL"), Qt::black, Look::Raised, QStringLiteral("HELP"))},
-        {QStringLiteral("RECALL2"), lettered(QSize(110, 33), QStringLiteral("RECALL"), Red, Look::Pressed, QStringLiteral("HELP"))},
-        {QStringLiteral("CLASSIC"), plaque(QSize(217, 68), classic, Look::Raised, classic)},
-        {QStringLiteral("CLASSICBOT"), plaque(QSize(217, 68), classic, Look::Pressed, classic)},
-        {QStringLiteral("WILD"), plaque(QSize(217, 72), QStringLiteral("KENO WILD"), Look::Raised, classic)},
-        {QStringLiteral("WILDBOT"), plaque(QSize(217, 72), QStringLiteral("KENO WILD"), Look::Pressed, classic)},
+        {QStringLiteral("HIT"), disc(word(QT_TRANSLATE_NOOP("Pictures", "HIT")), Qt::white, Qt::black)},
+        {QStringLiteral("WILD1"), disc(wildBall, Yellow, Blue)},
+        {QStringLiteral("WILD2"), disc(wildBall, Qt::white, Blue)},
+        {QStringLiteral("HELP"), lettered(QSize(72, 33), help, Qt::black, Look::Raised)},
+        {QStringLiteral("HELP2"), lettered(QSize(72, 33), help, Red, Look::Pressed)},
+        {QStringLiteral("CLASSIC"), plaque(QSize(217, 68), classic, Look::Raised, plaques)},
+        {QStringLiteral("CLASSICBOT"), plaque(QSize(217, 68), classic, Look::Pressed, plaques)},
+        {QStringLiteral("WILD"), plaque(QSize(217, 72), wild, Look::Raised, plaques)},
+        {QStringLiteral("WILDBOT"), plaque(QSize(217, 72), wild, Look::Pressed, plaques)},
+        {QStringLiteral("RECALL"), lettered(QSize(110, 33), recall, Qt::black, Look::Raised, {help, recall})},
+        {QStringLiteral("RECALL2"), lettered(QSize(110, 33), recall, Red, Look::Pressed, {help, recall})},
         {QStringLiteral("UP"), arrow(Arrow::Up, Qt::black, Look::Raised)},
         {QStringLiteral("UP2"), arrow(Arrow::Up, Red, Look::Pressed)},
         {QStringLiteral("DOWN"), arrow(Arrow::Down, Qt::black, Look::Raised)},
@@ -93,12 +104,17 @@ QHash<QString, Design> namedDesigns()
     };
     // The picture buttons of the game screen: raised ("EX1") and pressed ("EX2").
     const std::pair<const char*, const char*> buttons[] = {
-        {"EX", "EXIT"}, {"ST", "STATS"}, {"NE", "NEW"}, {"ED", "EDIT"}, {"AU", "AUTO"}, {"PL", "PLAY"},
+        {"EX", QT_TRANSLATE_NOOP("Pictures", "EXIT")}, {"ST", QT_TRANSLATE_NOOP("Pictures", "STATS")},
+        {"NE", QT_TRANSLATE_NOOP("Pictures", "NEW")},  {"ED", QT_TRANSLATE_NOOP("Pictures", "EDIT")},
+        {"AU", QT_TRANSLATE_NOOP("Pictures", "AUTO")}, {"PL", QT_TRANSLATE_NOOP("Pictures", "PLAY")},
     };
-    for (const auto& [prefix, word] : buttons) {
-        const QString name = QString::fromLatin1(prefix);
-        named.insert(name + u'1', lettered(QSize(143, 72), QString::fromLatin1(word), Qt::black, Look::Raised, stats));
-        named.insert(name + u'2', lettered(QSize(143, 72), QString::fromLatin1(word), Qt::black, Look::Pressed, stats));
+    QStringList words;
+    for (const auto& button : buttons)
+        words.append(word(button.second));
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        const QString name = QString::fromLatin1(buttons[i].first);
+        named.insert(name + u'1', lettered(QSize(143, 72), words[qsizetype(i)], Qt::black, Look::Raised, words));
+        named.insert(name + u'2', lettered(QSize(143, 72), words[qsizetype(i)], Qt::black, Look::Pressed, words));
     }
     return named;
 }

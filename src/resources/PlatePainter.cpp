@@ -36,12 +36,17 @@ QRectF plate(QPainter& painter, QSize size, Look look)
 // Lettering centred on face. Raised, it casts a shadow; pressed, it sinks by half the shadow's depth,
 // as if pushed into the plate.
 void letters(QPainter& painter, const QRectF& face, const QString& text, QColor colour, Look look,
-             const QString& sizedLike)
+             const QStringList& sizedLike)
 {
     const bool raised = look == Look::Raised;
     const QSizeF box(face.width() * 0.9 - 3.0, face.height() * 0.6);
-    const QFont font = PicturePainter::fittedFont(sizedLike.isEmpty() ? text : sizedLike, box,
-                                                  int(face.height()));
+    // A row's words include the plate's own: its letters need no fitting of their own.
+    QFont font = PicturePainter::fittedFont(sizedLike.isEmpty() ? text : sizedLike.first(), box, int(face.height()));
+    for (qsizetype i = 1; i < sizedLike.size(); ++i) {
+        const QFont fitted = PicturePainter::fittedFont(sizedLike[i], box, int(face.height()));
+        if (fitted.pixelSize() < font.pixelSize())
+            font = fitted;
+    }
     // The shadow grows with the letters: a tenth of their size, in half pixels.
     const qreal shadowOffset = std::max(1.5, std::round(font.pixelSize() / 5.0) / 2.0);
     const qreal shift = shadowOffset / 2 * (raised ? -1.0 : 1.0);
@@ -52,12 +57,12 @@ void letters(QPainter& painter, const QRectF& face, const QString& text, QColor 
 } // namespace
 
 void lettered(QPainter& painter, QSize size, const QString& text, QColor textColour, Look look,
-              const QString& sizedLike)
+              const QStringList& sizedLike)
 {
     letters(painter, plate(painter, size, look), text, textColour, look, sizedLike);
 }
 
-void plaque(QPainter& painter, QSize size, const QString& text, Look look, const QString& sizedLike)
+void plaque(QPainter& painter, QSize size, const QString& text, Look look, const QStringList& sizedLike)
 {
     const QRectF face = plate(painter, size, look);
     // An etched groove framing the lettering: a dark line with a light one below and right of it.

@@ -5,6 +5,8 @@
 #include "game/GameVariant.h"
 #include "game/Odds.h"
 
+#include <QCoreApplication>
+
 
 #include <algorithm>
 #include <array>
@@ -14,17 +16,17 @@ namespace HitsAgainstOddsNames {
 
 QString counted()
 {
-    return QStringLiteral("Your games");
+    return QCoreApplication::translate("HitsAgainstOdds", "Your games");
 }
 
 QString played()
 {
-    return QStringLiteral("Expected by the odds");
+    return QCoreApplication::translate("HitsAgainstOdds", "Expected by the odds");
 }
 
 QString ifEveryGameWas(const QString& title)
 {
-    return QStringLiteral("Expected if every game was %1").arg(title);
+    return QCoreApplication::translate("HitsAgainstOdds", "Expected if every game was %1").arg(title);
 }
 
 } // namespace HitsAgainstOddsNames
@@ -109,7 +111,8 @@ HitsAgainstOdds hitsAgainstOdds(const PlayerRecordTable& record, const QList<Pla
 
     if (total(keptInView) == 0) {
         for (const GameVariant& variant : variants) {
-            ExpectedHits series{HitsAgainstOddsNames::ifEveryGameWas(variant.title), variant.title,
+            ExpectedHits series{HitsAgainstOddsNames::ifEveryGameWas(GameVariants::shownTitle(variant)),
+                                GameVariants::shownTitle(variant),
                                 QList<double>(mostHits + 1, 0.0)};
             for (int s = first; s <= last; ++s)
                 addExpected(series.values, s, variant, double(gamesAt[s]));

@@ -5,6 +5,7 @@
 #include "widgets/Palette.h"
 #include "system/ScreenFont.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QLocale>
 #include <QPainter>
@@ -16,24 +17,24 @@ namespace {
 
 // The chart's texts.
 namespace Text {
-QString name() { return QStringLiteral("Your hits against the odds"); }
-QString noGamesWithSpots() { return QStringLiteral("No games played with these spots yet."); }
-QString noGames() { return QStringLiteral("No games played yet."); }
-QString hitsAxis() { return QStringLiteral("Hits"); }
-QString gamesAxis() { return QStringLiteral("Games"); }
-QString hits(int n) { return n == 1 ? QStringLiteral("1 hit") : QStringLiteral("%1 hits").arg(n); }
-QString games(qint64 n) { return n == 1 ? QStringLiteral("1 game") : QStringLiteral("%1 games").arg(n); }
+QString name() { return QCoreApplication::translate("HitsChart", "Your hits against the odds"); }
+QString noGamesWithSpots() { return QCoreApplication::translate("HitsChart", "No games played with these spots yet."); }
+QString noGames() { return QCoreApplication::translate("HitsChart", "No games played yet."); }
+QString hitsAxis() { return QCoreApplication::translate("HitsChart", "Hits"); }
+QString gamesAxis() { return QCoreApplication::translate("HitsChart", "Games"); }
+QString hits(int n) { return n == 1 ? QCoreApplication::translate("HitsChart", "1 hit") : QCoreApplication::translate("HitsChart", "%1 hits").arg(n); }
+QString games(qint64 n) { return n == 1 ? QCoreApplication::translate("HitsChart", "1 game") : QCoreApplication::translate("HitsChart", "%1 games").arg(n); }
 // "3 hits: 12 games"
-QString counted(const QString& hits, const QString& games) { return QStringLiteral("%1: %2").arg(hits, games); }
-QString expected(const QString& figure) { return QStringLiteral("%1 expected").arg(figure); }
+QString counted(const QString& hits, const QString& games) { return QCoreApplication::translate("HitsChart", "%1: %2").arg(hits, games); }
+QString expected(const QString& figure) { return QCoreApplication::translate("HitsChart", "%1 expected").arg(figure); }
 QString expectedIf(const QString& figure, const QString& variant)
 {
-    return QStringLiteral("%1 expected if every game was %2").arg(figure, variant);
+    return QCoreApplication::translate("HitsChart", "%1 expected if every game was %2").arg(figure, variant);
 }
 // One figure after another: "3 hits: 12 games, 10.4 expected".
-QString then(const QString& first, const QString& next) { return QStringLiteral("%1, %2").arg(first, next); }
+QString then(const QString& first, const QString& next) { return QCoreApplication::translate("HitsChart", "%1, %2").arg(first, next); }
 // One number of hits after another in the description.
-QString nextHits(const QString& first, const QString& next) { return QStringLiteral("%1; %2").arg(first, next); }
+QString nextHits(const QString& first, const QString& next) { return QCoreApplication::translate("HitsChart", "%1; %2").arg(first, next); }
 } // namespace Text
 
 constexpr double CaptionPoints = 7.8;

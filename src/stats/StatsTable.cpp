@@ -2,6 +2,7 @@
 
 #include "system/Money.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 using namespace StatsCells;
@@ -30,8 +31,9 @@ int viewForPicks(int pickCount)
 
 QString viewTitle(int shownum)
 {
-    const QString n = shownum == AllView ? QStringLiteral("All") : QString::number(shownum);
-    return QStringLiteral("Displaying Stats for ") + n + QStringLiteral(" Numbers Played");
+    if (shownum == AllView)
+        return QCoreApplication::translate("StatsTable", "Displaying Stats for All Numbers Played");
+    return QCoreApplication::translate("StatsTable", "Displaying Stats for %1 Numbers Played").arg(shownum);
 }
 
 namespace {
@@ -57,9 +59,9 @@ StatsTable showStats(const PlayerRecordTable& record, int shownum)
         if (exists(i))
             table.cells[i].caption = QStringLiteral("0");
     }
-    table.cells[RowWon] = {QStringLiteral("Won"), true};
-    table.cells[RowLost] = {QStringLiteral("Lost"), true};
-    table.cells[RowTotal] = {QStringLiteral("TOT"), true};
+    table.cells[RowWon] = {QCoreApplication::translate("StatsTable", "Won"), true};
+    table.cells[RowLost] = {QCoreApplication::translate("StatsTable", "Lost"), true};
+    table.cells[RowTotal] = {QCoreApplication::translate("StatsTable", "TOT"), true};
     for (int r = 0; r < HitRows; ++r)
         table.cells[Hits + r].black = true;
 

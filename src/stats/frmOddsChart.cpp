@@ -8,6 +8,7 @@
 #include "system/Units.h"
 #include "resources/Cursors.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -15,15 +16,15 @@ namespace {
 
 // The window's texts.
 namespace Text {
-QString title() { return QStringLiteral("Your Hits Against the Odds"); }
-QString spotsView(int spots) { return QStringLiteral("%1 Numbers Played").arg(spots); }
-QString allView() { return QStringLiteral("All Numbers Played"); }
+QString title() { return QCoreApplication::translate("frmOddsChart", "Your Hits Against the Odds"); }
+QString spotsView(int spots) { return QCoreApplication::translate("frmOddsChart", "%1 Numbers Played").arg(spots); }
+QString allView() { return QCoreApplication::translate("frmOddsChart", "All Numbers Played"); }
 QString note()
 {
-    return QStringLiteral("Every game is drawn at random: the more games you play, the closer your bars "
-                          "come to the odds.");
+    return QCoreApplication::translate("frmOddsChart", "Every game is drawn at random: the more games you play, the closer your bars "
+                                                       "come to the odds.");
 }
-QString done() { return QStringLiteral("Done"); }
+QString done() { return QCoreApplication::translate("frmOddsChart", "Done"); }
 } // namespace Text
 
 constexpr int Width = 7800;

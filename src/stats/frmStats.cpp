@@ -136,9 +136,9 @@ frmStats::frmStats(ProgramState& state, int pickCount)
         if (m_cells[i] && !isRowLabel(i))
             m_cells[i]->setText(QStringLiteral("0"));
     }
-    m_cells[RowWon]->setText(QStringLiteral("Won"));
-    m_cells[RowLost]->setText(QStringLiteral("Lost"));
-    m_cells[RowTotal]->setText(QStringLiteral("TOT"));
+    m_cells[RowWon]->setText(tr("Won"));
+    m_cells[RowLost]->setText(tr("Lost"));
+    m_cells[RowTotal]->setText(tr("TOT"));
 
     auto header = [this, centred](const QString& caption, int x, int width, double points) {
         auto* l = new BoxLabel(this, Units::rect(x, HeaderTop, width, HeaderHeight), points,
@@ -147,20 +147,20 @@ frmStats::frmStats(ProgramState& state, int pickCount)
         l->setText(caption);
         return l;
     };
-    m_gamesHeader = header(QStringLiteral("Total Numbers Hit"), 552, 1116, 7.8);
-    m_gamesShareHeader = header(QStringLiteral("Percent of Hits"), 1668, 828, 7.8);
-    m_betHeader = header(QStringLiteral("Total Credits Bet"), 2496, 1116, 7.8);
-    m_wonHeader = header(QStringLiteral("Total Credits Won"), 3612, 1116, 7.8);
-    m_winsShareHeader = header(QStringLiteral("Percent of Wins"), 4740, 804, 9);
-    m_netHeader = header(QStringLiteral("Credits Won/Lost"), 5568, 1116, 7.8);
-    m_dollarsHeader = header(QStringLiteral("Total Dollars Won/Lost"), 6708, 1608, 7.8);
+    m_gamesHeader = header(tr("Total Numbers Hit"), 552, 1116, 7.8);
+    m_gamesShareHeader = header(tr("Percent of Hits"), 1668, 828, 7.8);
+    m_betHeader = header(tr("Total Credits Bet"), 2496, 1116, 7.8);
+    m_wonHeader = header(tr("Total Credits Won"), 3612, 1116, 7.8);
+    m_winsShareHeader = header(tr("Percent of Wins"), 4740, 804, 9);
+    m_netHeader = header(tr("Credits Won/Lost"), 5568, 1116, 7.8);
+    m_dollarsHeader = header(tr("Total Dollars Won/Lost"), 6708, 1608, 7.8);
 
     m_title = Controls::label(this, QString(), 552, 48, 7356, 348,
                                    {13.8, Palette::Blue, false, false, Qt::AlignHCenter | Qt::AlignTop});
-    m_viewsHeading = Controls::label(this, QStringLiteral("Select Numbers Picked"), 1212, 5148, 0, 0,
+    m_viewsHeading = Controls::label(this, tr("Select Numbers Picked"), 1212, 5148, 0, 0,
                              {7.8, Palette::Yellow, true});
 
-    m_allButton = Controls::button(this, QStringLiteral("All"), 84, ButtonTop, 432, ButtonHeight,
+    m_allButton = Controls::button(this, tr("All"), 84, ButtonTop, 432, ButtonHeight,
                                 10.2, true);
     connect(m_allButton, &QPushButton::clicked, this, [this] { showNumb(AllView); });
     for (int n = 2; n <= 10; ++n) {
@@ -169,21 +169,21 @@ frmStats::frmStats(ProgramState& state, int pickCount)
         connect(m_viewButtons[n], &QPushButton::clicked, this, [this, n] { showNumb(n); });
     }
     // In the free room after the view buttons, whose view it charts.
-    m_chartButton = Controls::button(this, QStringLiteral("&Chart"), ChartButtonLeft, ButtonTop,
+    m_chartButton = Controls::button(this, tr("&Chart"), ChartButtonLeft, ButtonTop,
                                      ChartButtonWidth, ButtonHeight, 9, true);
-    m_chartButton->setAccessibleName(QStringLiteral("Chart of your hits against the odds"));
+    m_chartButton->setAccessibleName(tr("Chart of your hits against the odds"));
     connect(m_chartButton, &QPushButton::clicked, this, &frmStats::openChart);
-    m_clearButton = Controls::button(this, QStringLiteral("Clear Stats"), 4992, ButtonTop, 1176,
+    m_clearButton = Controls::button(this, tr("Clear Stats"), 4992, ButtonTop, 1176,
                                 ButtonHeight, 9, true);
     connect(m_clearButton, &QPushButton::clicked, this, &frmStats::clearStats);
-    m_doneButton = Controls::button(this, QStringLiteral("Done"), 7044, ButtonTop, 1176, ButtonHeight,
+    m_doneButton = Controls::button(this, tr("Done"), 7044, ButtonTop, 1176, ButtonHeight,
                                9, true);
     connect(m_doneButton, &QPushButton::clicked, this, &QWidget::close);
 
     m_helpButton = new PictureBox(this);
     m_helpButton->setGeometry(Units::rect(7512, 24, 864, 396));
     m_helpButton->setPressedLook(QStringLiteral("HELP"), QStringLiteral("HELP2"));
-    m_helpButton->setAccessibleName(QStringLiteral("Help"));
+    m_helpButton->setAccessibleName(tr("Help"));
     connect(m_helpButton, &PictureBox::clicked, this, [this] { frmhelp::open(this); });
 
     nameControls();
@@ -254,8 +254,8 @@ void frmStats::openChart()
 void frmStats::clearStats()
 {
     QPointer<frmStats> self(this);
-    m_state.messages.ask(this, QStringLiteral("You Are About To Clear Your Stats!"),
-                         QStringLiteral("Are You Sure You Want To Clear Your Statistics?"),
+    m_state.messages.ask(this, tr("You Are About To Clear Your Stats!"),
+                         tr("Are You Sure You Want To Clear Your Statistics?"),
                          [self](bool yes) {
                              if (self)
                                  self->clearStatsAnswered(yes);

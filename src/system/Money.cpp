@@ -6,9 +6,7 @@ namespace Money {
 
 void chooseLocale()
 {
-    const QLocale system = QLocale::system();
-    if (system.language() == QLocale::C || system.currencySymbol().isEmpty())
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 QString format(double dollars)

@@ -3,10 +3,13 @@
 #include <QString>
 #include <QtGlobal>
 
-// Cash is shown in the currency form of the user's locale; one credit is worth $0.25.
+// Cash is make-believe dollars, one credit $0.25, shown the US English way ("$12.50", "($20.00)")
+// in every language: it is a figure of the game, as the credits and the statistics are.
 namespace Money {
 
-// Where the system locale is C/POSIX (no currency of its own), US English is used.
+// The game's figures (money, shares, the chart's numbers) are written in US English whatever the
+// desktop's locale: the default locale is set to it. Dates and the language of the texts follow
+// the desktop through QLocale::system().
 void chooseLocale();
 
 QString format(double dollars);

@@ -44,14 +44,14 @@ Choice choose(const QString& exeFolder, bool installed, bool exeFolderWritable, 
         dataHome = QDir(home).filePath(QStringLiteral(".local/share"));
     if (dataHome.isEmpty()) {
         // Never a folder at the file system's root instead.
-        chosen.problem = QStringLiteral("there is no home folder (HOME), and no XDG_DATA_HOME either");
+        chosen.problem = QCoreApplication::translate("ProgramFolder", "there is no home folder (HOME), and no XDG_DATA_HOME either");
         return chosen;
     }
     chosen.players = QDir::cleanPath(QDir(dataHome).filePath(QCoreApplication::organizationName() + QLatin1Char('/')
                                                               + QCoreApplication::applicationName()));
     const SafeFile::Outcome made = SafeFile::makeFolder(chosen.players);
     if (!made.done)
-        chosen.problem = QStringLiteral("it cannot be made: %1").arg(made.reason);
+        chosen.problem = QCoreApplication::translate("ProgramFolder", "it cannot be made: %1").arg(made.reason);
     return chosen;
 }
 

@@ -2,6 +2,7 @@
 
 #include "NameBytes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -30,24 +31,24 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-const QString NotRegularReason = QStringLiteral("it is not a regular file");
-const QString LinkReason = QStringLiteral("it is a link to another file");
+QString notRegularReason() { return QCoreApplication::translate("SafeFile", "it is not a regular file"); }
+QString linkReason() { return QCoreApplication::translate("SafeFile", "it is a link to another file"); }
 
 // Why a file of that kind is no file of the players': empty for a regular file.
 QString refusalOf(mode_t mode)
 {
     if (S_ISLNK(mode))
-        return LinkReason;
+        return linkReason();
     if (!S_ISREG(mode))
-        return NotRegularReason;
+        return notRegularReason();
     return {};
 }
 
 QString sizeText(qint64 bytes)
 {
     if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0)
-        return QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024));
-    return QStringLiteral("%1 bytes").arg(bytes);
+        return QCoreApplication::translate("SafeFile", "%1 MiB").arg(bytes / (1024 * 1024));
+    return QCoreApplication::translate("SafeFile", "%1 bytes").arg(bytes);
 }
 
 // Closes the descriptor on every way out.
@@ -144,7 +145,7 @@ ReadResult read(const QString& path, qint64 cap)
     Descriptor file(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!file.valid()) {
         if (errno == ELOOP)
-            return {ReadStatus::NotRegular, {}, LinkReason};
+            return {ReadStatus::NotRegular, {}, linkReason()};
         if (errno == ENOENT)
             return {ReadStatus::Missing, {}, {}};
         return {ReadStatus::Failed, {}, systemReason(errno)};
@@ -153,7 +154,7 @@ ReadResult read(const QString& path, qint64 cap)
         return {ReadStatus::Failed, {}, systemReason(errno)};
     if (const QString refusal = refusalOf(info.st_mode); !refusal.isEmpty())
         return {ReadStatus::NotRegular, {}, refusal};
-    const QString tooLarge = QStringLiteral("it is larger than %1").arg(sizeText(cap));
+    const QString tooLarge = QCoreApplication::translate("SafeFile", "it is larger than %1").arg(sizeText(cap));
     if (info.st_size > cap)
         return {ReadStatus::TooLarge, {}, tooLarge};
 
@@ -298,14 +299,14 @@ KeptAside keepAside(const QString& file)
     for (int n = 0; n <= MaxKeptCopies; ++n) {
         const QString target = file + QStringLiteral(".damaged") + (n == 0 ? QString() : QStringLiteral(".%1").arg(n));
         if (native(QFileInfo(target).fileName()).size() > 255)
-            return {false, {}, QStringLiteral("the name of the kept file would be too long")};
+            return {false, {}, QCoreApplication::translate("SafeFile", "the name of the kept file would be too long")};
         const Outcome moved = renameAside(file, target);
         if (moved.done)
             return {true, target, {}};
         if (moved.error != EEXIST)
             return {false, {}, moved.reason};
     }
-    return {false, {}, QStringLiteral("too many damaged copies are kept already")};
+    return {false, {}, QCoreApplication::translate("SafeFile", "too many damaged copies are kept already")};
 }
 
 Outcome copyNew(const QString& from, const QString& to, qint64 cap)

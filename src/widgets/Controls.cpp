@@ -40,6 +40,29 @@ int room(const QLabel* label)
     return label->contentsRect().width() - (indented ? indent : 0);
 }
 
+// The room a push button's caption has inside its frame: the keyboard's frame is the widest.
+constexpr int ButtonFrame = 3;
+
+int buttonRoom(const QPushButton* button)
+{
+    return button->width() - 2 * ButtonFrame;
+}
+
+int captionWidth(const QPushButton* button, const QFont& font)
+{
+    return QFontMetrics(font).size(Qt::TextShowMnemonic, button->text()).width();
+}
+
+void fitButton(QPushButton* button)
+{
+    QFont font = button->font();
+    const int smallest = std::min(font.pixelSize(), SmallestPixels);
+    while (font.pixelSize() > smallest && captionWidth(button, font) > buttonRoom(button))
+        font.setPixelSize(font.pixelSize() - 1);
+    if (button->font() != font)
+        button->setFont(font);
+}
+
 void fit(QLabel* label)
 {
     if (!label->property(DesignFontProperty).isValid())
@@ -106,6 +129,19 @@ void setCaption(QLabel* label, const QString& text)
     fit(label);
 }
 
+bool showsWhole(const QWidget* control)
+{
+    if (const auto* button = qobject_cast<const QPushButton*>(control))
+        return captionWidth(button, button->font()) <= buttonRoom(button);
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (!label)
+        return true;
+    if (label->wordWrap())
+        return label->heightForWidth(label->contentsRect().width()) <= label->contentsRect().height();
+    return label->text() == wholeText(label)
+        && QFontMetrics(label->font()).horizontalAdvance(label->text()) <= room(label);
+}
+
 QString wholeText(const QLabel* label)
 {
     const QVariant whole = label->property(WholeTextProperty);
@@ -163,6 +199,7 @@ QPushButton* button(QWidget* parent, const QString& caption, int left, int top, 
                                     "QPushButton:disabled { color: #808080; }")
                          .arg(plainFace ? QStringLiteral("palette(button)") : face.name(),
                               plainFace ? QStringLiteral("#ffff99") : face.name()));
+    fitButton(b);
     return b;
 }
 

@@ -31,6 +31,11 @@ QLabel* label(QWidget* parent, const QString& text, int left, int top, int width
 // with "…" in the label's own size and said whole in a tooltip.
 void setCaption(QLabel* label, const QString& text);
 
+// Whether a label or a push button shows its whole text at its place: not cut short, not wider
+// than its room, a wrapped label with no line below its bottom, a button's caption within its
+// frame. What the fitting could not fit shows false.
+bool showsWhole(const QWidget* control);
+
 // The text a caption stands for, whole even while it is shown cut short.
 QString wholeText(const QLabel* label);
 
@@ -48,6 +53,7 @@ QColor textColor(const QLabel* label);
 
 // A push button with an access-key caption; a face colour of Qt::transparent keeps the palette's.
 // The button with the keyboard focus wears a dark frame; Space and Return press it, on every screen.
+// A caption wider than the button's frame is shown in a smaller size of its font, as a label's.
 QPushButton* button(QWidget* parent, const QString& caption, int left, int top, int width,
                     int height, double points, bool bold, const QColor& face = Qt::transparent);
 

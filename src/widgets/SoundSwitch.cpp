@@ -22,6 +22,6 @@ void SoundSwitch::showState()
     const QString picture = muted ? QStringLiteral("MUTED") : QStringLiteral("SPEAKER");
     setPressedLook(picture, picture + QLatin1Char('2'));
     setPicture(picture);
-    setAccessibleName(muted ? QStringLiteral("Sound off") : QStringLiteral("Sound on"));
-    setToolTip(muted ? QStringLiteral("Sound off (M turns it on)") : QStringLiteral("Sound on (M turns it off)"));
+    setAccessibleName(muted ? tr("Sound off") : tr("Sound on"));
+    setToolTip(muted ? tr("Sound off (M turns it on)") : tr("Sound on (M turns it off)"));
 }

@@ -4,6 +4,8 @@
 #include "system/SoundOutput.h"
 #include "resources/Sounds.h"
 
+#include <QCoreApplication>
+
 WavePlayer::WavePlayer(SoundOutput& output, MessageBoxes& messages)
     : m_output(output)
     , m_messages(messages)
@@ -19,7 +21,7 @@ void WavePlayer::playResWave(const QString& name, const QString& type)
         // One box at a time: the draw goes on meanwhile and would pile up a box for every ball.
         if (!m_boxOpen) {
             m_boxOpen = true;
-            m_messages.inform(nullptr, QString(), QStringLiteral("Please check the spelling of the ID or TYPE."),
+            m_messages.inform(nullptr, QString(), QCoreApplication::translate("WavePlayer", "Please check the spelling of the ID or TYPE."),
                               [this] { m_boxOpen = false; });
         }
         return;

@@ -1,4 +1,4 @@
-# Installs the build under a fresh prefix and checks that the program, its topics, the menu entry,
+# Installs the build under a fresh prefix and checks that the program, its topics and catalogs, the menu entry,
 # the icon, the AppStream description and the manual page are where the desktop and the program
 # look for them; and that the installed program keeps its players in the user's data folder, though
 # its own folder here can be written (as root can write under /usr).
@@ -17,7 +17,8 @@ foreach(path
     share/vantaro/set1.rtf share/vantaro/setpl.rtf share/vantaro/setmo.rtf share/vantaro/setsp.rtf
     share/vantaro/setbet.rtf share/vantaro/setnum.rtf share/vantaro/setst.rtf share/vantaro/setnc.rtf
     share/vantaro/setec.rtf share/vantaro/setauto.rtf share/vantaro/setgo.rtf share/vantaro/seta.rtf
-    share/vantaro/installed)
+    share/vantaro/installed
+    share/vantaro/translations/vantaro_de.qm share/vantaro/translations/vantaro_es.qm)
   if(NOT EXISTS ${PREFIX}/${path})
     message(FATAL_ERROR "missing after install: ${path}")
   endif()
@@ -43,6 +44,9 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_HOME=${PREFIX}-data QT_
                 RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
 if(NOT result EQUAL 0 OR NOT said MATCHES "players ${PREFIX}-data/Quorvan/Vantaro\n")
   message(FATAL_ERROR "the installed program does not keep its players in the data folder:\n${said}")
+endif()
+if(NOT said MATCHES "translations ${PREFIX}/share/vantaro/translations\n")
+  message(FATAL_ERROR "the installed program does not read its catalogs from share/vantaro/translations:\n${said}")
 endif()
 foreach(language de es)
   if(NOT said MATCHES "topic ${language}/set1.rtf ${PREFIX}/share/vantaro/${language}/set1.rtf [1-9]")

@@ -20,7 +20,7 @@ echo "Recommends: $recommends"
 for dep in 'libsdl2-2.0-0 (>= 2.0.12)' libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
   grep -qF "$dep" <<<"$depends" || fail "Depends lacks $dep"
 done
-for recommended in fonts-comic-neue qt6-wayland; do
+for recommended in fonts-comic-neue qt6-wayland qt6-translations-l10n; do
   tr ',' '\n' <<<"$recommends" | sed 's/^ *//' | grep -qx "$recommended" || fail "Recommends lacks $recommended"
 done
 
@@ -40,7 +40,8 @@ share=$root/usr/share
 for f in "$games/vantaro" "$share/applications/com.quorvan.Vantaro.desktop" \
   "$share/metainfo/com.quorvan.Vantaro.metainfo.xml" "$share/icons/hicolor/scalable/apps/com.quorvan.Vantaro.svg" \
   "$share/man/man6/vantaro.6.gz" "$share/man/de/man6/vantaro.6.gz" "$share/man/es/man6/vantaro.6.gz" \
-  "$share/doc/vantaro/copyright" "$share/doc/vantaro/changelog.gz"; do
+  "$share/doc/vantaro/copyright" "$share/doc/vantaro/changelog.gz" \
+  "$share/vantaro/translations/vantaro_de.qm" "$share/vantaro/translations/vantaro_es.qm"; do
   [ -f "$f" ] || fail "missing in the package: ${f#"$root"}"
 done
 # The topics, and the German and Spanish ones under the same names in folders of their own.
@@ -84,6 +85,7 @@ players=$work/data/Quorvan/Vantaro
   || { cat "$work/probe.out" >&2; fail "the probe failed"; }
 cat "$work/probe.out"
 grep -qxF "players $players" "$work/probe.out" || fail "players not kept in $players"
+grep -qxF "translations $share/vantaro/translations" "$work/probe.out" || fail "catalogs not read from $share/vantaro/translations"
 for t in "${topics[@]}"; do
   grep -qE "^topic $t $share/vantaro/$t [0-9]+$" "$work/probe.out" || fail "topic $t not read from $share/vantaro"
 done

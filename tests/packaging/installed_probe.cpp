@@ -1,12 +1,14 @@
 // Run from the folder of an installed vantaro, this probe takes the program's place: the same
 // code decides where the players are kept and where the help topics are read. It adds a player
-// and saves a record, reads them back, and loads every topic named on its command line.
+// and saves a record, reads them back, loads the German and Spanish catalogs, and loads every topic
+// named on its command line.
 // Prints what it found; exits non-zero at the first thing that is not where it belongs.
 
 #include "help/HelpTopic.h"
 #include "system/ProgramFolder.h"
 #include "core/RecordFile.h"
 #include "players/Roster.h"
+#include "system/Translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,6 +60,16 @@ int main(int argc, char* argv[])
     clearRecord(back);
     if (loadRecord(back, name).status != LoadStatus::Loaded || !(back == record))
         return fail(QStringLiteral("record does not read back"));
+
+    // The catalogs, where the installed program looks for them: beside its help topics.
+    const QString catalogs = QFileInfo(Translations::folder()).canonicalFilePath();
+    out << "translations " << catalogs << Qt::endl;
+    for (const char* language : {"de", "es"}) {
+        if (!Translations::install(QLocale(QString::fromLatin1(language)), Translations::folder())
+            || Translations::language() != QLatin1String(language))
+            return fail(QStringLiteral("no %1 catalog in %2").arg(QLatin1String(language), Translations::folder()));
+    }
+    Translations::install(QLocale::c(), Translations::folder());
 
     for (int i = 1; i < argc; ++i) {
         const QString topic = QString::fromLocal8Bit(argv[i]);

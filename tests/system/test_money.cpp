@@ -31,30 +31,30 @@ class TestMoney : public QObject
     Q_OBJECT
 private slots:
     // The system locale comes from the environment; QLocale reads it with its own data, so a
-    // locale the C library lacks still names its currency.
+    // locale the C library lacks is still known.
     void chooseLocale_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("positive");
         QTest::addColumn<QString>("negative");
-        QTest::addColumn<bool>("fallsBack");
-        // A C locale has no currency: the game falls back to US English.
+        QTest::addColumn<bool>("noLocale");
+        // A C locale has no currency of its own.
         QTest::newRow("C") << "C" << "$12.50" << "($20.00)" << true;
         QTest::newRow("C.UTF-8") << "C.UTF-8" << "$12.50" << "($20.00)" << true;
         QTest::newRow("POSIX") << "POSIX" << "$12.50" << "($20.00)" << true;
         QTest::newRow("none set") << "" << "$12.50" << "($20.00)" << true;
-        // A locale with a currency of its own is left alone.
-        const QLocale german(QLocale::German, QLocale::Germany);
-        QTest::newRow("de_DE") << "de_DE.UTF-8" << german.toCurrencyString(12.5) << german.toCurrencyString(-20.0) << false;
-        const QLocale british(QLocale::English, QLocale::UnitedKingdom);
-        QTest::newRow("en_GB") << "en_GB.UTF-8" << british.toCurrencyString(12.5) << british.toCurrencyString(-20.0) << false;
+        // The make-believe money stays in dollars, written the US way, whatever the desktop's
+        // language and currency.
+        QTest::newRow("de_DE") << "de_DE.UTF-8" << "$12.50" << "($20.00)" << false;
+        QTest::newRow("es_ES") << "es_ES.UTF-8" << "$12.50" << "($20.00)" << false;
+        QTest::newRow("en_GB") << "en_GB.UTF-8" << "$12.50" << "($20.00)" << false;
     }
     void chooseLocale()
     {
         QFETCH(QString, locale);
         QFETCH(QString, positive);
         QFETCH(QString, negative);
-        QFETCH(bool, fallsBack);
+        QFETCH(bool, noLocale);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const QString& name : environment.keys()) {
             if (name == "LANG" || name == "LANGUAGE" || name.startsWith("LC_"))
@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(child.exitCode(), 0);
         const QStringList shown = QString::fromUtf8(child.readAllStandardOutput()).split('\n');
         QCOMPARE(shown.size(), 4);
-        if (!fallsBack && shown[0] != locale.section('.', 0, 0))
+        if (!noLocale && shown[0] != locale.section('.', 0, 0))
             QSKIP(qPrintable("the system locale " + locale + " is not known here"));
         QCOMPARE(shown[1], positive);
         QCOMPARE(shown[2], negative);

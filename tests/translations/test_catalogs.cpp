@@ -1,0 +1,161 @@
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+const QDir Source(QStringLiteral(VANTARO_SOURCE_DIR));
+
+struct Message
+{
+    QString context;
+    QString source;
+    QString translation;
+    QString type;  // of the translation: empty when finished
+};
+
+// The text of the element the reader stands on; lupdate writes a control character as
+// <byte value="xd"/>.
+QString textOf(QXmlStreamReader& xml)
+{
+    QString text;
+    while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() == QLatin1String("byte")) {
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
+            text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
+        if (xml.atEnd())
+            break;
+    }
+    return text;
+}
+
+QList<Message> messagesOf(const QString& file)
+{
+    QFile catalog(file);
+    if (!catalog.open(QIODevice::ReadOnly))
+        qFatal("%s cannot be read", qPrintable(file));
+    QXmlStreamReader xml(&catalog);
+    QList<Message> messages;
+    QString context;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            messages.append({context, {}, {}, {}});
+        } else if (xml.name() == QLatin1String("source")) {
+            messages.last().source = textOf(xml);
+        } else if (xml.name() == QLatin1String("translation")) {
+            messages.last().type = xml.attributes().value(QLatin1String("type")).toString();
+            messages.last().translation = textOf(xml);
+        }
+    }
+    if (xml.hasError())
+        qFatal("%s: %s", qPrintable(file), qPrintable(xml.errorString()));
+    return messages;
+}
+
+// The shipped catalogs' languages: vantaro_<language>.ts.
+QStringList languages()
+{
+    QStringList found;
+    const QDir folder(Source.filePath(QStringLiteral("translations")));
+    for (const QString& name : folder.entryList({QStringLiteral("vantaro_*.ts")}, QDir::Files))
+        found << name.mid(8).chopped(3);
+    return found;
+}
+
+QStringList placeholders(const QString& text)
+{
+    static const QRegularExpression marker(QStringLiteral("%(\\d+)"));
+    QStringList found;
+    for (const QRegularExpressionMatch& m : marker.globalMatch(text))
+        found << m.captured();
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+// The access keys of a caption: each & that is not the first of a doubled one.
+int accessKeys(const QString& text)
+{
+    int keys = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&'))
+            ++i;
+        else
+            ++keys;
+    }
+    return keys;
+}
+
+} // namespace
+
+// What a translator hands in: every text of a shipped catalog translated, with each placeholder
+// and access key the English text has; and for each language the whole set of help topics.
+class TestCatalogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(languages().contains(QStringLiteral("de")), qPrintable(languages().join(u' ')));
+        QVERIFY(languages().contains(QStringLiteral("es")));
+    }
+
+    void translation_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("type");
+        for (const QString& language : languages()) {
+            const QList<Message> messages =
+                messagesOf(Source.filePath(QStringLiteral("translations/vantaro_%1.ts").arg(language)));
+            QVERIFY(!messages.isEmpty());
+            for (const Message& m : messages)
+                QTest::addRow("%s %s: %s", qPrintable(language), qPrintable(m.context), qPrintable(m.source))
+                    << m.source << m.translation << m.type;
+        }
+    }
+
+    void translation()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, translation);
+        QFETCH(QString, type);
+        QCOMPARE(type, QString());
+        QVERIFY(!translation.isEmpty());
+        QCOMPARE(placeholders(translation), placeholders(source));
+        QCOMPARE(accessKeys(translation), accessKeys(source));
+        // The lines of a box stay as many: they are broken with CR.
+        QCOMPARE(translation.count(QLatin1Char('\r')), source.count(QLatin1Char('\r')));
+    }
+
+    void helpTopics_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : languages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    // The help viewer falls back to the English topic where a language lacks one; a shipped
+    // language lacks none.
+    void helpTopics()
+    {
+        QFETCH(QString, language);
+        const QDir english(Source.filePath(QStringLiteral("src/help/topics")));
+        const QStringList topics = english.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name);
+        QCOMPARE(topics.size(), 12);
+        QCOMPARE(QDir(english.filePath(language)).entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name), topics);
+    }
+};
+
+QTEST_MAIN(TestCatalogs)
+#include "test_catalogs.moc"
