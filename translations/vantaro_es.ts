@@ -1112,7 +1112,7 @@
     <message>
         <location filename="../src/history/frmRecall.cpp" line="47"/>
         <source>Credits after</source>
-        <translation>Créditos después</translation>
+        <translation>Saldo final</translation>
     </message>
     <message>
         <location filename="../src/history/frmRecall.cpp" line="47"/>

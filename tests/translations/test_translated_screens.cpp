@@ -10,6 +10,8 @@
 #include "game/GameVariant.h"
 #include "game/frmCard.h"
 #include "help/frmhelp.h"
+#include "history/KeptGames.h"
+#include "history/frmRecall.h"
 #include "players/frmPlayer.h"
 #include "stats/frmOddsChart.h"
 #include "stats/frmStats.h"
@@ -70,6 +72,24 @@ class TestTranslatedScreens : public QObject
             return new frmOddsChart(start.get(), state.PlayerRecord, {}, 5);
         if (name == QLatin1String("help"))
             return new frmhelp(start.get());
+        if (name.startsWith(QLatin1String("recall"))) {
+            PlayedGame like;
+            like.time = QDateTime(QDate(2027, 1, 2), QTime(15, 1));
+            like.variant = QStringLiteral("Keno Wild");
+            like.bet = 8;
+            like.picks = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+            like.wildBall = true;
+            like.hits = 10;
+            like.win = 10000;
+            like.creditsAfter = 123456;
+            like.autoPlay = true;
+            auto* screen = new frmRecall(card.get(), KeptGames::threeEras(like));
+            if (name.endsWith(QLatin1String("board")))
+                control<QPushButton>(*screen, QStringLiteral("cmdBoard"))->click();
+            else if (name.endsWith(QLatin1String("credits")))
+                control<QPushButton>(*screen, QStringLiteral("cmdCredits"))->click();
+            return screen;
+        }
         qFatal("no screen %s", qPrintable(name));
     }
 
@@ -192,6 +212,10 @@ private slots:
            << "Tus aciertos frente a las probabilidades";
         QTest::newRow("help")
                               << "cmdExit" << "&Exit" << "&Zurück" << "&Salir";
+        QTest::newRow("recall") << "lblTitle" << "Game Recall" << "Spielverlauf" << "Repaso de juegos";
+        QTest::newRow("recall, board") << "lblSpan" << "Count the draws of" << "Ziehungen zählen über"
+                                       << "Contar los sorteos de";
+        QTest::newRow("recall, credits") << "cmdDone" << "Done" << "Fertig" << "Listo";
     }
 
     void screen()
