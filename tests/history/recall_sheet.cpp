@@ -11,6 +11,8 @@
 #include "system/Money.h"
 #include "system/ScreenFont.h"
 
+#include "system/Translations.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -65,6 +67,8 @@ QList<PlayedGame> madeUpGames(int count)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // In the desktop's language, as the game shows it.
+    Translations::install();
     ScreenFont::installSubstitution();
     Money::chooseLocale();
     const QStringList args = app.arguments();
