@@ -37,6 +37,9 @@ public:
     // Starts the RIFF WAVE image at once, dropping what is still queued of the sound before. Each
     // image is converted to the device's format once and kept. Never waits; a failure is silence.
     void play(const QByteArray& wave) override;
+    // Loads SDL, starts its audio and opens the device, which sleeps again once it has been quiet
+    // for a while.
+    void prepare() override;
 
     // Whether the device is open: from the first sound until it has been quiet for a while.
     bool deviceOpen() const { return m_device != 0; }
