@@ -127,7 +127,10 @@ echo "Vantaro benchmarks on Xvfb :$display ($(nproc) cores, load $(cut -d' ' -f1
 echo "The real program ($game), sound on through SDL's disk driver."
 echo
 
-# ---- What the sections on the game share ----------------------------------------------------------
+# ---- What the sections share ----------------------------------------------------------------------
+# The yardsticks of start-up and memory.
+bare=("$bench/bench_minimal_window")
+label=("$bench/bench_minimal_window" --label)
 # A player with money, the fastest speed and a bet of one, as the ATM and the speed arrows leave
 # them; the user then does the rest with the mouse and the keyboard (xdotool on our own Xvfb).
 printf '"Bench"\r\n' >"$work/program/player.dat"
@@ -182,8 +185,6 @@ open_card() {
 # that shows the window's finished look ends the start-up. The three programs take turns, and a
 # first round of each is a warm-up.
 if want 1; then
-  bare=("$bench/bench_minimal_window")
-  label=("$bench/bench_minimal_window" --label)
   watch() { "$bench/bench_mapwatch" --title "$1" --painted 1500 -- "${@:2}" 2>/dev/null; }
   watch "bench bare window" "${bare[@]}" >/dev/null || true
   watch "bench label window" "${label[@]}" >/dev/null || true
@@ -337,11 +338,11 @@ fi
 # bench_latency sends the input through XTest and times it to the X server's first report (DAMAGE)
 # of the window drawn inside the place watched. Each fresh start of the program is taken in turn
 # with a fresh start of the yardstick, a window of the game screen's size whose push button changes
-# its text at each click and key. On the program: eight numbers clicked, the arrow key, the bet
+# its text at each click and key. On the program: eight numbers clicked, the arrow keys, the bet
 # arrows up and down, Enter (PLAY) as the first game after start and then for later games, each
-# waited out until its buttons are back. The yardstick's first key after its start stands beside
-# the first PLAY; its click beside the clicks on numbers and on the bet arrow, its key beside the
-# arrow key and Enter. Before the first game nothing else on the card changes; from then on the
+# waited out until its buttons are back; the yardstick takes the same inputs in the same order.
+# Its first Return stands beside the first PLAY; its clicks beside the clicks on numbers and on
+# the bet arrows, its other keys beside the arrow keys and Enter. Before the first game nothing else on the card changes; from then on the
 # result blinks in the status band, which Enter leaves out (the first change of a later PLAY is
 # the last game's marks going from the card). The end of a game is the strip of buttons drawn again.
 if want 6; then
@@ -363,9 +364,12 @@ if want 6; then
     game_pid=$!
     if yard=$(window_of 593 479); then
       sleep 0.5
-      take yard_first "$yard" --key Return --at 296,240
-      for _ in 1 2 3 4; do take yard_click "$yard" --click 296,240; done
+      # The same inputs in the same order as on the program.
+      for _ in 1 2 3 4 5 6 7 8; do take yard_click "$yard" --click 296,240; done
       for key in Right Left Right Left; do take yard_key "$yard" --key "$key" --at 296,240; done
+      for _ in 1 2 3 4; do take yard_click "$yard" --click 296,240; done
+      take yard_first "$yard" --key Return --at 296,240
+      for _ in 1 2 3; do take yard_key "$yard" --key Return --at 296,240; done
     else
       lat_failed=1
     fi

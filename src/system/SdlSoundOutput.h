@@ -9,8 +9,9 @@
 
 struct SdlLibrary;
 
-// The game's sounds through SDL's audio queue. SDL, its audio subsystem and the device are opened on
-// the first sound; when any cannot be opened the game stays silent from then on, without a message.
+// The game's sounds through SDL's audio queue. SDL, its audio subsystem and the device are opened by
+// prepare() or the first sound; when any cannot be opened the game stays silent from then on,
+// without a message. The program calls it on a thread of its own (SoundThread).
 // The device is closed again once its queue has run dry and stayed so for a while, since SDL's audio
 // thread streams silence for as long as a device is open, even a paused one; the next sound opens it
 // again.
