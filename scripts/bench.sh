@@ -332,6 +332,7 @@ if want 5; then
   else
     fail "the pace of a draw"
   fi
+  echo
 fi
 
 # ---- 6. From an input to its change on the screen -----------------------------------------------------
