@@ -28,3 +28,9 @@ ensure_packages() {
 # What building the game needs (scripts/setup.sh).
 # shellcheck disable=SC2034
 build_packages=(qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libsdl2-dev fonts-comic-neue cmake g++ make)
+
+# What scripts/bench.sh needs besides the build: an X server of its own, the input tool, the
+# headers of the X extensions its probes use (XDamage and XTest for the latency; libxcb for the
+# start-up), the screen font.
+# shellcheck disable=SC2034
+bench_packages=(xvfb xauth libxcb1-dev libxdamage-dev libxtst-dev xdotool fonts-comic-neue)

@@ -9,13 +9,49 @@
 #include "system/Money.h"
 #include "system/ScreenFont.h"
 #include "system/SdlSoundOutput.h"
+#include "system/SessionBus.h"
+#include "system/SoundThread.h"
 #include "system/TerminationSignals.h"
 #include "system/Translations.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+
+// Runs `then` once, after the first paint of the widget has gone to the screen.
+class AfterFirstPaint final : public QObject
+{
+public:
+    AfterFirstPaint(QWidget& widget, std::function<void()> then)
+        : QObject(&widget)
+        , m_then(std::move(then))
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued: the paint and its flush to the screen end first.
+            QTimer::singleShot(0, this, m_then);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    // Before any thread: it sets the environment.
+    SessionBus::keepFromStartingOne();
     // The screens repaint small parts of themselves often: the blinking result, a tile a ball, the
     // credits counted up. Through X shared memory each such repaint first waits for the X server to
     // have read the last one, a round trip every time; sent with the request, it does not wait.
@@ -33,13 +69,17 @@ int main(int argc, char* argv[])
     Money::chooseLocale();
 
     WindowMessageBoxes messages;
-    SdlSoundOutput sound;
+    // SDL and its audio are readied on the sound thread once the start screen is on the screen
+    // (or the game screen opens before that): no PLAY waits for them, and the start is as quick.
+    SoundThread sound([] { return std::make_unique<SdlSoundOutput>(); });
     SystemRandom random;
     TimerPacing pacing;
     ProgramState state(Seams{messages, sound, random, pacing});
 
     fonts.wait();
     std::unique_ptr<frmStart> start = startUp(state);
+    if (start)
+        new AfterFirstPaint(*start, [&sound] { sound.prepare(); });
     // Without a start screen another copy plays on these players: the box says so, and its
     // closing ends the program.
     TerminationSignals::install([&start] {

@@ -44,6 +44,7 @@ frmCard::frmCard(ProgramState& state)
     , m_round(state, this)
 {
     m_form.setupUi(this, state.sounds);
+    state.sounds.prepare();  // at the latest now, so that no PLAY waits for the sound to be ready
     m_blinkTimer = new BlinkTimer(this, Blink::TickMilliseconds,
                                   {[this] { blinkTick(); }, [this] { return Blink::ticksToNextChange(m_state.BlinkCount); },
                                    [this] { m_state.advanceBlink(); }});
@@ -138,6 +139,15 @@ void frmCard::connectRound()
         if (running)
             setFocus(Qt::OtherFocusReason);
     });
+    // Qt sends the X server one repaint as the rectangle around all that changed since the last:
+    // PLAY's few small changes, far apart, would go as most of the window. Each change the round
+    // says goes out as its own repaint instead, once shown.
+    const auto sendChanges = [this] { sendChangesNow(); };
+    connect(&m_round, &Round::tileChanged, this, sendChanges);
+    connect(&m_round, &Round::creditsChanged, this, sendChanges);
+    connect(&m_round, &Round::offerChanged, this, sendChanges);
+    connect(&m_round, &Round::statusChanged, this, sendChanges);
+    connect(&m_round, &Round::drawStarted, this, sendChanges);
     connect(&m_round, &Round::exitRequested, this, &frmCard::exitScreen);
     connect(&m_round, &Round::statsRequested, this, &frmCard::statsRequested);
     connect(&m_round, &Round::autoPlayRequested, this, &frmCard::autoPlayRequested);
@@ -163,7 +173,16 @@ void frmCard::showTile(int n)
 void frmCard::showLock(bool locked)
 {
     for (int n = 1; n <= 80; ++n)
-        m_form.tiles[n]->setEnabled(!locked);
+        m_form.tiles[n]->setLocked(locked);
+}
+
+void frmCard::sendChangesNow()
+{
+    // What QWidget::repaint() does for one control: the repaint of what is waiting, at once.
+    if (!isVisible())
+        return;
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(this, &request);
 }
 
 QString frmCard::creditsCaption() const { return creditsText(m_round.card().credits); }
@@ -209,16 +228,24 @@ void frmCard::showPayTable()
 void frmCard::showOffer()
 {
     const Round::Offer& offer = m_round.offer();
+    // A control with the keyboard hands it to the screen before it goes: passed along the Tab
+    // chain, it would frame a control far off for a moment.
+    const auto show = [this](QWidget* control, bool visible) {
+        if (!visible && control->hasFocus())
+            setFocus(Qt::OtherFocusReason);
+        control->setVisible(visible);
+    };
     for (int i = 0; i < Round::Actions; ++i)
-        m_form.actionButtons[i]->setVisible(offer.actions[std::size_t(i)]);
+        show(m_form.actionButtons[i], offer.actions[std::size_t(i)]);
     m_form.bar->setVisible(offer.bar);
+    sendChangesNow();  // the strip at the bottom apart from the controls at the top
     for (QWidget* control : {static_cast<QWidget*>(m_form.speedName), static_cast<QWidget*>(m_form.speedLevel),
                              static_cast<QWidget*>(m_form.faster), static_cast<QWidget*>(m_form.slower),
                              static_cast<QWidget*>(m_form.speedPlate), static_cast<QWidget*>(m_form.helpButton),
                              static_cast<QWidget*>(m_form.recallButton)})
-        control->setVisible(offer.playControls);
-    m_form.betUp->setVisible(offer.playControls && offer.betArrows.up);
-    m_form.betDown->setVisible(offer.playControls && offer.betArrows.down);
+        show(control, offer.playControls);
+    show(m_form.betUp, offer.playControls && offer.betArrows.up);
+    show(m_form.betDown, offer.playControls && offer.betArrows.down);
     m_form.hitCount->setVisible(offer.hits);
     m_form.hitsWord->setVisible(offer.hits);
 }

@@ -79,6 +79,8 @@ private:
     void showStatus();
     void drawStarted();
     void gameOver();
+    // What has changed on the screen, sent to the X server now as a repaint of its own.
+    void sendChangesNow();
 
     void buttonClicked(int index);
     void tileFocused(int n);

@@ -3,8 +3,9 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
-// The few SDL audio calls the game makes, looked up when the first sound is played. Loading SDL and
-// the sound libraries it brings only then keeps them out of the program's start.
+// The few SDL audio calls the game makes, looked up when the sound output gets ready. Loading SDL
+// and the sound libraries it brings only then, on the sound thread once the start screen is
+// painted, keeps them out of the program's start.
 struct SdlLibrary
 {
     decltype(&SDL_InitSubSystem) InitSubSystem;

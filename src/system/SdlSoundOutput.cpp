@@ -145,6 +145,12 @@ void SdlSoundOutput::sleepIfQuiet()
     FreedMemory::giveBack();
 }
 
+void SdlSoundOutput::prepare()
+{
+    if (m_state == Device::Untried && ready())
+        m_sleep.start(m_sleepAfter);
+}
+
 void SdlSoundOutput::play(const QByteArray& wave)
 {
     if (!ready())

@@ -9,8 +9,9 @@
 
 struct SdlLibrary;
 
-// The game's sounds through SDL's audio queue. SDL, its audio subsystem and the device are opened on
-// the first sound; when any cannot be opened the game stays silent from then on, without a message.
+// The game's sounds through SDL's audio queue. SDL, its audio subsystem and the device are opened by
+// prepare() or the first sound; when any cannot be opened the game stays silent from then on,
+// without a message. The program calls it on a thread of its own (SoundThread).
 // The device is closed again once its queue has run dry and stayed so for a while, since SDL's audio
 // thread streams silence for as long as a device is open, even a paused one; the next sound opens it
 // again.
@@ -37,6 +38,9 @@ public:
     // Starts the RIFF WAVE image at once, dropping what is still queued of the sound before. Each
     // image is converted to the device's format once and kept. Never waits; a failure is silence.
     void play(const QByteArray& wave) override;
+    // Loads SDL, starts its audio and opens the device, which sleeps again once it has been quiet
+    // for a while.
+    void prepare() override;
 
     // Whether the device is open: from the first sound until it has been quiet for a while.
     bool deviceOpen() const { return m_device != 0; }

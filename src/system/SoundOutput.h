@@ -8,4 +8,7 @@ class SoundOutput
 public:
     virtual ~SoundOutput() = default;
     virtual void play(const QByteArray& wave) = 0;
+    // Readies what playing needs where that takes time, so that the first sound need not wait
+    // for it; playing works without it.
+    virtual void prepare() {}
 };

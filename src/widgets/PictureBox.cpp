@@ -19,16 +19,25 @@ public:
         addControllingSignal(QStringLiteral("clicked()"));
     }
 
-    QStringList actionNames() const override
+    QAccessible::State state() const override
     {
-        return widget()->isEnabled() ? QStringList{pressAction()} : QStringList{};
+        QAccessible::State state = QAccessibleWidget::state();
+        if (box()->isLocked())
+            state.disabled = true;
+        return state;
     }
+
+    QStringList actionNames() const override { return pressable() ? QStringList{pressAction()} : QStringList{}; }
 
     void doAction(const QString& action) override
     {
-        if (action == pressAction() && widget()->isEnabled())
-            static_cast<PictureBox*>(widget())->click();
+        if (action == pressAction() && pressable())
+            box()->click();
     }
+
+private:
+    PictureBox* box() const { return static_cast<PictureBox*>(widget()); }
+    bool pressable() const { return box()->isEnabled() && !box()->isLocked(); }
 };
 
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
@@ -58,8 +67,29 @@ void PictureBox::setPressedLook(const QString& raised, const QString& pressed)
 
 void PictureBox::click()
 {
-    if (isEnabled())
+    if (isEnabled() && !m_locked)
         emit clicked();
+}
+
+void PictureBox::setLocked(bool locked)
+{
+    if (m_locked == locked)
+        return;
+    m_locked = locked;
+    m_down = false;
+    m_keyDown = false;
+    if (locked) {
+        m_unlockedFocus = focusPolicy();
+        setFocusPolicy(Qt::NoFocus);
+        if (hasFocus())
+            clearFocus();
+    } else {
+        setFocusPolicy(m_unlockedFocus);
+    }
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PictureBox::setPicture(const QString& pictureId)
@@ -96,12 +126,17 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 void PictureBox::keyPressEvent(QKeyEvent* event)
 {
+    if (m_locked) {
+        event->ignore();
+        return;
+    }
     const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (returnKey && m_pressedByReturn) {
-        // Return clicks at once, as it does a push button.
+        // Return clicks at once, as it does a push button. The pressed look would be gone before
+        // it is drawn: it is not set, so the control is not repainted for nothing.
         if (!event->isAutoRepeat() && !m_down && !m_keyDown) {
-            pressDown();
-            letGo();
+            emit mouseDown();
+            emit mouseUp();
             click();
         }
         return;
@@ -119,7 +154,7 @@ void PictureBox::keyPressEvent(QKeyEvent* event)
 
 void PictureBox::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Space) {
+    if (m_locked || event->key() != Qt::Key_Space) {
         event->ignore();
         return;
     }
@@ -150,6 +185,10 @@ void PictureBox::focusOutEvent(QFocusEvent* event)
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
+    if (m_locked) {
+        event->ignore();  // on to the screen
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return;
     m_down = true;
@@ -172,6 +211,10 @@ void PictureBox::letGo()
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (m_locked) {
+        event->ignore();
+        return;
+    }
     if (event->button() != Qt::LeftButton || !m_down)
         return;
     m_down = false;

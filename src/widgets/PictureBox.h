@@ -24,6 +24,12 @@ public:
     // Whether Return (and Enter) press the control; where they do not, they go on to its screen.
     void setPressedByReturn(bool pressed) { m_pressedByReturn = pressed; }
 
+    // A locked control takes no click, key or focus and passes the mouse on to its screen, as a
+    // disabled one does, but keeps its looks: locking repaints nothing, where disabling repaints
+    // the control.
+    void setLocked(bool locked);
+    bool isLocked() const { return m_locked; }
+
 signals:
     void focused();
     void mouseDown();
@@ -51,4 +57,6 @@ private:
     bool m_down = false;
     bool m_keyDown = false;
     bool m_pressedByReturn = true;
+    bool m_locked = false;
+    Qt::FocusPolicy m_unlockedFocus = Qt::TabFocus;
 };

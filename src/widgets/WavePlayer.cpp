@@ -29,3 +29,5 @@ void WavePlayer::playResWave(const QString& name, const QString& type)
     m_soundBuffer = std::move(wave);
     m_output.play(m_soundBuffer);
 }
+
+void WavePlayer::prepare() { m_output.prepare(); }

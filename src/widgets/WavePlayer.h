@@ -21,6 +21,9 @@ public:
 
     const QByteArray& soundBuffer() const { return m_soundBuffer; }
 
+    // Readies the output for the sounds to come, where that takes time (see SoundOutput).
+    void prepare();
+
     // Muted, no sound reaches the output at all; for the rest of the run, not kept.
     bool isMuted() const { return m_muted; }
     void setMuted(bool muted) { m_muted = muted; }

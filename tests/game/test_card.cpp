@@ -12,6 +12,7 @@
 #include "resources/Sounds.h"
 
 #include <QAccessible>
+#include <QHash>
 #include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
@@ -44,6 +45,33 @@ QString nameOf(QWidget* widget)
 {
     return widget ? QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name) : QString();
 }
+
+// Counts the paints of each tile it watches.
+class TileRepaints final : public QObject
+{
+public:
+    explicit TileRepaints(std::array<int, 81>& paints)
+        : m_paints(paints)
+    {
+    }
+    void watch(QWidget* tile, int n)
+    {
+        m_tiles.insert(tile, n);
+        tile->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_paints[std::size_t(m_tiles.value(watched))];
+        return false;
+    }
+
+private:
+    std::array<int, 81>& m_paints;
+    QHash<QObject*, int> m_tiles;
+};
 
 } // namespace
 
@@ -360,6 +388,37 @@ private slots:
         QCOMPARE(state().PlayerRecord(1, 33), 397);
         QCOMPARE(state().PlayerRecord(2, 0), 1);
         QCOMPARE(state().PlayerRecord(2, 11), 3);
+    }
+
+    // PLAY changes on the card only what the draw changes: the lock takes the tiles' clicks, and
+    // repaints none of them (disabling them did, all 80).
+    void lockingTheCardRepaintsNoTile()
+    {
+        pick({1, 2});
+        QVERIFY(QTest::qWaitForWindowExposed(card.get()));
+        QCoreApplication::processEvents();
+        std::array<int, 81> paints{};
+        TileRepaints counter(paints);
+        for (int n = 1; n <= 80; ++n)
+            counter.watch(picture(*card, indexed("Image1", n)), n);
+        program->pacing.hold = true;
+        play(misses(20));  // the first ball, 41, is drawn; the pause after it holds
+        QCoreApplication::processEvents();
+        QVERIFY(card->round().isLocked());
+        QVERIFY(paints[41] > 0);  // the ball's tile shows it: the count sees paints
+        paints[41] = 0;
+        paints[card->focusNumber()] = 0;  // the tile that had the keyboard loses its frame
+        QCOMPARE(paints, (std::array<int, 81>{}));
+
+        // Locked, the tiles take no click, and a click on one still reaches the screen.
+        QTest::mouseClick(picture(*card, indexed("Image1", 3)), Qt::LeftButton);
+        QCOMPARE(card->round().card().NumberStates[3], CardState::NotPicked);
+        program->pacing.runAll();
+        QTest::mouseClick(picture(*card, indexed("Image1", 3)), Qt::LeftButton);
+        QCOMPARE(card->round().card().NumberStates[3], CardState::NotPicked);  // until NEW or EDIT
+        card->round().press(Round::Edit);
+        QTest::mouseClick(picture(*card, indexed("Image1", 3)), Qt::LeftButton);
+        QCOMPARE(card->round().card().NumberStates[3], CardState::Picked);
     }
 
     void eachAttemptWaitsThePauseOfTheLevelShown()
