@@ -30,6 +30,7 @@ private slots:
         const QDir exeDir(exe.path());
         writeFile(exeDir.filePath("player.dat"), "\"Ann\"\r\n\"Bob\"\r\n");
         writeFile(exeDir.filePath("AnnCLASSIC.KSF"), "Ann's record");
+        writeFile(exeDir.filePath("AnnHISTORY.KSH"), "Ann's games");
         writeFile(exeDir.filePath("BobCLASSIC.KSF"), "Bob's record in the program's folder");
         writeFile(exeDir.filePath("set1.rtf"), "a help topic");
         writeFile(program.file("BobCLASSIC.KSF"), "Bob's record in the data folder");
@@ -42,6 +43,7 @@ private slots:
         QVERIFY(program.messages.shown[0].text.contains(QDir::toNativeSeparators(exe.path())));
         QCOMPARE(Roster::loadRoster().names, (QStringList{"Ann", "Bob"}));
         QCOMPARE(readFile(program.file("AnnCLASSIC.KSF")), QByteArray("Ann's record"));
+        QCOMPARE(readFile(program.file("AnnHISTORY.KSH")), QByteArray("Ann's games"));
         QCOMPARE(readFile(program.file("BobCLASSIC.KSF")), QByteArray("Bob's record in the data folder"));
         QVERIFY(!QFile::exists(program.file("set1.rtf")));
         QCOMPARE(readFile(exeDir.filePath("AnnCLASSIC.KSF")), QByteArray("Ann's record"));
@@ -223,9 +225,10 @@ private slots:
     void leftoversOfACutShortSaveAreRemovedAtStart()
     {
         TestProgram program;
-        const QStringList leftovers = {"AnnCLASSIC.KSF.~Qx7T2a", "player.dat.~000000", "CLASSIC.KSF.~abcdef"};
+        const QStringList leftovers = {"AnnCLASSIC.KSF.~Qx7T2a", "player.dat.~000000", "CLASSIC.KSF.~abcdef",
+                                       "AnnHISTORY.KSH.~k3Zq9W"};
         const QStringList kept = {"AnnCLASSIC.KSF", "AnnCLASSIC.KSF.damaged", "player.dat.backup",
-                                  "diary.txt.~Qx7T2a"};
+                                  "diary.txt.~Qx7T2a", "AnnHISTORY.KSH", "AnnHISTORY.KSH.damaged"};
         for (const QString& name : leftovers + kept)
             writeFile(program.file(name), "x");
         auto start = startUp(program.state);
