@@ -1,4 +1,5 @@
 #include "TestFiles.h"
+#include "TestGames.h"
 #include "support/TestFolder.h"
 
 #include "core/HistoryFile.h"
@@ -17,27 +18,12 @@ QDateTime at(const QString& text)
     return QDateTime::fromString(text, Qt::ISODate);
 }
 
-// A game of five picks whose draw hits the first two: the balls start with them, then miss.
-PlayedGame classicGame(qint64 creditsAfter = 412)
-{
-    PlayedGame game;
-    game.time = at("2027-01-02T19:12:38+01:00");
-    game.variant = "Classic Keno";
-    game.bet = 2;
-    game.picks = {5, 17, 40, 61, 80};
-    game.balls = {17, 5, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20};
-    game.hits = 2;
-    game.win = 0;
-    game.creditsAfter = creditsAfter;
-    return game;
-}
-
 // The history of n games as the game writes it, their credits after 1..n.
 QByteArray historyOf(int n)
 {
     QByteArray bytes = HistoryFile::header();
     for (int i = 1; i <= n; ++i)
-        bytes += HistoryFile::formatLine(classicGame(i));
+        bytes += HistoryFile::formatLine(sampleGame(i));
     return bytes;
 }
 
@@ -69,14 +55,14 @@ private slots:
     {
         QTest::addColumn<PlayedGame>("game");
         QTest::addColumn<QByteArray>("line");
-        PlayedGame classic = classicGame();
+        PlayedGame classic = sampleGame();
         QTest::newRow("classic, by hand")
             << classic
             << QByteArray("2027-01-02T19:12:38+01:00; Classic Keno; bet 2; picks 5 17 40 61 80; balls 17 5 1 2 3 "
                           "4 6 7 8 9 10 11 12 13 14 15 16 18 19 20; hits 2; win 0; credits 412; hand\n");
 
         // The twentieth ball is wild and lands off the card: it counts as the third hit.
-        PlayedGame wild = classicGame();
+        PlayedGame wild = sampleGame();
         wild.time = at("2026-07-31T23:59:59-05:00");
         wild.variant = "Keno Wild";
         wild.bet = 8;
@@ -91,7 +77,7 @@ private slots:
             << QByteArray("2026-07-31T23:59:59-05:00; Keno Wild; bet 8; picks 5 17 40 61 80; balls 17 5 1 2 3 4 "
                           "6 7 8 9 10 11 12 13 14 15 16 18 19 79*; hits 3; win 4000; credits -3; auto\n");
 
-        PlayedGame full = classicGame();
+        PlayedGame full = sampleGame();
         full.time = at("2027-03-01T00:00:00+00:00");
         full.picks = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
         full.hits = 10;
@@ -145,7 +131,7 @@ private slots:
     {
         QFETCH(QByteArray, from);
         QFETCH(QByteArray, to);
-        QByteArray line = HistoryFile::formatLine(classicGame()).chopped(1);
+        QByteArray line = HistoryFile::formatLine(sampleGame()).chopped(1);
         QVERIFY(HistoryFile::parseLine(line).has_value());
         QVERIFY2(line.contains(from), from.constData());
         line.replace(from, to);
@@ -156,8 +142,8 @@ private slots:
     // counted; the games around them are read.
     void tornAndDamagedLinesAreSkippedAndCounted()
     {
-        QByteArray bytes = HistoryFile::header() + HistoryFile::formatLine(classicGame(1)) + "garbage; 7\n\n"
-            + HistoryFile::formatLine(classicGame(2)) + HistoryFile::formatLine(classicGame(3)).left(60);
+        QByteArray bytes = HistoryFile::header() + HistoryFile::formatLine(sampleGame(1)) + "garbage; 7\n\n"
+            + HistoryFile::formatLine(sampleGame(2)) + HistoryFile::formatLine(sampleGame(3)).left(60);
         const HistoryFile::Parsed parsed = HistoryFile::parse(bytes);
         QVERIFY(parsed.known);
         QCOMPARE(creditsOf(parsed.games), (QList<qint64>{1, 2}));
@@ -190,7 +176,7 @@ private slots:
         if (kind == "large")
             writeFile(file, historyOf(1) + QByteArray(HistoryFile::MaxBytes, '\n'));
         else if (kind == "format")
-            writeFile(file, "Ann's diary\n" + HistoryFile::formatLine(classicGame()));
+            writeFile(file, "Ann's diary\n" + HistoryFile::formatLine(sampleGame()));
         else
             putInPlace(kind, file, target);
 
@@ -215,14 +201,14 @@ private slots:
         BackgroundWriter writer;
         const BackgroundWriter::Lines rule{HistoryFile::header(), HistoryFile::CompactAbove, HistoryFile::KeptGames,
                                            HistoryFile::MaxBytes};
-        writer.append(file, HistoryFile::formatLine(classicGame(HistoryFile::CompactAbove + 1)), rule);
+        writer.append(file, HistoryFile::formatLine(sampleGame(HistoryFile::CompactAbove + 1)), rule);
         writer.waitUntilWritten();
         HistoryLoad load = loadHistory("Ann");
         QCOMPARE(load.status, HistoryStatus::Loaded);
         const qint64 last = HistoryFile::CompactAbove + 1;
         QCOMPARE(creditsOf(load.games), range(last - HistoryFile::KeptGames + 1, last));
 
-        writer.append(file, HistoryFile::formatLine(classicGame(last + 1)), rule);
+        writer.append(file, HistoryFile::formatLine(sampleGame(last + 1)), rule);
         writer.waitUntilWritten();
         load = loadHistory("Ann");
         QCOMPARE(load.games.size(), HistoryFile::KeptGames + 1);
@@ -239,7 +225,7 @@ private slots:
         QCOMPARE(PlayerNames::judge(name + 'a'), PlayerNames::Verdict::TooLong);
         const QString file = HistoryFile::path(name);
         for (const qint64 credits : {1, 2}) {
-            const SafeFile::Outcome added = SafeFile::append(file, HistoryFile::formatLine(classicGame(credits)),
+            const SafeFile::Outcome added = SafeFile::append(file, HistoryFile::formatLine(sampleGame(credits)),
                                                              HistoryFile::header());
             QVERIFY2(added.done, qPrintable(added.reason));
         }
