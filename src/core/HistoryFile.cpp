@@ -193,14 +193,11 @@ std::optional<PlayedGame> parseLine(QByteArrayView line)
 Parsed parse(const QByteArray& bytes)
 {
     Parsed parsed;
-    const QByteArray first = header();
-    if (!bytes.startsWith(first)) {
-        // The same first line ended by CR LF, as an editor may save it.
-        if (!bytes.startsWith(first.chopped(1) + "\r\n"))
-            return parsed;
-    }
+    // Exactly the line the game writes, as the writer checks before it adds a game.
+    if (!bytes.startsWith(header()))
+        return parsed;
     parsed.known = true;
-    qsizetype at = bytes.indexOf('\n') + 1;
+    qsizetype at = header().size();
     while (at < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', at);
         if (end < 0)

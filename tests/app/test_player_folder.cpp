@@ -3,10 +3,12 @@
 // left behind is cleared away.
 
 #include "TestFiles.h"
+#include "TestGames.h"
 #include "TestSeams.h"
 
 #include "app/Startup.h"
 #include "app/frmStart.h"
+#include "core/HistoryFile.h"
 #include "core/RecordFile.h"
 #include "players/PlayerSelection.h"
 #include "players/Roster.h"
@@ -56,7 +58,7 @@ private slots:
 
     // A move that is cut short (here: a full disk once the roster is across) says what stayed
     // behind; the player whose record stayed is never given a fresh one: choosing the player
-    // brings the record along, and so does the next start.
+    // brings the record and the history along, and so does the next start.
     void aMoveCutShortSaysWhatStayed_data()
     {
         QTest::addColumn<QString>("then");
@@ -73,6 +75,8 @@ private slots:
         anns(1, 33) = 400;
         writeFile(QDir(exe.path()).filePath("player.dat"), "\"Ann\"\r\n");
         writeFile(QDir(exe.path()).filePath("AnnCLASSIC.KSF"), RecordFile::format(anns));
+        const QByteArray history = HistoryFile::header() + HistoryFile::formatLine(sampleGame(400));
+        writeFile(QDir(exe.path()).filePath("AnnHISTORY.KSH"), history);
         const ProgramFolder::Choice moving{program.folder(), exe.path(), true, true, {}};
         ProgramFolder::setChoice(moving);
 
@@ -85,9 +89,10 @@ private slots:
         QCOMPARE(program.messages.shown[0].text,
                  "The game is installed in " + exe.path() + ", where it keeps no files, so your players are kept in "
                      + program.folder() + " from now on.\rThese files have been copied there: player.dat.\rThese "
-                     "could not be copied (File too large) and stay where they were for now: AnnCLASSIC.KSF.\rThe "
-                     "next start tries again.");
+                     "could not be copied (File too large) and stay where they were for now: AnnCLASSIC.KSF, "
+                     "AnnHISTORY.KSH.\rThe next start tries again.");
         QVERIFY(!QFile::exists(program.file("AnnCLASSIC.KSF")));
+        QVERIFY(!QFile::exists(program.file("AnnHISTORY.KSH")));
 
         if (then == QLatin1String("start")) {
             start.reset();
@@ -95,6 +100,7 @@ private slots:
             QCOMPARE(program.messages.shown.size(), 2);
             QVERIFY(program.messages.shown[1].text.endsWith("Their files have been copied there."));
             QCOMPARE(readFile(program.file("AnnCLASSIC.KSF")), RecordFile::format(anns));
+            QCOMPARE(readFile(program.file("AnnHISTORY.KSH")), history);
             return;
         }
         program.state.CurrentPlayer = QStringLiteral("Ann");
@@ -110,6 +116,7 @@ private slots:
             QCOMPARE(outcome, std::optional(PlayerSelection::Outcome::Ready));
             QCOMPARE(program.state.PlayerRecord.credits(), 400);
             QCOMPARE(readFile(program.file("AnnCLASSIC.KSF")), RecordFile::format(anns));
+            QCOMPARE(readFile(program.file("AnnHISTORY.KSH")), history);
         } else {
             QCOMPARE(outcome, std::optional(PlayerSelection::Outcome::Abandoned));
             QCOMPARE(program.messages.shown.last().title, QStringLiteral("The Record Could Not Be Brought Along"));
