@@ -9,6 +9,7 @@
 #include "game/GameVariant.h"
 #include "game/frmCard.h"
 #include "help/frmhelp.h"
+#include "history/frmRecall.h"
 #include "widgets/BlinkTimer.h"
 #include "widgets/Palette.h"
 #include "widgets/Placement.h"
@@ -301,6 +302,7 @@ frmCard* frmStart::makeGameScreen()
         m_card = new frmCard(m_state);
         frmCard* card = m_card;
         connect(card, &frmCard::helpRequested, this, [card] { frmhelp::open(card); });
+        connect(card, &frmCard::recallRequested, this, [this, card] { frmRecall::open(card, m_state.history(card)); });
         connect(card, &frmCard::statsRequested, this, [this, card] {
             // The game screen hides while the statistics are up and comes back as it was.
             auto* stats = new frmStats(m_state, card->round().card().PickCount);

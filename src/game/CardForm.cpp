@@ -69,6 +69,7 @@ void CardForm::buildControls(QWidget* screen, WavePlayer& sounds)
     helpButton = picture(6264, 1608, 648, 312, true);
     soundSwitch = new SoundSwitch(screen, sounds);
     soundSwitch->setGeometry(Units::rect(5868, 1608, 312, 312));
+    recallButton = picture(5868, 2004, 1044, 312, true);
 
     status = Controls::label(screen, QStringLiteral("Drawing Keno Ball Number"), 288, 2604, 0, 0, {12, Palette::Yellow});
     hitCount = Controls::label(screen, QStringLiteral("0"), 4008, 2628, 276, 288, right);
@@ -128,6 +129,8 @@ void CardForm::setPictures()
     speedPlate->setFocusPolicy(Qt::NoFocus);  // the plate behind the level presses nothing
     helpButton->setPicture(QStringLiteral("HELP"));
     helpButton->setPressedLook(QStringLiteral("HELP"), QStringLiteral("HELP2"));
+    recallButton->setPicture(QStringLiteral("RECALL"));
+    recallButton->setPressedLook(QStringLiteral("RECALL"), QStringLiteral("RECALL2"));
 }
 
 void CardForm::nameControls()
@@ -138,7 +141,8 @@ void CardForm::nameControls()
         {betHeading, "lblCoinsPlayed"}, {bet, "coinsPlayed"},       {betUp, "Image2(0)"},
         {betDown, "Image2(1)"},       {faster, "speed(0)"},         {slower, "speed(1)"},
         {speedPlate, "speed(2)"},     {speedLevel, "fast"},         {speedName, "lblSpeed"},
-        {helpButton, "Image3"},       {soundSwitch, "imgSound"},    {status, "lblDrawing"},
+        {helpButton, "Image3"},       {soundSwitch, "imgSound"},    {recallButton, "imgRecall"},
+        {status, "lblDrawing"},
         {hitCount, "hitsshow"},       {hitsWord, "hitsshowit"},     {payHitsHeading, "lblHits"},
         {payWinHeading, "lblWin"},    {bar, "Shape1"},              {blurb, "lblBlurb"},
         {seriesProgress, "picProg"}};
@@ -162,14 +166,16 @@ void CardForm::nameControls()
     slower->setAccessibleName(QStringLiteral("Slower"));
     speedPlate->setAccessibleName(QStringLiteral("Speed level"));
     helpButton->setAccessibleName(QStringLiteral("Help"));
+    recallButton->setAccessibleName(QStringLiteral("Game recall"));
+    recallButton->setToolTip(QStringLiteral("Game recall (R)"));
 }
 
 void CardForm::orderTabs()
 {
-    // The card, the six buttons, the bet arrows, the speed arrows, HELP, the speaker.
+    // The card, the six buttons, the bet arrows, the speed arrows, HELP, the speaker, RECALL.
     std::vector<QWidget*> order(tiles.begin() + 1, tiles.end());
     order.insert(order.end(), actionButtons.begin(), actionButtons.end());
-    order.insert(order.end(), {betUp, betDown, faster, slower, helpButton, soundSwitch});
+    order.insert(order.end(), {betUp, betDown, faster, slower, helpButton, soundSwitch, recallButton});
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

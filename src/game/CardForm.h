@@ -34,6 +34,7 @@ struct CardForm
     QLabel* speedName = nullptr;
     PictureBox* helpButton = nullptr;
     SoundSwitch* soundSwitch = nullptr;
+    PictureBox* recallButton = nullptr;
     QLabel* status = nullptr;
     QLabel* hitCount = nullptr;
     QLabel* hitsWord = nullptr;

@@ -11,9 +11,14 @@ Result settleGame(PlayerRecordTable& record, const PayRows& rows, int spots, int
         record(spots, hits + 11) += bet;
         record(spots, hits + 22) += win;
     }
+    return {win, statusFor(win)};
+}
+
+QString statusFor(qint64 win)
+{
     if (win > 0)
-        return {win, QStringLiteral("Winner Paid............. ") + QString::number(win)};
-    return {0, QStringLiteral("   Game Over ")};
+        return QStringLiteral("Winner Paid............. ") + QString::number(win);
+    return QStringLiteral("   Game Over ");
 }
 
 AfterGame afterGame(qint64 credits, int bet, qint64 win)

@@ -21,6 +21,9 @@ struct Result
 // settleGame: adds the game to cells (spots, hits), (spots, hits + 11) and (spots, hits + 22).
 Result settleGame(PlayerRecordTable& record, const PayRows& rows, int spots, int hits, int bet);
 
+// The status line after a game that won win credits.
+QString statusFor(qint64 win);
+
 // What the screen offers once a game is settled, from the credits left after the bet.
 struct AfterGame
 {

@@ -4,6 +4,7 @@
 #include "PayTable.h"
 #include "Picks.h"
 #include "Speed.h"
+#include "TileName.h"
 
 #include "core/Blink.h"
 #include "core/ProgramState.h"
@@ -84,22 +85,30 @@ void frmCard::connectControls()
     connect(m_form.slower, &PictureBox::clicked, &m_round, [this] { m_round.speedArrow(1); });
     connect(m_form.speedPlate, &PictureBox::clicked, &m_round, [this] { m_round.speedArrow(2); });
     connect(m_form.helpButton, &PictureBox::clicked, this, &frmCard::helpRequested);
+    connect(m_form.recallButton, &PictureBox::clicked, this, &frmCard::recallRequested);
 }
 
 void frmCard::addKeys()
 {
-    // The card's own keys, wherever the keyboard is on it: Q picks for the player and M mutes,
-    // except while a series runs, when F10 alone counts: it ends the series after the game that runs.
+    // The card's own keys, wherever the keyboard is on it: Q picks for the player, M mutes and R
+    // recalls the kept games (where RECALL is offered), except while a series runs, when F10 alone
+    // counts: it ends the series after the game that runs.
     auto* quickPick = new QShortcut(QKeySequence(Qt::Key_Q), this);
     auto* mute = new QShortcut(QKeySequence(Qt::Key_M), this);
+    auto* recall = new QShortcut(QKeySequence(Qt::Key_R), this);
     auto* stopSeries = new QShortcut(QKeySequence(Qt::Key_F10), this);
     stopSeries->setEnabled(false);
     connect(quickPick, &QShortcut::activated, &m_round, &Round::quickPick);
     connect(mute, &QShortcut::activated, m_form.soundSwitch, &SoundSwitch::toggle);
+    connect(recall, &QShortcut::activated, this, [this] {
+        if (m_round.offer().playControls)
+            emit recallRequested();
+    });
     connect(stopSeries, &QShortcut::activated, this, &frmCard::seriesStopRequested);
-    connect(&m_round, &Round::seriesRunningChanged, this, [quickPick, mute, stopSeries](bool running) {
+    connect(&m_round, &Round::seriesRunningChanged, this, [quickPick, mute, recall, stopSeries](bool running) {
         quickPick->setEnabled(!running);
         mute->setEnabled(!running);
+        recall->setEnabled(!running);
         stopSeries->setEnabled(running);
     });
 }
@@ -147,18 +156,8 @@ void frmCard::showTile(int n)
 {
     const QString& picture = m_round.tilePicture(n);
     m_form.tiles[n]->setPicture(picture);
-    // What a screen reader says of the tile follows its state.
-    QString name = QStringLiteral("Number %1").arg(n);
-    const CardState state = m_round.card().NumberStates[n];
-    if (picture.startsWith(QLatin1String("WILD")))
-        name += QStringLiteral(", wild ball");
-    else if (state == CardState::Picked)
-        name += QStringLiteral(", picked");
-    else if (state == CardState::Hit)
-        name += QStringLiteral(", hit");
-    else if (state == CardState::DrawnNotPicked)
-        name += QStringLiteral(", drawn");
-    m_form.tiles[n]->setAccessibleName(name);
+    // What a screen reader says of the tile follows its state, which its picture shows.
+    m_form.tiles[n]->setAccessibleName(tileName(n, picture));
 }
 
 void frmCard::showLock(bool locked)
@@ -214,7 +213,8 @@ void frmCard::showOffer()
     m_form.bar->setVisible(offer.bar);
     for (QWidget* control : {static_cast<QWidget*>(m_form.speedName), static_cast<QWidget*>(m_form.speedLevel),
                              static_cast<QWidget*>(m_form.faster), static_cast<QWidget*>(m_form.slower),
-                             static_cast<QWidget*>(m_form.speedPlate), static_cast<QWidget*>(m_form.helpButton)})
+                             static_cast<QWidget*>(m_form.speedPlate), static_cast<QWidget*>(m_form.helpButton),
+                             static_cast<QWidget*>(m_form.recallButton)})
         control->setVisible(offer.playControls);
     m_form.betUp->setVisible(offer.playControls && offer.betArrows.up);
     m_form.betDown->setVisible(offer.playControls && offer.betArrows.down);

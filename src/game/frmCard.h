@@ -49,6 +49,8 @@ signals:
     void statsRequested();
     void autoPlayRequested();
     void helpRequested();
+    // RECALL or the key R, where no draw is running: the kept games are asked for.
+    void recallRequested();
     // F10 while an auto play series runs.
     void seriesStopRequested();
 

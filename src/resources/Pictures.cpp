@@ -74,6 +74,8 @@ QHash<QString, Design> namedDesigns()
         {QStringLiteral("WILD2"), disc(QStringLiteral("Wild"), Qt::white, Blue)},
         {QStringLiteral("HELP"), lettered(QSize(72, 33), QStringLiteral("HELP"), Qt::black, Look::Raised)},
         {QStringLiteral("HELP2"), lettered(QSize(72, 33), QStringLiteral("HELP"), Red, Look::Pressed)},
+        {QStringLiteral("RECALL"), lettered(QSize(110, 33), QStringLiteral("RECALL"), Qt::black, Look::Raised, QStringLiteral("HELP"))},
+        {QStringLiteral("RECALL2"), lettered(QSize(110, 33), QStringLiteral("RECALL"), Red, Look::Pressed, QStringLiteral("HELP"))},
         {QStringLiteral("CLASSIC"), plaque(QSize(217, 68), classic, Look::Raised, classic)},
         {QStringLiteral("CLASSICBOT"), plaque(QSize(217, 68), classic, Look::Pressed, classic)},
         {QStringLiteral("WILD"), plaque(QSize(217, 72), QStringLiteral("KENO WILD"), Look::Raised, classic)},

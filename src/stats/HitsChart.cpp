@@ -50,12 +50,8 @@ QString expectedFigure(double games)
 } // namespace
 
 HitsChart::HitsChart(QWidget* parent)
-    : QWidget(parent)
+    : FiguresView(parent, Text::name())
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    // The keyboard reaches the chart, so that a screen reader reads its figures.
-    setFocusPolicy(Qt::TabFocus);
-    setAccessibleName(Text::name());
 }
 
 void HitsChart::setFigures(const HitsAgainstOdds& figures)
@@ -158,10 +154,7 @@ void HitsChart::paintEvent(QPaintEvent*)
                 painter.fillRect(expectedBar(h, s), ChartFrame::seriesColor(s + 1));
         }
     }
-    if (hasFocus()) {
-        painter.setPen(QPen(Palette::Yellow, 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    paintFocusFrame(painter);
 }
 
 bool HitsChart::event(QEvent* event)
@@ -185,16 +178,4 @@ void HitsChart::resizeEvent(QResizeEvent* event)
 {
     layOut();
     QWidget::resizeEvent(event);
-}
-
-void HitsChart::focusInEvent(QFocusEvent* event)
-{
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void HitsChart::focusOutEvent(QFocusEvent* event)
-{
-    update();
-    QWidget::focusOutEvent(event);
 }

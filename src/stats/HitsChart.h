@@ -3,13 +3,12 @@
 #include "HitsAgainstOdds.h"
 
 #include "widgets/ChartFrame.h"
-
-#include <QWidget>
+#include "widgets/FiguresView.h"
 
 // The chart of "your hits against the odds": for each number of hits a bar of the games the
 // record counts and, beside it, a thin bar for each count the odds predict. A view with no games
 // says so instead. Its accessible description reads the figures out.
-class HitsChart : public QWidget
+class HitsChart : public FiguresView
 {
     Q_OBJECT
 public:
@@ -31,8 +30,6 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void layOut();

@@ -123,13 +123,16 @@ void ChartFrame::layout(const QRect& area, const QFont& font)
     for (qint64 tick : m_valueTicks)
         captions = std::max(captions, metrics.horizontalAdvance(tickText(tick)));
     const double left = area.left() + gap + captions + m_tick + gap / 2;
-    const double right = area.right() + 1 - gap;
+    // A range's last tick is captioned under the plot's right edge: room for half of it.
+    const double widest = m_categories.isEmpty()
+        ? std::max(metrics.horizontalAdvance(tickText(qint64(m_rangeFirst))),
+                   metrics.horizontalAdvance(tickText(qint64(m_rangeLast)))) + metrics.horizontalAdvance(QStringLiteral("0"))
+        : 0.0;
+    const double right = area.right() + 1 - std::max(gap, std::ceil(widest / 2));
     m_plot = QRectF(QPointF(left, top), QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
 
     m_rangeTicks.clear();
     if (m_categories.isEmpty()) {
-        const double widest = std::max(metrics.horizontalAdvance(tickText(qint64(m_rangeFirst))),
-                                       metrics.horizontalAdvance(tickText(qint64(m_rangeLast))));
         const int across = std::max(1, int(m_plot.width() / (widest + 2 * m_line)));
         m_rangeTicks = roundTicks(m_rangeFirst, m_rangeLast, across);
     }

@@ -5,6 +5,7 @@
 #include "app/frmStart.h"
 #include "bank/frmBankBal.h"
 #include "game/frmCard.h"
+#include "history/frmRecall.h"
 #include "stats/StatsTable.h"
 #include "stats/frmStats.h"
 #include "system/Units.h"
@@ -84,6 +85,18 @@ private slots:
             for (int row = 0; row < PlayerRecordTable::StatsRow; ++row)
                 record()(column, row) = std::abs(credits);
         }
+        // The recall's figures of a kept game.
+        PlayedGame game;
+        game.variant = QStringLiteral("Keno Wild");
+        game.time = QDateTime(QDate(2027, 12, 30), QTime(23, 59));
+        game.win = std::abs(credits);
+        game.creditsAfter = credits;
+        frmRecall recall(&card, {game});
+        for (const char* figure : {"lblCredits", "lblWin", "lblDate", "lblVariant", "lblPosition"}) {
+            QLabel* label = control<QLabel>(recall, QLatin1String(figure));
+            verifyWhole(label, Controls::wholeText(label), label->contentsRect().width());
+        }
+
         frmStats stats(program->state, 10);
         for (const char* view : {"cmd10", "Command9"}) {
             control<QPushButton>(stats, QLatin1String(view))->click();

@@ -7,6 +7,7 @@
 #include "app/frmStart.h"
 #include "game/frmCard.h"
 #include "help/frmhelp.h"
+#include "history/frmRecall.h"
 #include "players/frmPlayer.h"
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
@@ -314,6 +315,32 @@ private slots:
         QTest::mouseClick(picture(*card, "Image3"), Qt::LeftButton);
         QCOMPARE(picture(*card, "Image3")->pictureId(), QStringLiteral("HELP"));  // pressed, then raised again
         QVERIFY(card->findChild<frmhelp*>());
+    }
+
+    // RECALL on the game screen opens the recall of the player's kept games modal over it, on the
+    // last game saved.
+    void recallOpensOverTheGameScreen()
+    {
+        program->state.CurrentPlayer = QStringLiteral("Ann");
+        record()(1, 33) = 80;
+        start->startGame(1);
+        frmCard* card = start->gameScreen();
+        QVERIFY(program->state.history(card).isEmpty());
+        PlayedGame game;
+        game.variant = QStringLiteral("Keno Wild");
+        game.picks = {1, 2};
+        game.creditsAfter = 79;
+        program->state.saveGameSoon(card, game);
+        QTest::mouseClick(picture(*card, "imgRecall"), Qt::LeftButton);
+        auto* recall = card->findChild<frmRecall*>();
+        QVERIFY(recall && recall->isVisible());
+        QCOMPARE(recall->windowModality(), Qt::WindowModal);
+        QCOMPARE(control<QLabel>(*recall, "lblPosition")->text(), QStringLiteral("Game 1 of 1"));
+        QCOMPARE(control<QLabel>(*recall, "lblCredits")->text(), QStringLiteral("79"));
+        control<QPushButton>(*recall, "cmdDone")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!card->findChild<frmRecall*>());
+        program->state.waitForSaves();
     }
 
     // Before a player is chosen there is no one's record to keep: leaving writes no file at all.

@@ -11,6 +11,7 @@
 #include "bank/frmCashMachine.h"
 #include "game/frmCard.h"
 #include "help/frmhelp.h"
+#include "history/frmRecall.h"
 #include "players/frmPlayer.h"
 #include "stats/frmStats.h"
 
@@ -53,9 +54,11 @@ private slots:
         frmStats stats(program.state, 10);
         frmAuto autoPlay(program.state, card);
         frmhelp help(&card);
+        frmRecall recall(&card, {});
         const QList<std::pair<QWidget*, bool>> windows = {
             {&splash, false}, {&start, true},  {&players, false}, {&teller, false}, {&balance, false},
-            {&card, true},    {&stats, true},  {&autoPlay, false}, {&help, false}};
+            {&card, true},    {&stats, true},  {&autoPlay, false}, {&help, false},
+            {&recall, true}};
         for (const auto& [window, framed] : windows) {
             const int across = int(std::ceil(window->width() * scale)) + (framed ? FrameAcross : 0);
             const int down = int(std::ceil(window->height() * scale)) + (framed ? FrameDown : 0);

@@ -219,6 +219,40 @@ private slots:
         QCOMPARE(card->round().card().NumberStates[1], CardState::Picked);
     }
 
+    // RECALL and the key R ask for the kept games wherever no draw runs, and not while a series has
+    // the keys; RECALL goes with the draw as HELP does.
+    void recallIsAskedForByRecallAndR()
+    {
+        QVERIFY(activate());
+        QSignalSpy recalled(card.get(), &frmCard::recallRequested);
+        PictureBox* recall = picture(*card, "imgRecall");
+        QCOMPARE(recall->pictureId(), QStringLiteral("RECALL"));
+        QCOMPARE(recall->accessibleName(), QStringLiteral("Game recall"));
+        QTest::mousePress(recall, Qt::LeftButton);
+        QCOMPARE(recall->pictureId(), QStringLiteral("RECALL2"));  // its pressed look
+        QTest::mouseRelease(recall, Qt::LeftButton);
+        QCOMPARE(recall->pictureId(), QStringLiteral("RECALL"));
+        QCOMPARE(recalled.size(), 1);
+        QTest::keyClick(card.get(), Qt::Key_R);
+        QCOMPARE(recalled.size(), 2);
+
+        pick({1, 2});
+        program->pacing.hold = true;
+        play(misses(20));
+        QVERIFY(recall->isHidden());
+        QTest::keyClick(card.get(), Qt::Key_R);
+        QCOMPARE(recalled.size(), 2);  // not during the draw
+        program->pacing.hold = false;
+        program->pacing.runAll();
+        QVERIFY(!recall->isHidden());
+        QTest::keyClick(card.get(), Qt::Key_R);
+        QCOMPARE(recalled.size(), 3);
+
+        card->round().setSeriesRunning(true);
+        QTest::keyClick(card.get(), Qt::Key_R);
+        QCOMPARE(recalled.size(), 3);  // a series keeps F10 alone
+    }
+
     void picksAtMostTen()
     {
         pick({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
@@ -629,19 +663,22 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), tile(*card, 70));
     }
 
-    // Tab goes from the card to the six buttons, the bet and speed arrows, HELP and the speaker, and
-    // back; Space presses the picture control it is on.
+    // Tab goes from the card to the six buttons, the bet and speed arrows, HELP, the speaker and
+    // RECALL, and back; Space presses the picture control it is on.
     void tabReachesEveryControl()
     {
         QVERIFY(activate());
         pick({1, 2});
         QStringList order;
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < 13; ++i) {
             press(Qt::Key_Tab);
             order << nameOf(QApplication::focusWidget());
         }
         QCOMPARE(order, (QStringList{"Exit", "Statistics", "New card", "Edit card", "Auto play", "Play",
-                                     "Raise the bet", "Faster", "Slower", "Help", "Sound on", "Number 1, picked"}));
+                                     "Raise the bet", "Faster", "Slower", "Help", "Sound on", "Game recall",
+                                     "Number 1, picked"}));
+        press(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), picture(*card, "imgRecall"));
         press(Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), control<SoundSwitch>(*card, "imgSound"));
         press(Qt::Key_Backtab);

@@ -1,0 +1,25 @@
+#include "RecallCard.h"
+
+#include "game/Settlement.h"
+
+#include <algorithm>
+
+namespace RecallCard {
+
+QString tilePicture(const PlayedGame& game, int n)
+{
+    const bool picked = game.picks.contains(n);
+    const bool drawn = std::find(game.balls.begin(), game.balls.end(), n) != game.balls.end();
+    if (game.wildBall && game.balls.back() == n)
+        return QStringLiteral("WILD1");
+    if (drawn)
+        return picked ? QStringLiteral("HIT") : QString::number(n + 100);
+    return QString::number(picked ? 200 : n);
+}
+
+QString status(const PlayedGame& game)
+{
+    return Settlement::statusFor(game.win);
+}
+
+} // namespace RecallCard

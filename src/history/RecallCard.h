@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/PlayedGame.h"
+
+#include <QString>
+
+// A kept game's card as the game screen showed it when that game had ended: each tile's picture,
+// and the status line.
+namespace RecallCard {
+
+// The picture of number n (1..80): its own number, 200 for a pick not drawn, "HIT", its red
+// drawn look (n + 100), or "WILD1" for the wild ball.
+QString tilePicture(const PlayedGame& game, int n);
+
+// "Winner Paid............. 40" or "   Game Over ", as the game's end said it.
+QString status(const PlayedGame& game);
+
+// The cost of a game: the game screen takes the bet from the credits when the draw starts.
+inline qint64 cost(const PlayedGame& game) { return game.bet; }
+
+} // namespace RecallCard

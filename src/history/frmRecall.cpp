@@ -1,0 +1,449 @@
+#include "frmRecall.h"
+
+#include "CreditsChart.h"
+#include "CreditsSeries.h"
+#include "DrawBoardView.h"
+#include "RecallCard.h"
+
+#include "game/TileName.h"
+#include "resources/Cursors.h"
+#include "system/Units.h"
+#include "widgets/Controls.h"
+#include "widgets/Palette.h"
+#include "widgets/PictureBox.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+
+// The screen's texts.
+namespace Text {
+QString title() { return QStringLiteral("Game Recall"); }
+QString noGames() { return QStringLiteral("No games kept yet: every game you play from now on is kept here."); }
+QString done() { return QStringLiteral("Done"); }
+QString gameView() { return QStringLiteral("&Game"); }
+QString boardView() { return QStringLiteral("&Board"); }
+QString creditsView() { return QStringLiteral("&Credits"); }
+QString first() { return QStringLiteral("&First"); }
+QString back() { return QStringLiteral("&Previous"); }
+QString forth() { return QStringLiteral("&Next"); }
+QString last() { return QStringLiteral("&Last"); }
+QString position(qsizetype game, qsizetype games) { return QStringLiteral("Game %1 of %2").arg(game).arg(games); }
+QString hits() { return QStringLiteral("Hits"); }
+QString ballsHeading() { return QStringLiteral("Balls in the order drawn"); }
+// The figures of a game, in their order down the screen.
+QString figureName(int line)
+{
+    static const char* const names[] = {"Date", "Game", "Spots", "Bet", "Hits", "Win", "Credits after",
+                                        "Played by"};
+    return QString::fromLatin1(names[line]);
+}
+QString byAutoPlay(bool autoPlay) { return autoPlay ? QStringLiteral("Auto play") : QStringLiteral("You"); }
+QString ball(int place, const QString& tile) { return QStringLiteral("Ball %1: %2").arg(place).arg(tile); }
+QString spanHeading() { return QStringLiteral("Count the draws of"); }
+QString span(DrawBoard::Span span)
+{
+    switch (span) {
+    case DrawBoard::Span::Last10:
+        return QStringLiteral("Last &10");
+    case DrawBoard::Span::Last100:
+        return QStringLiteral("Last 1&00");
+    case DrawBoard::Span::All:
+        break;
+    }
+    return QStringLiteral("&All");
+}
+QString counted(int games, const QString& expected)
+{
+    const QString over = games == 1 ? QStringLiteral("the last game") : QStringLiteral("the last %1 games").arg(games);
+    return QStringLiteral("Over %1 each number is expected %2 times: a quarter of the games.").arg(over, expected);
+}
+QString shades(int lowest, int highest)
+{
+    return QStringLiteral("Darkest: drawn %1 times; brightest: %2 times.").arg(lowest).arg(highest);
+}
+QString mostHeading() { return QStringLiteral("Drawn most often"); }
+QString leastHeading() { return QStringLiteral("Drawn least often"); }
+// "17 (34)": a number and how often it was drawn.
+QString listed(int n, int times) { return QStringLiteral("%1 (%2)").arg(n).arg(times); }
+QString listNext(const QString& first, const QString& next) { return QStringLiteral("%1, %2").arg(first, next); }
+QString truth()
+{
+    return QStringLiteral("Every number has the same chance in every game: 20 of the 80 are drawn, 1 in 4. The "
+                          "balls have no memory: past draws do not change the next one, and no number is ever due.");
+}
+} // namespace Text
+
+constexpr int Width = 8400;
+constexpr int Height = 6072;
+constexpr int PageTop = 432;
+constexpr int PageHeight = 5040;
+constexpr int TileSize = 480;
+constexpr int CardLeft = 156;
+constexpr int CardTop = 120;
+constexpr int BandHeight = 516;  // between the card's fourth and fifth rows, as on the game screen
+constexpr int BoardRowHeight = 540;
+constexpr int PanelLeft = 5160;
+constexpr int PanelWidth = 3120;
+constexpr int NavigationTop = 4584;
+constexpr int ButtonHeight = 384;
+constexpr int BottomTop = 5556;
+
+const Controls::TextLook Heading{9, Palette::Yellow, true};
+const Controls::TextLook Figure{9, Palette::LightGrey, true};
+
+int tileTop(int row)
+{
+    return CardTop + TileSize * row + (row >= 4 ? BandHeight : 0);
+}
+
+QString timeText(const QDateTime& time)
+{
+    return QLocale().toString(time, QLocale::ShortFormat);
+}
+
+// The expected count of a number, as short as it is exact: 25, 2.5, 0.25.
+QString expectedText(double expected)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(expected, 'g', 12);
+}
+
+int spanIndex(DrawBoard::Span span) { return int(span); }
+
+} // namespace
+
+frmRecall::frmRecall(QWidget* owner, const QList<PlayedGame>& games)
+    : ModalScreen(owner, Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_games(games)
+    , m_stepper(games.size())
+{
+    Controls::shapeForm(this, Width, Height, Qt::black);
+    setWindowTitle(Text::title());
+    setCursor(Cursors::hand());
+    m_title = Controls::label(this, Text::title(), 240, 48, Width - 480, 348,
+                              {13.8, Palette::Blue, false, false, Qt::AlignHCenter | Qt::AlignTop});
+    m_empty = Controls::label(this, Text::noGames(), 480, PageTop, Width - 960, PageHeight,
+                              {12, Palette::Yellow, false, false, Qt::AlignCenter, true});
+    buildGamePage();
+    buildBoardPage();
+    buildCreditsPage();
+    buildButtons();
+    addKeys();
+    nameControls();
+    orderTabs();
+    showView(View::Game);
+}
+
+frmRecall* frmRecall::open(QWidget* owner, const QList<PlayedGame>& games)
+{
+    auto* recall = new frmRecall(owner, games);
+    recall->setAttribute(Qt::WA_DeleteOnClose);
+    recall->QDialog::open();
+    return recall;
+}
+
+// ---- The controls -------------------------------------------------------------------------------
+
+void frmRecall::buildGamePage()
+{
+    m_gamePage = new QWidget(this);
+    m_gamePage->setGeometry(Units::rect(0, PageTop, Width, PageHeight));
+    const auto picture = [this](int left, int top) {
+        auto* box = new PictureBox(m_gamePage);
+        box->setGeometry(Units::rect(left, top, TileSize, TileSize));
+        // A picture of what was, not a control: the keyboard passes it by.
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return box;
+    };
+    for (int n = 1; n <= 80; ++n)
+        m_tiles[n] = picture(CardLeft + TileSize * ((n - 1) % 10), tileTop((n - 1) / 10));
+    // The status band, where the game screen says how the game ended.
+    const int band = tileTop(4) - BandHeight;
+    m_status = Controls::label(m_gamePage, QString(), 288, band + 84, 0, 0, {12, Palette::Yellow});
+    m_hitCount = Controls::label(m_gamePage, QString(), 4008, band + 108, 276, 288,
+                                 {10.2, Palette::Yellow, false, false, Qt::AlignRight | Qt::AlignTop});
+    m_hitsWord = Controls::label(m_gamePage, Text::hits(), 4368, band + 108, 0, 0, {10.2, Palette::Yellow});
+
+    for (int line = 0; line < int(m_figures.size()); ++line) {
+        const int top = CardTop + 240 * line;
+        m_figureNames[line] = Controls::label(m_gamePage, Text::figureName(line), PanelLeft, top, 1320, 240, Heading);
+        m_figures[line] = Controls::label(m_gamePage, QString(), PanelLeft + 1320, top, PanelWidth - 1320, 240, Figure);
+    }
+    m_ballsHeading = Controls::label(m_gamePage, Text::ballsHeading(), PanelLeft, tileTop(4) - 300, PanelWidth, 264,
+                                     Heading);
+    const int ballsLeft = PanelLeft + (PanelWidth - 5 * TileSize) / 2;
+    for (int i = 0; i < 20; ++i)
+        m_balls[i] = picture(ballsLeft + TileSize * (i % 5), tileTop(4 + i / 5));
+
+    const auto button = [this](const QString& caption, int left, int width) {
+        return Controls::button(m_gamePage, caption, left, NavigationTop, width, ButtonHeight, 9, true);
+    };
+    m_firstButton = button(Text::first(), CardLeft, 960);
+    m_backButton = button(Text::back(), CardLeft + 1020, 1080);
+    m_position = Controls::label(m_gamePage, QString(), CardLeft + 2160, NavigationTop + 48, 1560, 300,
+                                 {9, Palette::Yellow, true, false, Qt::AlignHCenter | Qt::AlignTop});
+    m_forthButton = button(Text::forth(), CardLeft + 3780, 1080);
+    m_lastButton = button(Text::last(), CardLeft + 4920, 960);
+    connect(m_firstButton, &QPushButton::clicked, this, [this] { step(&GameStepper::first); });
+    connect(m_backButton, &QPushButton::clicked, this, [this] { step(&GameStepper::back); });
+    connect(m_forthButton, &QPushButton::clicked, this, [this] { step(&GameStepper::forth); });
+    connect(m_lastButton, &QPushButton::clicked, this, [this] { step(&GameStepper::last); });
+}
+
+void frmRecall::buildBoardPage()
+{
+    m_boardPage = new QWidget(this);
+    m_boardPage->setGeometry(Units::rect(0, PageTop, Width, PageHeight));
+    m_board = new DrawBoardView(m_boardPage);
+    m_board->setGeometry(Units::rect(CardLeft, CardTop, 10 * TileSize, 8 * BoardRowHeight));
+
+    m_spanHeading = Controls::label(m_boardPage, Text::spanHeading(), PanelLeft, CardTop, PanelWidth, 264, Heading);
+    m_spanButtons = new QButtonGroup(this);
+    for (DrawBoard::Span span : {DrawBoard::Span::Last10, DrawBoard::Span::Last100, DrawBoard::Span::All}) {
+        const int i = spanIndex(span);
+        QPushButton* choice = Controls::button(m_boardPage, Text::span(span), PanelLeft + 1056 * i, CardTop + 300,
+                                               1008, ButtonHeight, 9, true);
+        choice->setCheckable(true);
+        choice->setStyleSheet(choice->styleSheet() +
+                              QStringLiteral("QPushButton:checked { background-color: #ffd700; border-style: inset; }"));
+        m_spanButtons->addButton(choice, i);
+        m_spanChoices[std::size_t(i)] = choice;
+        connect(choice, &QPushButton::clicked, this, [this, span] { showSpan(span); });
+    }
+    const Controls::TextLook wrapped{9, Palette::Yellow, true, false, Qt::AlignLeft | Qt::AlignTop, true};
+    Controls::TextLook list = wrapped;
+    list.color = Palette::LightGrey;
+    m_counted = Controls::label(m_boardPage, QString(), PanelLeft, 900, PanelWidth, 660, wrapped);
+    m_mostHeading = Controls::label(m_boardPage, Text::mostHeading(), PanelLeft, 1620, PanelWidth, 264, Heading);
+    m_most = Controls::label(m_boardPage, QString(), PanelLeft, 1884, PanelWidth, 672, list);
+    m_leastHeading = Controls::label(m_boardPage, Text::leastHeading(), PanelLeft, 2604, PanelWidth, 264, Heading);
+    m_least = Controls::label(m_boardPage, QString(), PanelLeft, 2868, PanelWidth, 672, list);
+    m_truth = Controls::label(m_boardPage, Text::truth(), PanelLeft, 3648, PanelWidth, 1320, wrapped);
+    // What the shades stand for, under the board.
+    m_shades = Controls::label(m_boardPage, QString(), CardLeft, CardTop + 8 * BoardRowHeight + 84, 10 * TileSize, 288,
+                               list);
+}
+
+void frmRecall::buildCreditsPage()
+{
+    m_creditsPage = new QWidget(this);
+    m_creditsPage->setGeometry(Units::rect(0, PageTop, Width, PageHeight));
+    m_creditsChart = new CreditsChart(m_creditsPage);
+    m_creditsChart->setGeometry(Units::rect(CardLeft, CardTop, Width - 2 * CardLeft, NavigationTop + ButtonHeight - CardTop));
+}
+
+void frmRecall::buildButtons()
+{
+    m_viewButtons = new QButtonGroup(this);
+    const std::array<QString, 3> captions = {Text::gameView(), Text::boardView(), Text::creditsView()};
+    for (int i = 0; i < 3; ++i) {
+        QPushButton* choice = Controls::button(this, captions[std::size_t(i)], CardLeft + 1236 * i, BottomTop, 1176,
+                                               ButtonHeight, 9, true);
+        choice->setCheckable(true);
+        choice->setStyleSheet(choice->styleSheet() +
+                              QStringLiteral("QPushButton:checked { background-color: #ffd700; border-style: inset; }"));
+        m_viewButtons->addButton(choice, i);
+        m_viewChoices[std::size_t(i)] = choice;
+        connect(choice, &QPushButton::clicked, this, [this, i] { showView(View(i)); });
+    }
+    m_doneButton = Controls::button(this, Text::done(), Width - CardLeft - 1176, BottomTop, 1176, ButtonHeight, 9, true);
+    connect(m_doneButton, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void frmRecall::addKeys()
+{
+    // The arrows and the page keys step through the games from wherever the keyboard is on the
+    // screen; Home and End go to the first and the last.
+    const std::array<std::pair<Qt::Key, bool (GameStepper::*)()>, 6> keys = {{
+        {Qt::Key_Left, &GameStepper::back},
+        {Qt::Key_PageUp, &GameStepper::back},
+        {Qt::Key_Right, &GameStepper::forth},
+        {Qt::Key_PageDown, &GameStepper::forth},
+        {Qt::Key_Home, &GameStepper::first},
+        {Qt::Key_End, &GameStepper::last},
+    }};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto [key, move] = keys[i];
+        m_stepKeys[i] = new QShortcut(QKeySequence(key), this);
+        connect(m_stepKeys[i], &QShortcut::activated, this, [this, move] { step(move); });
+    }
+}
+
+void frmRecall::nameControls()
+{
+    const std::vector<std::pair<QObject*, const char*>> named = {
+        {this, "frmRecall"},           {m_title, "lblTitle"},         {m_empty, "lblNoGames"},
+        {m_gamePage, "fraGame"},       {m_status, "lblDrawing"},      {m_hitCount, "hitsshow"},
+        {m_hitsWord, "hitsshowit"},    {m_ballsHeading, "lblBalls"},  {m_firstButton, "cmdFirst"},
+        {m_backButton, "cmdPrevious"}, {m_position, "lblPosition"},   {m_forthButton, "cmdNext"},
+        {m_lastButton, "cmdLast"},     {m_boardPage, "fraBoard"},     {m_board, "picBoard"},
+        {m_spanHeading, "lblSpan"},    {m_counted, "lblExpected"},    {m_mostHeading, "lblMostHeading"},
+        {m_most, "lblMost"},           {m_leastHeading, "lblLeastHeading"}, {m_least, "lblLeast"},
+        {m_shades, "lblShades"},        {m_truth, "lblChance"},        {m_creditsPage, "fraCredits"}, {m_creditsChart, "picCredits"},
+        {m_doneButton, "cmdDone"}};
+    for (const auto& [control, name] : named)
+        control->setObjectName(QLatin1String(name));
+    static const char* const figureNames[] = {"lblDate", "lblVariant", "lblSpots", "lblBet",
+                                              "lblHits", "lblWin", "lblCredits", "lblPlayedBy"};
+    for (std::size_t line = 0; line < m_figures.size(); ++line) {
+        m_figures[line]->setObjectName(QLatin1String(figureNames[line]));
+        m_figureNames[line]->setObjectName(QLatin1String(figureNames[line]) + QLatin1String("Name"));
+        // The screen reader hears each figure with its name.
+        m_figures[line]->setAccessibleName(Text::figureName(int(line)));
+    }
+    for (int n = 1; n <= 80; ++n)
+        m_tiles[n]->setObjectName(QStringLiteral("Image1(%1)").arg(n));
+    for (int i = 0; i < 20; ++i)
+        m_balls[i]->setObjectName(QStringLiteral("imgBall(%1)").arg(i + 1));
+    static const char* const spanNames[] = {"cmdLast10", "cmdLast100", "cmdAll"};
+    static const char* const viewNames[] = {"cmdGame", "cmdBoard", "cmdCredits"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        m_spanChoices[i]->setObjectName(QLatin1String(spanNames[i]));
+        m_viewChoices[i]->setObjectName(QLatin1String(viewNames[i]));
+    }
+    // A button is heard by its caption without the access key's mark.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAccessibleName(button->text().remove(QLatin1Char('&')));
+}
+
+void frmRecall::orderTabs()
+{
+    std::vector<QWidget*> order = {m_firstButton, m_backButton, m_forthButton, m_lastButton};
+    order.insert(order.end(), m_spanChoices.begin(), m_spanChoices.end());
+    order.insert(order.end(), {m_board, m_creditsChart});
+    order.insert(order.end(), m_viewChoices.begin(), m_viewChoices.end());
+    order.push_back(m_doneButton);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// ---- The views ----------------------------------------------------------------------------------
+
+void frmRecall::showView(View view)
+{
+    m_view = view;
+    const bool games = !m_games.isEmpty();
+    m_empty->setVisible(!games);
+    m_gamePage->setVisible(games && view == View::Game);
+    m_boardPage->setVisible(games && view == View::Board);
+    m_creditsPage->setVisible(games && view == View::Credits);
+    for (QPushButton* choice : m_viewChoices)
+        choice->setVisible(games);
+    for (QShortcut* key : m_stepKeys)
+        key->setEnabled(games && view == View::Game);
+    if (!games) {
+        m_doneButton->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_viewChoices[std::size_t(view)]->setChecked(true);
+    // Each view is made when first shown, so that opening costs only the game shown.
+    switch (view) {
+    case View::Game:
+        showGame();
+        break;
+    case View::Board:
+        showBoard();
+        break;
+    case View::Credits:
+        if (!m_creditsShown) {
+            m_creditsChart->setSeries(creditsSeries(m_games));
+            m_creditsShown = true;
+        }
+        break;
+    }
+}
+
+void frmRecall::step(bool (GameStepper::*move)())
+{
+    if ((m_stepper.*move)())
+        showGame();
+}
+
+void frmRecall::showGame()
+{
+    const qsizetype index = m_stepper.index();
+    if (index < 0)
+        return;
+    const PlayedGame& game = m_games[index];
+    for (int n = 1; n <= 80; ++n) {
+        const QString picture = RecallCard::tilePicture(game, n);
+        m_tiles[n]->setPicture(picture);
+        m_tiles[n]->setAccessibleName(tileName(n, picture));
+    }
+    for (int i = 0; i < 20; ++i) {
+        const int ball = game.balls[std::size_t(i)];
+        const QString picture = RecallCard::tilePicture(game, ball);
+        m_balls[i]->setPicture(picture);
+        m_balls[i]->setAccessibleName(Text::ball(i + 1, tileName(ball, picture)));
+    }
+    Controls::setCaption(m_status, RecallCard::status(game));
+    Controls::setCaption(m_hitCount, QString::number(game.hits));
+    const std::array<QString, 8> figures = {timeText(game.time),
+                                            game.variant,
+                                            QString::number(game.picks.size()),
+                                            QString::number(game.bet),
+                                            QString::number(game.hits),
+                                            QString::number(game.win),
+                                            QString::number(game.creditsAfter),
+                                            Text::byAutoPlay(game.autoPlay)};
+    for (std::size_t line = 0; line < figures.size(); ++line)
+        Controls::setCaption(m_figures[line], figures[line]);
+    Controls::setCaption(m_position, Text::position(index + 1, m_games.size()));
+    // The buttons that can do nothing more go away; the keyboard on one of them goes first to
+    // the way still open.
+    const bool atFirst = m_stepper.atFirst();
+    const bool atLast = m_stepper.atLast();
+    const std::array<std::pair<QPushButton*, bool>, 4> offered = {
+        {{m_firstButton, !atFirst}, {m_backButton, !atFirst}, {m_forthButton, !atLast}, {m_lastButton, !atLast}}};
+    for (const auto& [button, on] : offered) {
+        if (on)
+            button->setEnabled(true);
+    }
+    QWidget* focus = focusWidget();
+    bool focusGoes = !focus;
+    for (const auto& [button, on] : offered)
+        focusGoes = focusGoes || (!on && focus == button);
+    if (focusGoes)
+        (atFirst ? (atLast ? static_cast<QWidget*>(m_doneButton) : m_forthButton) : m_backButton)
+            ->setFocus(Qt::OtherFocusReason);
+    for (const auto& [button, on] : offered) {
+        if (!on)
+            button->setEnabled(false);
+    }
+}
+
+void frmRecall::showSpan(DrawBoard::Span span)
+{
+    m_span = span;
+    if (m_view == View::Board)
+        showBoard();
+}
+
+void frmRecall::showBoard()
+{
+    std::optional<DrawBoard>& kept = m_boards[std::size_t(spanIndex(m_span))];
+    if (!kept)
+        kept = drawBoard(m_games, m_span);
+    const DrawBoard& board = *kept;
+    m_spanChoices[std::size_t(spanIndex(m_span))]->setChecked(true);
+    m_board->setBoard(board);
+    Controls::setCaption(m_counted, Text::counted(board.games, expectedText(board.expected())));
+    const auto list = [&board](const QList<int>& numbers) {
+        QString text;
+        for (int n : numbers) {
+            const QString one = Text::listed(n, board.drawn[std::size_t(n)]);
+            text = text.isEmpty() ? one : Text::listNext(text, one);
+        }
+        return text;
+    };
+    Controls::setCaption(m_most, list(board.most));
+    Controls::setCaption(m_least, list(board.least));
+    Controls::setCaption(m_shades, Text::shades(board.lowest, board.highest));
+}

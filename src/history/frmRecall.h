@@ -1,0 +1,104 @@
+#pragma once
+
+#include "DrawBoard.h"
+#include "GameStepper.h"
+
+#include "core/PlayedGame.h"
+#include "widgets/ModalScreen.h"
+
+#include <QList>
+
+#include <array>
+#include <optional>
+
+class CreditsChart;
+class DrawBoardView;
+class PictureBox;
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QShortcut;
+
+// Game recall, modal over the game screen: the kept games of the player one at a time, opening on
+// the last (its card as it was when the game ended, the twenty balls in the order drawn and its
+// figures), the board of the draws and the chart of the credits. Escape and the window's close
+// leave as Done does.
+class frmRecall : public ModalScreen
+{
+    Q_OBJECT
+public:
+    enum class View { Game, Board, Credits };
+
+    // games: the player's kept games, oldest first.
+    frmRecall(QWidget* owner, const QList<PlayedGame>& games);
+
+    // Opens a fresh recall modal over owner; it deletes itself when closed.
+    static frmRecall* open(QWidget* owner, const QList<PlayedGame>& games);
+
+    View view() const { return m_view; }
+    void showView(View view);
+    // The game shown, 0 the oldest; -1 with no games.
+    qsizetype shownGame() const { return m_stepper.index(); }
+    DrawBoard::Span span() const { return m_span; }
+    void showSpan(DrawBoard::Span span);
+
+private:
+    void buildGamePage();
+    void buildBoardPage();
+    void buildCreditsPage();
+    void buildButtons();
+    void addKeys();
+    void nameControls();
+    void orderTabs();
+
+    void step(bool (GameStepper::*move)());
+    void showGame();
+    void showBoard();
+
+    QList<PlayedGame> m_games;
+    GameStepper m_stepper;
+    View m_view = View::Game;
+    DrawBoard::Span m_span = DrawBoard::Span::Last100;
+    // The boards counted so far, by span: counted when first shown.
+    std::array<std::optional<DrawBoard>, 3> m_boards;
+    bool m_creditsShown = false;
+
+    QLabel* m_title;
+    QLabel* m_empty;
+
+    QWidget* m_gamePage;
+    std::array<PictureBox*, 81> m_tiles{};  // 1..80
+    QLabel* m_status;
+    QLabel* m_hitCount;
+    QLabel* m_hitsWord;
+    std::array<QLabel*, 8> m_figureNames{};
+    std::array<QLabel*, 8> m_figures{};
+    QLabel* m_ballsHeading;
+    std::array<PictureBox*, 20> m_balls{};
+    QPushButton* m_firstButton;
+    QPushButton* m_backButton;
+    QLabel* m_position;
+    QPushButton* m_forthButton;
+    QPushButton* m_lastButton;
+
+    QWidget* m_boardPage;
+    DrawBoardView* m_board;
+    QLabel* m_spanHeading;
+    QButtonGroup* m_spanButtons;
+    std::array<QPushButton*, 3> m_spanChoices{};
+    QLabel* m_counted;
+    QLabel* m_mostHeading;
+    QLabel* m_most;
+    QLabel* m_leastHeading;
+    QLabel* m_least;
+    QLabel* m_shades;
+    QLabel* m_truth;
+
+    QWidget* m_creditsPage;
+    CreditsChart* m_creditsChart;
+
+    QButtonGroup* m_viewButtons;
+    std::array<QPushButton*, 3> m_viewChoices{};
+    QPushButton* m_doneButton;
+    std::array<QShortcut*, 6> m_stepKeys{};
+};

@@ -1,0 +1,140 @@
+#include "KeptGames.h"
+
+#include "history/CreditsSeries.h"
+#include "history/DrawBoard.h"
+#include "history/GameStepper.h"
+
+#include <QTest>
+
+#include <numeric>
+
+Q_DECLARE_METATYPE(DrawBoard::Span)
+
+using namespace KeptGames;
+
+namespace {
+
+QList<int> run(int first, int count)
+{
+    QList<int> numbers(count);
+    std::iota(numbers.begin(), numbers.end(), first);
+    return numbers;
+}
+
+PlayedGame settled(int bet, qint64 win, qint64 creditsAfter)
+{
+    PlayedGame game;
+    game.bet = bet;
+    game.win = win;
+    game.creditsAfter = creditsAfter;
+    return game;
+}
+
+} // namespace
+
+class TestHistoryRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The counts of each number over the last 10, 100 or all games, the lists of ten in their
+    // order (ties: the lower number first) and the quarter of the games expected.
+    void theBoardCountsTheGamesOfItsSpan_data()
+    {
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<DrawBoard::Span>("span");
+        QTest::addColumn<int>("games");
+        QTest::addColumn<QList<int>>("drawnOf1_21_41_61");
+        QTest::addColumn<QList<int>>("most");
+        QTest::addColumn<QList<int>>("least");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("last 10") << 150 << DrawBoard::Span::Last10 << 10 << QList<int>{0, 0, 10, 0} << run(41, 10)
+                                 << run(1, 10) << 2.5;
+        QTest::newRow("last 100") << 150 << DrawBoard::Span::Last100 << 100 << QList<int>{0, 90, 10, 0}
+                                  << run(21, 10) << run(1, 10) << 25.0;
+        QTest::newRow("all") << 150 << DrawBoard::Span::All << 150 << QList<int>{50, 90, 10, 0} << run(21, 10)
+                             << run(61, 10) << 37.5;
+        // Fewer kept than the span: every one counts.
+        QTest::newRow("last 100 of 60") << 60 << DrawBoard::Span::Last100 << 60 << QList<int>{50, 10, 0, 0}
+                                        << run(1, 10) << run(41, 10) << 15.0;
+    }
+    void theBoardCountsTheGamesOfItsSpan()
+    {
+        QFETCH(int, kept);
+        QFETCH(DrawBoard::Span, span);
+        QFETCH(int, games);
+        QFETCH(QList<int>, drawnOf1_21_41_61);
+        QFETCH(QList<int>, most);
+        QFETCH(QList<int>, least);
+        QFETCH(double, expected);
+        const DrawBoard board = drawBoard(threeEras().mid(0, kept), span);
+        QCOMPARE(board.games, games);
+        QCOMPARE((QList<int>{board.drawn[1], board.drawn[21], board.drawn[41], board.drawn[61]}), drawnOf1_21_41_61);
+        QCOMPARE(board.most, most);
+        QCOMPARE(board.least, least);
+        QCOMPARE(board.expected(), expected);
+        QCOMPARE(board.highest, *std::max_element(drawnOf1_21_41_61.begin(), drawnOf1_21_41_61.end()));
+        QCOMPARE(board.lowest, 0);
+        // Every game draws twenty numbers once each.
+        QCOMPARE(std::accumulate(board.drawn.begin(), board.drawn.end(), 0), 20 * games);
+    }
+
+    // Among numbers drawn unequally the lists follow the counts, not the numbers.
+    void theListsFollowTheCounts()
+    {
+        QList<PlayedGame> history;
+        for (int first : {61, 1, 61, 30, 61, 1})  // 61..80 three times, 1..20 twice, 30..49 once
+            history.append(drawingFrom(first));
+        const DrawBoard board = drawBoard(history, DrawBoard::Span::All);
+        QCOMPARE(board.most, run(61, 10));
+        QCOMPARE(board.least, (QList<int>{21, 22, 23, 24, 25, 26, 27, 28, 29, 50}));
+        QCOMPARE(board.drawn[20], 2);
+        QCOMPARE(board.drawn[30], 1);
+        QCOMPARE(board.highest, 3);
+        history.append(drawingFrom(21));  // now every number is drawn
+        history.append(drawingFrom(50));
+        QCOMPARE(drawBoard(history, DrawBoard::Span::All).lowest, 1);
+    }
+
+    // A loan shows where a game began with more than the game before left: 390 left, then a game of
+    // bet 5 that won 10 and left 475 began with 470, so 80 came in between.
+    void theCreditsMarkEachLoan()
+    {
+        const QList<PlayedGame> history = {settled(5, 0, 395), settled(5, 0, 390), settled(5, 10, 475),
+                                           settled(8, 40, 507), settled(2, 0, 2), settled(4, 0, 78)};
+        const QList<CreditsPoint> series = creditsSeries(history);
+        QList<qint64> credits, borrowed;
+        for (const CreditsPoint& point : series) {
+            credits << point.credits;
+            borrowed << point.borrowed;
+        }
+        QCOMPARE(credits, (QList<qint64>{395, 390, 475, 507, 2, 78}));
+        // The win of the fourth is no loan; the fifth began with less than was left (another
+        // player's record, a cleared file): no loan either; the last began with 82 after 2.
+        QCOMPARE(borrowed, (QList<qint64>{0, 0, 80, 0, 0, 80}));
+        QVERIFY(creditsSeries({}).isEmpty());
+    }
+
+    void theStepperGoesBackAndForthWithinTheGames()
+    {
+        GameStepper none(0);
+        QCOMPARE(none.index(), -1);
+        QVERIFY(!none.back() && !none.forth() && !none.first() && !none.last());
+        QCOMPARE(none.index(), -1);
+
+        GameStepper stepper(3);
+        QCOMPARE(stepper.index(), 2);  // on the last
+        QVERIFY(stepper.atLast() && !stepper.forth());
+        QVERIFY(stepper.back() && stepper.back());
+        QCOMPARE(stepper.index(), 0);
+        QVERIFY(stepper.atFirst() && !stepper.back() && !stepper.first());
+        QVERIFY(stepper.last());
+        QCOMPARE(stepper.index(), 2);
+        QVERIFY(stepper.first());
+        QVERIFY(stepper.forth());
+        QCOMPARE(stepper.index(), 1);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestHistoryRules)
+#include "test_history_rules.moc"
