@@ -14,10 +14,11 @@
 #include <thread>
 
 // Saves files away from the screens' thread, so that a save never holds up a count-up or the next
-// game. Saves are carried out one at a time, in the order asked: a file asked for before another
-// is on the disk before it. A replacement is atomic (SafeFile::replace), and bytes not yet written
-// for a file are replaced by newer bytes for it, in the older save's place. Added lines
-// (SafeFile::append) are never merged or dropped.
+// game. Saves are carried out one at a time, in the order asked. A replacement is atomic
+// (SafeFile::replace); newer bytes for a file whose replacement still waits take its bytes, in its
+// place, so they reach the disk sooner than asked, never later. Added lines (SafeFile::append)
+// keep their own place, never merged or dropped: lines asked after a replacement of another file
+// are on the disk only once that replacement is.
 class BackgroundWriter : public QObject
 {
     Q_OBJECT
