@@ -231,6 +231,14 @@
     </message>
 </context>
 <context>
+    <name>HistoryFile</name>
+    <message>
+        <location filename="../src/core/HistoryFile.cpp" line="235"/>
+        <source>its first line names no history this game reads</source>
+        <translation>seine erste Zeile nennt keinen Spielverlauf, den dieses Spiel liest</translation>
+    </message>
+</context>
+<context>
     <name>HitsAgainstOdds</name>
     <message>
         <location filename="../src/stats/HitsAgainstOdds.cpp" line="19"/>
@@ -419,57 +427,57 @@
 <context>
     <name>PlayerFiles</name>
     <message>
-        <location filename="../src/players/PlayerFiles.cpp" line="44"/>
+        <location filename="../src/players/PlayerFiles.cpp" line="48"/>
         <source>the copy did not read back as the original</source>
         <translation>die Kopie stimmte beim Nachlesen nicht mit dem Original überein</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerFiles.cpp" line="86"/>
+        <location filename="../src/players/PlayerFiles.cpp" line="90"/>
         <source>Your Players Cannot Be Kept</source>
         <translation>Ihre Spieler können nicht gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerFiles.cpp" line="92"/>
+        <location filename="../src/players/PlayerFiles.cpp" line="96"/>
         <source>There is no folder to keep your players in: %1.</source>
         <translation>Es gibt keinen Ordner, in dem Ihre Spieler gespeichert werden können: %1.</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerFiles.cpp" line="93"/>
+        <location filename="../src/players/PlayerFiles.cpp" line="97"/>
         <source>Your players are kept in %1, but %2.</source>
         <translation>Ihre Spieler werden in %1 gespeichert, aber %2.</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerFiles.cpp" line="94"/>
+        <location filename="../src/players/PlayerFiles.cpp" line="98"/>
         <source><byte value="xd"/>You can play, but nothing is saved until that is mended.</source>
         <translation><byte value="xd"/>Sie können spielen, aber es wird nichts gespeichert, bis das behoben ist.</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerFiles.cpp" line="99"/>
+        <location filename="../src/players/PlayerFiles.cpp" line="103"/>
         <source>Your Players Are Kept Elsewhere</source>
         <translation>Ihre Spieler werden anderswo gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerFiles.cpp" line="105"/>
+        <location filename="../src/players/PlayerFiles.cpp" line="109"/>
         <source>The game is installed in %1, where it keeps no files, so your players are kept in %2 from now on.</source>
         <translation>Das Spiel ist in %1 installiert, wo es keine Dateien ablegt, daher werden Ihre Spieler ab jetzt in %2 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerFiles.cpp" line="107"/>
+        <location filename="../src/players/PlayerFiles.cpp" line="111"/>
         <source>The program&apos;s folder %1 cannot be written, so your players are kept in %2 from now on.</source>
         <translation>In den Ordner des Programms %1 kann nicht geschrieben werden, daher werden Ihre Spieler ab jetzt in %2 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerFiles.cpp" line="111"/>
+        <location filename="../src/players/PlayerFiles.cpp" line="115"/>
         <source>Their files have been copied there.</source>
         <translation>Ihre Dateien wurden dorthin kopiert.</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerFiles.cpp" line="113"/>
+        <location filename="../src/players/PlayerFiles.cpp" line="117"/>
         <source>These files have been copied there: %1.</source>
         <translation>Diese Dateien wurden dorthin kopiert: %1.</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerFiles.cpp" line="116"/>
+        <location filename="../src/players/PlayerFiles.cpp" line="120"/>
         <source>These could not be copied (%1) and stay where they were for now: %2.<byte value="xd"/>The next start tries again.</source>
         <translation>Diese konnten nicht kopiert werden (%1) und bleiben vorerst, wo sie waren: %2.<byte value="xd"/>Beim nächsten Start wird es erneut versucht.</translation>
     </message>
@@ -477,17 +485,17 @@
 <context>
     <name>PlayerNames</name>
     <message>
-        <location filename="../src/players/PlayerNames.cpp" line="39"/>
+        <location filename="../src/players/PlayerNames.cpp" line="42"/>
         <source>Player Name Not Accepted</source>
         <translation>Spielername nicht angenommen</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerNames.cpp" line="45"/>
+        <location filename="../src/players/PlayerNames.cpp" line="48"/>
         <source>That name is too long to be a player name.<byte value="xd"/>Please choose a shorter name.</source>
         <translation>Dieser Name ist zu lang für einen Spielernamen.<byte value="xd"/>Bitte wählen Sie einen kürzeren Namen.</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerNames.cpp" line="47"/>
+        <location filename="../src/players/PlayerNames.cpp" line="50"/>
         <source>That name cannot be used as a player name.<byte value="xd"/>A player name cannot contain %1.</source>
         <translation>Dieser Name kann nicht als Spielername verwendet werden.<byte value="xd"/>Ein Spielername darf kein %1 enthalten.</translation>
     </message>
@@ -500,37 +508,37 @@
 <context>
     <name>PlayerSelection</name>
     <message>
-        <location filename="../src/players/PlayerSelection.cpp" line="64"/>
+        <location filename="../src/players/PlayerSelection.cpp" line="69"/>
         <source>The Record Could Not Be Brought Along</source>
         <translation>Der Spielstand konnte nicht mitgenommen werden</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerSelection.cpp" line="65"/>
+        <location filename="../src/players/PlayerSelection.cpp" line="70"/>
         <source>The record of %1 is still in %2 and could not be copied to %3 (%4).<byte value="xd"/>%1 has not been selected; the next start tries again.</source>
         <translation>Der Spielstand von %1 liegt noch in %2 und konnte nicht nach %3 kopiert werden (%4).<byte value="xd"/>%1 wurde nicht gewählt; beim nächsten Start wird es erneut versucht.</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerSelection.cpp" line="68"/>
+        <location filename="../src/players/PlayerSelection.cpp" line="73"/>
         <source>it could not be read there</source>
         <translation>er konnte dort nicht gelesen werden</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerSelection.cpp" line="80"/>
+        <location filename="../src/players/PlayerSelection.cpp" line="85"/>
         <source>The Record Could Not Be Read</source>
         <translation>Der Spielstand konnte nicht gelesen werden</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerSelection.cpp" line="81"/>
+        <location filename="../src/players/PlayerSelection.cpp" line="86"/>
         <source>The record of %1 in %2 could not be read (%3), and it could not be kept aside (%4).<byte value="xd"/>The file has been left as it is, and %1 has not been selected.</source>
         <translation>Der Spielstand von %1 in %2 konnte nicht gelesen werden (%3), und er konnte nicht beiseitegelegt werden (%4).<byte value="xd"/>Die Datei wurde unverändert gelassen, und %1 wurde nicht gewählt.</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerSelection.cpp" line="90"/>
+        <location filename="../src/players/PlayerSelection.cpp" line="95"/>
         <source>A Damaged Record Was Kept</source>
         <translation>Ein beschädigter Spielstand wurde aufbewahrt</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerSelection.cpp" line="91"/>
+        <location filename="../src/players/PlayerSelection.cpp" line="96"/>
         <source>The record of %1 could not be read (%2).<byte value="xd"/>The file has been kept as %3.<byte value="xd"/>%1 starts again with a new record.</source>
         <translation>Der Spielstand von %1 konnte nicht gelesen werden (%2).<byte value="xd"/>Die Datei wurde als %3 aufbewahrt.<byte value="xd"/>%1 beginnt mit einem neuen Spielstand.</translation>
     </message>
@@ -551,32 +559,62 @@
 <context>
     <name>ProgramState</name>
     <message>
-        <location filename="../src/core/ProgramState.cpp" line="31"/>
+        <location filename="../src/core/ProgramState.cpp" line="32"/>
         <source>The Record Was Not Saved</source>
         <translation>Der Spielstand wurde nicht gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/core/ProgramState.cpp" line="35"/>
+        <location filename="../src/core/ProgramState.cpp" line="33"/>
+        <source>The History Was Not Saved</source>
+        <translation>Der Spielverlauf wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ProgramState.cpp" line="37"/>
         <source>Your record could not be saved to %1:<byte value="xd"/>%2</source>
         <translation>Ihr Spielstand konnte nicht in %1 gespeichert werden:<byte value="xd"/>%2</translation>
     </message>
     <message>
-        <location filename="../src/core/ProgramState.cpp" line="77"/>
+        <location filename="../src/core/ProgramState.cpp" line="50"/>
+        <source>The History Could Not Be Read</source>
+        <translation>Der Spielverlauf konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ProgramState.cpp" line="51"/>
+        <source>The game history of %1 in %2 could not be read (%3), and it could not be kept aside (%4).<byte value="xd"/>The file has been left as it is; your record is not touched by this.</source>
+        <translation>Der Spielverlauf von %1 in %2 konnte nicht gelesen werden (%3) und konnte nicht beiseitegelegt werden (%4).<byte value="xd"/>Die Datei bleibt, wie sie ist; Ihr Spielstand ist davon nicht berührt.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ProgramState.cpp" line="58"/>
+        <source>A Damaged History Was Kept</source>
+        <translation>Ein beschädigter Spielverlauf wurde aufbewahrt</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ProgramState.cpp" line="59"/>
+        <source>The game history of %1 in %2 could not be read (%3).<byte value="xd"/>The file has been kept as %4.<byte value="xd"/>The history starts again with the next game; your record is not touched by this.</source>
+        <translation>Der Spielverlauf von %1 in %2 konnte nicht gelesen werden (%3).<byte value="xd"/>Die Datei wurde als %4 aufbewahrt.<byte value="xd"/>Der Spielverlauf beginnt mit dem nächsten Spiel neu; Ihr Spielstand ist davon nicht berührt.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ProgramState.cpp" line="105"/>
         <source><byte value="xd"/><byte value="xd"/>Your game goes on; it will be saved again when you leave the game or quit.</source>
         <translation><byte value="xd"/><byte value="xd"/>Ihr Spiel geht weiter; der Spielstand wird erneut gespeichert, wenn Sie den Spielschein verlassen oder das Spiel beenden.</translation>
     </message>
     <message>
-        <location filename="../src/core/ProgramState.cpp" line="135"/>
+        <location filename="../src/core/ProgramState.cpp" line="178"/>
+        <source>Your game history could not be saved to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Your game goes on, and your record is saved apart from the history; the games after this one are added to the history once it can be written again.</source>
+        <translation>Ihr Spielverlauf konnte nicht in %1 gespeichert werden:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Ihr Spiel geht weiter, und Ihr Spielstand wird getrennt vom Spielverlauf gespeichert; die Spiele nach diesem kommen in den Spielverlauf, sobald er wieder geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ProgramState.cpp" line="184"/>
         <source><byte value="xd"/><byte value="xd"/>Your game goes on; it will be saved again after the next game, and when you leave the game or quit.</source>
         <translation><byte value="xd"/><byte value="xd"/>Ihr Spiel geht weiter; der Spielstand wird nach dem nächsten Spiel erneut gespeichert und auch, wenn Sie den Spielschein verlassen oder das Spiel beenden.</translation>
     </message>
     <message>
-        <location filename="../src/core/ProgramState.cpp" line="143"/>
+        <location filename="../src/core/ProgramState.cpp" line="193"/>
         <source>Choose another player without saving it?</source>
         <translation>Einen anderen Spieler wählen, ohne den Spielstand zu speichern?</translation>
     </message>
     <message>
-        <location filename="../src/core/ProgramState.cpp" line="149"/>
+        <location filename="../src/core/ProgramState.cpp" line="199"/>
         <source>Quit without saving it?</source>
         <translation>Spiel beenden, ohne den Spielstand zu speichern?</translation>
     </message>
@@ -605,12 +643,12 @@
 <context>
     <name>Round</name>
     <message>
-        <location filename="../src/game/Round.cpp" line="30"/>
+        <location filename="../src/game/Round.cpp" line="34"/>
         <source>Good Luck!</source>
         <translation>Viel Glück!</translation>
     </message>
     <message>
-        <location filename="../src/game/Round.cpp" line="296"/>
+        <location filename="../src/game/Round.cpp" line="302"/>
         <source>Drawing Keno Ball Number  %1</source>
         <translation>Ziehung der Kugel Nummer  %1</translation>
     </message>
@@ -643,12 +681,12 @@
         <translation>es ist größer als %1</translation>
     </message>
     <message>
-        <location filename="../src/system/SafeFile.cpp" line="302"/>
+        <location filename="../src/system/SafeFile.cpp" line="349"/>
         <source>the name of the kept file would be too long</source>
         <translation>der Name der aufbewahrten Datei wäre zu lang</translation>
     </message>
     <message>
-        <location filename="../src/system/SafeFile.cpp" line="309"/>
+        <location filename="../src/system/SafeFile.cpp" line="356"/>
         <source>too many damaged copies are kept already</source>
         <translation>es werden schon zu viele beschädigte Kopien aufbewahrt</translation>
     </message>
@@ -879,7 +917,7 @@
 <context>
     <name>frmCard</name>
     <message>
-        <location filename="../src/game/frmCard.cpp" line="201"/>
+        <location filename="../src/game/frmCard.cpp" line="220"/>
         <source>Wins %1
 %2</source>
         <extracomment>%1 the chance of any win, %2 what the table pays back</extracomment>

@@ -231,6 +231,14 @@
     </message>
 </context>
 <context>
+    <name>HistoryFile</name>
+    <message>
+        <location filename="../src/core/HistoryFile.cpp" line="235"/>
+        <source>its first line names no history this game reads</source>
+        <translation>su primera línea no nombra ningún historial que este juego lea</translation>
+    </message>
+</context>
+<context>
     <name>HitsAgainstOdds</name>
     <message>
         <location filename="../src/stats/HitsAgainstOdds.cpp" line="19"/>
@@ -419,57 +427,57 @@
 <context>
     <name>PlayerFiles</name>
     <message>
-        <location filename="../src/players/PlayerFiles.cpp" line="44"/>
+        <location filename="../src/players/PlayerFiles.cpp" line="48"/>
         <source>the copy did not read back as the original</source>
         <translation>la copia no coincidía con el original al volver a leerla</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerFiles.cpp" line="86"/>
+        <location filename="../src/players/PlayerFiles.cpp" line="90"/>
         <source>Your Players Cannot Be Kept</source>
         <translation>No se pueden guardar tus jugadores</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerFiles.cpp" line="92"/>
+        <location filename="../src/players/PlayerFiles.cpp" line="96"/>
         <source>There is no folder to keep your players in: %1.</source>
         <translation>No hay ninguna carpeta donde guardar tus jugadores: %1.</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerFiles.cpp" line="93"/>
+        <location filename="../src/players/PlayerFiles.cpp" line="97"/>
         <source>Your players are kept in %1, but %2.</source>
         <translation>Tus jugadores se guardan en %1, pero %2.</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerFiles.cpp" line="94"/>
+        <location filename="../src/players/PlayerFiles.cpp" line="98"/>
         <source><byte value="xd"/>You can play, but nothing is saved until that is mended.</source>
         <translation><byte value="xd"/>Puedes jugar, pero no se guardará nada hasta que se arregle.</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerFiles.cpp" line="99"/>
+        <location filename="../src/players/PlayerFiles.cpp" line="103"/>
         <source>Your Players Are Kept Elsewhere</source>
         <translation>Tus jugadores se guardan en otro sitio</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerFiles.cpp" line="105"/>
+        <location filename="../src/players/PlayerFiles.cpp" line="109"/>
         <source>The game is installed in %1, where it keeps no files, so your players are kept in %2 from now on.</source>
         <translation>El juego está instalado en %1, donde no guarda archivos, así que a partir de ahora tus jugadores se guardan en %2.</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerFiles.cpp" line="107"/>
+        <location filename="../src/players/PlayerFiles.cpp" line="111"/>
         <source>The program&apos;s folder %1 cannot be written, so your players are kept in %2 from now on.</source>
         <translation>No se puede escribir en la carpeta del programa %1, así que a partir de ahora tus jugadores se guardan en %2.</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerFiles.cpp" line="111"/>
+        <location filename="../src/players/PlayerFiles.cpp" line="115"/>
         <source>Their files have been copied there.</source>
         <translation>Sus archivos se han copiado allí.</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerFiles.cpp" line="113"/>
+        <location filename="../src/players/PlayerFiles.cpp" line="117"/>
         <source>These files have been copied there: %1.</source>
         <translation>Estos archivos se han copiado allí: %1.</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerFiles.cpp" line="116"/>
+        <location filename="../src/players/PlayerFiles.cpp" line="120"/>
         <source>These could not be copied (%1) and stay where they were for now: %2.<byte value="xd"/>The next start tries again.</source>
         <translation>Estos no se han podido copiar (%1) y de momento se quedan donde estaban: %2.<byte value="xd"/>El próximo inicio lo intentará de nuevo.</translation>
     </message>
@@ -477,17 +485,17 @@
 <context>
     <name>PlayerNames</name>
     <message>
-        <location filename="../src/players/PlayerNames.cpp" line="39"/>
+        <location filename="../src/players/PlayerNames.cpp" line="42"/>
         <source>Player Name Not Accepted</source>
         <translation>Nombre de jugador no aceptado</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerNames.cpp" line="45"/>
+        <location filename="../src/players/PlayerNames.cpp" line="48"/>
         <source>That name is too long to be a player name.<byte value="xd"/>Please choose a shorter name.</source>
         <translation>Ese nombre es demasiado largo para un jugador.<byte value="xd"/>Elige un nombre más corto.</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerNames.cpp" line="47"/>
+        <location filename="../src/players/PlayerNames.cpp" line="50"/>
         <source>That name cannot be used as a player name.<byte value="xd"/>A player name cannot contain %1.</source>
         <translation>Ese nombre no se puede usar como nombre de jugador.<byte value="xd"/>Un nombre de jugador no puede contener %1.</translation>
     </message>
@@ -500,37 +508,37 @@
 <context>
     <name>PlayerSelection</name>
     <message>
-        <location filename="../src/players/PlayerSelection.cpp" line="64"/>
+        <location filename="../src/players/PlayerSelection.cpp" line="69"/>
         <source>The Record Could Not Be Brought Along</source>
         <translation>No se ha podido traer el registro</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerSelection.cpp" line="65"/>
+        <location filename="../src/players/PlayerSelection.cpp" line="70"/>
         <source>The record of %1 is still in %2 and could not be copied to %3 (%4).<byte value="xd"/>%1 has not been selected; the next start tries again.</source>
         <translation>El registro de %1 sigue en %2 y no se ha podido copiar a %3 (%4).<byte value="xd"/>%1 no se ha elegido; el próximo inicio lo intentará de nuevo.</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerSelection.cpp" line="68"/>
+        <location filename="../src/players/PlayerSelection.cpp" line="73"/>
         <source>it could not be read there</source>
         <translation>no se ha podido leer allí</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerSelection.cpp" line="80"/>
+        <location filename="../src/players/PlayerSelection.cpp" line="85"/>
         <source>The Record Could Not Be Read</source>
         <translation>No se ha podido leer el registro</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerSelection.cpp" line="81"/>
+        <location filename="../src/players/PlayerSelection.cpp" line="86"/>
         <source>The record of %1 in %2 could not be read (%3), and it could not be kept aside (%4).<byte value="xd"/>The file has been left as it is, and %1 has not been selected.</source>
         <translation>No se ha podido leer el registro de %1 en %2 (%3) ni apartarlo (%4).<byte value="xd"/>El archivo se ha dejado como estaba y %1 no se ha elegido.</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerSelection.cpp" line="90"/>
+        <location filename="../src/players/PlayerSelection.cpp" line="95"/>
         <source>A Damaged Record Was Kept</source>
         <translation>Se ha guardado aparte un registro dañado</translation>
     </message>
     <message>
-        <location filename="../src/players/PlayerSelection.cpp" line="91"/>
+        <location filename="../src/players/PlayerSelection.cpp" line="96"/>
         <source>The record of %1 could not be read (%2).<byte value="xd"/>The file has been kept as %3.<byte value="xd"/>%1 starts again with a new record.</source>
         <translation>No se ha podido leer el registro de %1 (%2).<byte value="xd"/>El archivo se ha guardado como %3.<byte value="xd"/>%1 empieza de nuevo con un registro nuevo.</translation>
     </message>
@@ -551,32 +559,62 @@
 <context>
     <name>ProgramState</name>
     <message>
-        <location filename="../src/core/ProgramState.cpp" line="31"/>
+        <location filename="../src/core/ProgramState.cpp" line="32"/>
         <source>The Record Was Not Saved</source>
         <translation>El registro no se ha guardado</translation>
     </message>
     <message>
-        <location filename="../src/core/ProgramState.cpp" line="35"/>
+        <location filename="../src/core/ProgramState.cpp" line="33"/>
+        <source>The History Was Not Saved</source>
+        <translation>El historial no se ha guardado</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ProgramState.cpp" line="37"/>
         <source>Your record could not be saved to %1:<byte value="xd"/>%2</source>
         <translation>Tu registro no se ha podido guardar en %1:<byte value="xd"/>%2</translation>
     </message>
     <message>
-        <location filename="../src/core/ProgramState.cpp" line="77"/>
+        <location filename="../src/core/ProgramState.cpp" line="50"/>
+        <source>The History Could Not Be Read</source>
+        <translation>No se ha podido leer el historial</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ProgramState.cpp" line="51"/>
+        <source>The game history of %1 in %2 could not be read (%3), and it could not be kept aside (%4).<byte value="xd"/>The file has been left as it is; your record is not touched by this.</source>
+        <translation>El historial de %1 en %2 no se ha podido leer (%3) ni apartar (%4).<byte value="xd"/>El archivo se ha dejado como está; tu registro no se ve afectado.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ProgramState.cpp" line="58"/>
+        <source>A Damaged History Was Kept</source>
+        <translation>Se ha guardado un historial dañado</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ProgramState.cpp" line="59"/>
+        <source>The game history of %1 in %2 could not be read (%3).<byte value="xd"/>The file has been kept as %4.<byte value="xd"/>The history starts again with the next game; your record is not touched by this.</source>
+        <translation>El historial de %1 en %2 no se ha podido leer (%3).<byte value="xd"/>El archivo se ha guardado como %4.<byte value="xd"/>El historial empieza de nuevo con el próximo juego; tu registro no se ve afectado.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ProgramState.cpp" line="105"/>
         <source><byte value="xd"/><byte value="xd"/>Your game goes on; it will be saved again when you leave the game or quit.</source>
         <translation><byte value="xd"/><byte value="xd"/>La partida sigue; se volverá a guardar cuando dejes el cartón o salgas del juego.</translation>
     </message>
     <message>
-        <location filename="../src/core/ProgramState.cpp" line="135"/>
+        <location filename="../src/core/ProgramState.cpp" line="178"/>
+        <source>Your game history could not be saved to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Your game goes on, and your record is saved apart from the history; the games after this one are added to the history once it can be written again.</source>
+        <translation>Tu historial no se ha podido guardar en %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Tu juego sigue, y tu registro se guarda aparte del historial; los juegos después de este se añaden al historial en cuanto se pueda escribir de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ProgramState.cpp" line="184"/>
         <source><byte value="xd"/><byte value="xd"/>Your game goes on; it will be saved again after the next game, and when you leave the game or quit.</source>
         <translation><byte value="xd"/><byte value="xd"/>La partida sigue; se volverá a guardar después de la próxima partida y cuando dejes el cartón o salgas del juego.</translation>
     </message>
     <message>
-        <location filename="../src/core/ProgramState.cpp" line="143"/>
+        <location filename="../src/core/ProgramState.cpp" line="193"/>
         <source>Choose another player without saving it?</source>
         <translation>¿Elegir otro jugador sin guardar el registro?</translation>
     </message>
     <message>
-        <location filename="../src/core/ProgramState.cpp" line="149"/>
+        <location filename="../src/core/ProgramState.cpp" line="199"/>
         <source>Quit without saving it?</source>
         <translation>¿Salir sin guardar el registro?</translation>
     </message>
@@ -605,12 +643,12 @@
 <context>
     <name>Round</name>
     <message>
-        <location filename="../src/game/Round.cpp" line="30"/>
+        <location filename="../src/game/Round.cpp" line="34"/>
         <source>Good Luck!</source>
         <translation>¡Buena suerte!</translation>
     </message>
     <message>
-        <location filename="../src/game/Round.cpp" line="296"/>
+        <location filename="../src/game/Round.cpp" line="302"/>
         <source>Drawing Keno Ball Number  %1</source>
         <translation>Sale la bola número  %1</translation>
     </message>
@@ -643,12 +681,12 @@
         <translation>ocupa más de %1</translation>
     </message>
     <message>
-        <location filename="../src/system/SafeFile.cpp" line="302"/>
+        <location filename="../src/system/SafeFile.cpp" line="349"/>
         <source>the name of the kept file would be too long</source>
         <translation>el nombre del archivo apartado sería demasiado largo</translation>
     </message>
     <message>
-        <location filename="../src/system/SafeFile.cpp" line="309"/>
+        <location filename="../src/system/SafeFile.cpp" line="356"/>
         <source>too many damaged copies are kept already</source>
         <translation>ya hay demasiadas copias dañadas guardadas</translation>
     </message>
@@ -879,7 +917,7 @@
 <context>
     <name>frmCard</name>
     <message>
-        <location filename="../src/game/frmCard.cpp" line="201"/>
+        <location filename="../src/game/frmCard.cpp" line="220"/>
         <source>Wins %1
 %2</source>
         <extracomment>%1 the chance of any win, %2 what the table pays back</extracomment>

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -11,7 +12,13 @@
 
 // The history file of a player: "<name>HISTORY.KSH" beside the record, the name without its outer
 // blanks; as long as the record's name, so every name the record's file may have fits it too. A
-// line that names the format, then one settled game a line, oldest first.
+// line that names the format, then one settled game a line, oldest first, each line ended by LF:
+//   2027-01-02T19:12:38+01:00; Keno Wild; bet 2; picks 5 17 40; balls 3 17 ... 62*; hits 2;
+//   win 4; credits 412; hand
+// (one line): the time settled, the variant's title, the bet in coins, the picks ascending, the
+// twenty balls in the order drawn, the last marked "*" when it was the wild ball, the hits, the
+// credits won, the credits after the game, and "auto" for a game of an auto play series or
+// "hand" for one the player started.
 namespace HistoryFile {
 
 QString fileName(const QString& playerName);
@@ -25,8 +32,11 @@ inline constexpr int CompactAbove = 1250;
 // Far above CompactAbove of the longest lines: a file larger than this is no history.
 inline constexpr qint64 MaxBytes = 2 * 1024 * 1024;
 
-// The first line of every history file.
+// The first line of every history file, its line end included.
 QByteArray header();
+// The time as a line keeps it: whole seconds, with its offset from UTC.
+QDateTime lineTime(const QDateTime& when);
+QByteArray formatTime(const QDateTime& time);
 // One game as its line, line end included.
 QByteArray formatLine(const PlayedGame& game);
 // One line (without its line end) back into a game; nothing for a line that is torn or damaged.
@@ -51,6 +61,7 @@ struct HistoryLoad
     int skipped = 0;          // torn or damaged lines left out
     QString reason;           // why a damaged history could not be read
     QString keptAs;           // where the damaged file was kept aside; empty when it could not be
+    QString notKeptReason;    // why it could not be
 };
 
 // Reads the history of playerName. A file that cannot be read as a history (too large, not a

@@ -6,6 +6,7 @@
 #include "system/NameBytes.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 ProgramState::ProgramState(const Seams& seams)
     : messages(seams.messages)
@@ -29,10 +30,37 @@ void ProgramState::advanceBlink()
 namespace {
 
 QString saveFailedTitle() { return QCoreApplication::translate("ProgramState", "The Record Was Not Saved"); }
+QString historyFailedTitle() { return QCoreApplication::translate("ProgramState", "The History Was Not Saved"); }
 
 QString saveFailure(const SaveResult& result)
 {
     return QCoreApplication::translate("ProgramState", "Your record could not be saved to %1:\r%2").arg(NameBytes::display(result.file), result.reason);
+}
+
+QString shown(const QString& file)
+{
+    return NameBytes::display(QDir::toNativeSeparators(file));
+}
+
+void tellDamagedHistory(MessageBoxes& messages, QWidget* owner, const QString& player, const HistoryLoad& load)
+{
+    const QString name = NameBytes::display(player.trimmed());
+    const QString file = shown(HistoryFile::path(player));
+    if (load.keptAs.isEmpty()) {
+        messages.inform(owner, QCoreApplication::translate("ProgramState", "The History Could Not Be Read"),
+                        QCoreApplication::translate("ProgramState",
+                                                    "The game history of %1 in %2 could not be read (%3), and it "
+                                                    "could not be kept aside (%4).\rThe file has been left as it "
+                                                    "is; your record is not touched by this.")
+                            .arg(name, file, load.reason, load.notKeptReason));
+        return;
+    }
+    messages.inform(owner, QCoreApplication::translate("ProgramState", "A Damaged History Was Kept"),
+                    QCoreApplication::translate("ProgramState",
+                                                "The game history of %1 in %2 could not be read (%3).\rThe file "
+                                                "has been kept as %4.\rThe history starts again with the next game; "
+                                                "your record is not touched by this.")
+                        .arg(name, file, load.reason, shown(load.keptAs)));
 }
 
 } // namespace
@@ -41,20 +69,20 @@ SaveResult ProgramState::saveNow()
 {
     waitForSaves();
     const SaveResult result = ::saveRecord(PlayerRecord, CurrentPlayer);
-    // Whatever the saves before this one found, this one is the player's news now.
-    m_settledSaves = recordWriter.lastNumber();
+    // Whatever the record's saves before this one found, this one is the player's news now.
+    m_recordNews.settled = recordWriter.lastNumber();
     if (result.saved)
-        savesWorkAgain();
+        savesWorkAgain(m_recordNews);
     return result;
 }
 
-void ProgramState::savesWorkAgain()
+void ProgramState::savesWorkAgain(SaveNews& news)
 {
-    m_saveFailureShown = false;
+    news.failureShown = false;
     // The box that said the saves fail says what no longer holds: it goes.
-    if (m_saveFailureBox) {
-        messages.withdraw(*m_saveFailureBox);
-        m_saveFailureBox.reset();
+    if (news.failureBox) {
+        messages.withdraw(*news.failureBox);
+        news.failureBox.reset();
     }
 }
 
@@ -95,15 +123,17 @@ void ProgramState::waitForSaves()
 
 const QList<PlayedGame>& ProgramState::history(QWidget* owner)
 {
-    Q_UNUSED(owner);
     if (CurrentPlayer.isEmpty()) {
         m_historyOf.clear();
         m_history.clear();
     } else if (m_historyOf != CurrentPlayer) {
         // The games of this sitting may still be on their way to the file.
         waitForSaves();
-        m_history = loadHistory(CurrentPlayer).games;
+        HistoryLoad load = loadHistory(CurrentPlayer);
+        m_history = std::move(load.games);
         m_historyOf = CurrentPlayer;
+        if (load.status == HistoryStatus::Damaged)
+            tellDamagedHistory(messages, owner, CurrentPlayer, load);
     }
     return m_history;
 }
@@ -113,28 +143,48 @@ void ProgramState::saveGameSoon(QWidget* owner, const PlayedGame& game)
     if (CurrentPlayer.isEmpty())
         return;
     // Games of a history not read yet are read with it from the file.
-    if (m_historyOf == CurrentPlayer)
+    if (m_historyOf == CurrentPlayer) {
         m_history.append(game);
+        // Kept as the file keeps them.
+        if (m_history.size() > HistoryFile::CompactAbove)
+            m_history.remove(0, m_history.size() - HistoryFile::KeptGames);
+    }
     saveRecordSoon(owner);
+    saveHistorySoon(game);
+}
+
+void ProgramState::saveHistorySoon(const PlayedGame& game)
+{
+    recordWriter.append(HistoryFile::path(CurrentPlayer), HistoryFile::formatLine(game),
+                        {HistoryFile::header(), HistoryFile::CompactAbove, HistoryFile::KeptGames,
+                         HistoryFile::MaxBytes});
 }
 
 void ProgramState::backgroundSaveEnded(quint64 number, const QString& file, bool saved, const QString& reason)
 {
-    if (number <= m_settledSaves)
+    const bool history = HistoryFile::isHistoryFileName(file);
+    SaveNews& news = history ? m_historyNews : m_recordNews;
+    if (number <= news.settled)
         return;
-    m_settledSaves = number;
+    news.settled = number;
     if (saved) {
-        savesWorkAgain();
+        savesWorkAgain(news);
         return;
     }
-    if (m_saveFailureShown)
+    if (news.failureShown)
         return;
-    m_saveFailureShown = true;
-    m_saveFailureBox = messages.inform(m_saveOwner, saveFailedTitle(),
-                                       saveFailure(SaveResult{false, file, reason})
-                                           + QCoreApplication::translate("ProgramState", "\r\rYour game goes on; it will be saved again after the "
-                                                                                         "next game, and when you leave the game or quit."),
-                                       [this] { m_saveFailureBox.reset(); });
+    news.failureShown = true;
+    const QString text = history
+        ? QCoreApplication::translate("ProgramState",
+                                      "Your game history could not be saved to %1:\r%2\r\rYour game goes on, and your "
+                                      "record is saved apart from the history; the games after this one are added to "
+                                      "the history once it can be written again.")
+              .arg(NameBytes::display(file), reason)
+        : saveFailure(SaveResult{false, file, reason})
+            + QCoreApplication::translate("ProgramState", "\r\rYour game goes on; it will be saved again after the "
+                                                          "next game, and when you leave the game or quit.");
+    news.failureBox = messages.inform(m_saveOwner, history ? historyFailedTitle() : saveFailedTitle(), text,
+                                      [&news] { news.failureBox.reset(); });
 }
 
 void ProgramState::saveRecordBeforeChangingPlayer(QWidget* owner, std::function<void()> go,

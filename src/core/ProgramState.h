@@ -71,7 +71,8 @@ public:
     const QList<PlayedGame>& history(QWidget* owner);
 
     // After a settled game: the game joins the history, and the record, then the history, are
-    // saved as saveRecordSoon saves.
+    // saved as saveRecordSoon saves. In that order: a kill between the two leaves the game in the
+    // record and not in the history, never in the history alone.
     void saveGameSoon(QWidget* owner, const PlayedGame& game);
 
     // Before another player replaces the current one: the current record is saved; when that
@@ -91,15 +92,23 @@ private:
     SaveResult saveNow();
     // Saves now; when that fails, asks the question over owner: Yes goes on without the save.
     void saveOrAsk(QWidget* owner, const QString& question, std::function<void()> go, std::function<void()> stay);
+    // What the user has been told of the saves of one file, the record's or the history's: a
+    // failure is told once, until a save of that file succeeds again.
+    struct SaveNews
+    {
+        quint64 settled = 0;  // saves up to this number have been reported already
+        bool failureShown = false;
+        std::optional<quint64> failureBox;  // the box of a failed save during play, while it is up
+    };
     void backgroundSaveEnded(quint64 number, const QString& file, bool saved, const QString& reason);
     // A save has succeeded: a failure is told again the next time, and the box that told the
     // last one, where it is still up, goes.
-    void savesWorkAgain();
+    void savesWorkAgain(SaveNews& news);
+    void saveHistorySoon(const PlayedGame& game);
 
     QString m_historyOf;  // the player whose games m_history holds; empty before they are read
     QList<PlayedGame> m_history;
     QPointer<QWidget> m_saveOwner;
-    quint64 m_settledSaves = 0;  // saves up to this number have been reported already
-    bool m_saveFailureShown = false;
-    std::optional<quint64> m_saveFailureBox;  // the box of a failed save during play, while it is up
+    SaveNews m_recordNews;
+    SaveNews m_historyNews;
 };

@@ -4,12 +4,16 @@
 #include "Settlement.h"
 #include "Speed.h"
 
+#include "core/HistoryFile.h"
 #include "core/ProgramState.h"
 #include "resources/Pictures.h"
 #include "system/Pacing.h"
 #include "system/RandomSource.h"
 
+#include <QDateTime>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -268,6 +272,8 @@ void Round::speedArrow(int index)
 
 void Round::play()
 {
+    // An auto play series ended by F10 ends after this game: the game is the series' all the same.
+    m_playedBySeries = m_series;
     m_wildBlinking = true;
     setBlinking(false);
     resetDrawMarks();
@@ -334,7 +340,7 @@ void Round::settle()
         showAllButtons();
     m_state.PlayerRecord(PlayerRecordTable::CreditsColumn, PlayerRecordTable::StatsRow) = after.recordCredits;
     // The game is on the disk before its win is counted up; the count-up does not wait for it.
-    m_state.saveRecordSoon(m_boxOwner);
+    m_state.saveGameSoon(m_boxOwner, playedGame(bet, result.win, after.recordCredits));
     if (after.exitAndStats) {
         Offer out = m_offer;
         out.actions[Exit] = true;
@@ -346,6 +352,26 @@ void Round::settle()
     emit settled(result.win);
     if (!after.countUp)
         emit gameOver();
+}
+
+PlayedGame Round::playedGame(int bet, qint64 win, qint64 creditsAfter) const
+{
+    PlayedGame game;
+    game.time = HistoryFile::lineTime(QDateTime::currentDateTime());
+    game.variant = m_card.variant->title;
+    game.bet = bet;
+    for (int n = 1; n <= 80; ++n) {
+        const CardState state = m_card.NumberStates[std::size_t(n)];
+        if (state == CardState::Picked || state == CardState::Hit)
+            game.picks.append(n);
+    }
+    std::copy(m_card.DrawnBalls.begin() + 1, m_card.DrawnBalls.end(), game.balls.begin());
+    game.wildBall = m_card.variant->wildTwentiethBall;
+    game.hits = m_card.HitCount;
+    game.win = win;
+    game.creditsAfter = creditsAfter;
+    game.autoPlay = m_playedBySeries;
+    return game;
 }
 
 void Round::countUpTick()

@@ -5,6 +5,8 @@
 #include "CardModel.h"
 #include "PayRows.h"
 
+#include "core/PlayedGame.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -117,6 +119,8 @@ private:
     void play();
     void drawStep();
     void settle();
+    // The game just settled, as the player's history keeps it.
+    PlayedGame playedGame(int bet, qint64 win, qint64 creditsAfter) const;
     void endCountUp();
     void newCard();
     void resetDrawMarks();
@@ -132,6 +136,7 @@ private:
     bool m_wildBlinking = false;
     bool m_blinking = false;
     bool m_series = false;
+    bool m_playedBySeries = false;  // the game drawn or last drawn was started by a series
     qint64 m_counted = 0;  // xMoney: what the count-up has added so far
     std::unique_ptr<BallDraw> m_drawing;
     QTimer* m_countUp;

@@ -1,5 +1,6 @@
 #include "PlayerFiles.h"
 
+#include "core/HistoryFile.h"
 #include "core/RecordFile.h"
 #include "Roster.h"
 #include "system/SafeFile.h"
@@ -11,7 +12,8 @@ namespace PlayerFiles {
 
 bool isPlayerFile(const QString& fileName)
 {
-    return fileName == Roster::FileName || RecordFile::isRecordFileName(fileName);
+    return fileName == Roster::FileName || RecordFile::isRecordFileName(fileName)
+        || HistoryFile::isHistoryFileName(fileName);
 }
 
 int removeLeftovers(const QString& folder)
@@ -29,7 +31,9 @@ Copy copyChecked(const QString& from, const QString& to, const QString& fileName
     const QString target = SafeFile::inFolder(to, fileName);
     if (SafeFile::exists(target))
         return Copy::AlreadyThere;  // never replaced
-    const qint64 cap = fileName == Roster::FileName ? Roster::MaxBytes : RecordFile::MaxBytes;
+    const qint64 cap = fileName == Roster::FileName            ? Roster::MaxBytes
+        : HistoryFile::isHistoryFileName(fileName) ? HistoryFile::MaxBytes
+                                                   : RecordFile::MaxBytes;
     const SafeFile::Outcome copied = SafeFile::copyNew(source, target, cap);
     if (!copied.done) {
         reason = copied.reason;

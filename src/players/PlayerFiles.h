@@ -3,10 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-// The files of the players as a whole: the roster and every record file of a folder.
+// The files of the players as a whole: the roster and every record and history file of a folder.
 namespace PlayerFiles {
 
-// player.dat or a record file ("<name>CLASSIC.KSF").
+// player.dat, a record file ("<name>CLASSIC.KSF") or a history file ("<name>HISTORY.KSH").
 bool isPlayerFile(const QString& fileName);
 
 // Removes what a save cut short by a kill or a power cut left in folder: the temporary copies of

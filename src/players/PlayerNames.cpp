@@ -1,5 +1,6 @@
 #include "PlayerNames.h"
 
+#include "core/HistoryFile.h"
 #include "core/RecordFile.h"
 #include "system/NameBytes.h"
 #include "system/SafeFile.h"
@@ -10,9 +11,9 @@ namespace PlayerNames {
 
 namespace {
 
-// A file name has at most 255 bytes, and the program derives longer ones from a record's name
-// (its save's temporary file, the kept copies of a damaged one).
-constexpr qsizetype MaxRecordFileNameBytes = 255 - SafeFile::LongestSuffixBytes;
+// A file name has at most 255 bytes, and the program derives longer ones from the names of a
+// player's files (a save's temporary file, the kept copies of a damaged one).
+constexpr qsizetype MaxPlayerFileNameBytes = 255 - SafeFile::LongestSuffixBytes;
 
 bool isRefused(QChar c)
 {
@@ -29,8 +30,10 @@ Verdict judge(const QString& name)
         if (isRefused(c))
             return Verdict::BadCharacter;
     }
-    if (NameBytes::encode(RecordFile::fileName(stored)).size() > MaxRecordFileNameBytes)
-        return Verdict::TooLong;
+    for (const QString& file : {RecordFile::fileName(stored), HistoryFile::fileName(stored)}) {
+        if (NameBytes::encode(file).size() > MaxPlayerFileNameBytes)
+            return Verdict::TooLong;
+    }
     return Verdict::Accepted;
 }
 

@@ -4,7 +4,7 @@
 
 // A player's name becomes the name of a file in the program's folder, so it may hold no character
 // that leads out of the folder or that the roster cannot keep, and its record file name must fit
-// in the 255 bytes a file name may have.
+// in the 255 bytes a file name may have, and so must its history file name.
 namespace PlayerNames {
 
 // The characters a name cannot hold, as the player is told.

@@ -3,6 +3,7 @@
 #include "PlayerFiles.h"
 #include "system/ProgramFolder.h"
 
+#include "core/HistoryFile.h"
 #include "core/RecordFile.h"
 #include "core/ProgramState.h"
 #include "widgets/MessageBoxes.h"
@@ -52,6 +53,10 @@ void loadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Ou
             replaceWithFresh(state, owner, std::move(done));
             return;
         }
+        // The history comes along with it where it can; one that cannot stays behind as it is.
+        const QString history = HistoryFile::fileName(state.CurrentPlayer);
+        if (SafeFile::isRegular(SafeFile::inFolder(folder.exeFolder, history)))
+            PlayerFiles::bringAlongFile(folder.exeFolder, folder.players, history);
         QString reason;
         if (PlayerFiles::bringAlongFile(folder.exeFolder, folder.players, fileName, &reason)
             && loadRecord(state.PlayerRecord, state.CurrentPlayer).status == LoadStatus::Loaded) {

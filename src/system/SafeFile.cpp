@@ -259,6 +259,53 @@ Outcome replace(const QString& path, const QByteArray& bytes)
     return write(path, bytes, Into::Replace);
 }
 
+Outcome append(const QString& path, const QByteArray& bytes, const QByteArray& header)
+{
+    const QByteArray name = native(path);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0) {
+        if (errno == ENOENT)
+            return write(path, header + bytes, Into::NewOnly);
+        return {false, systemReason(errno), errno};
+    }
+    if (const QString refusal = refusalOf(info.st_mode); !refusal.isEmpty())
+        return {false, refusal, S_ISLNK(info.st_mode) ? ELOOP : EINVAL};
+
+    // No following a link and no waiting on a FIFO, should either have been put there since.
+    Descriptor file(::open(name.constData(), O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file.valid()) {
+        if (errno == ELOOP)
+            return {false, linkReason(), ELOOP};
+        if (errno == ENXIO)
+            return {false, notRegularReason(), EINVAL};
+        return {false, systemReason(errno), errno};
+    }
+    if (::fstat(file.get(), &info) != 0)
+        return {false, systemReason(errno), errno};
+    if (const QString refusal = refusalOf(info.st_mode); !refusal.isEmpty())
+        return {false, refusal, EINVAL};
+
+    QByteArray start(header.size(), Qt::Uninitialized);
+    const ssize_t got = ::pread(file.get(), start.data(), size_t(start.size()), 0);
+    if (got < 0)
+        return {false, systemReason(errno), errno};
+    if (got != start.size() || start != header)
+        return {false, QStringLiteral("it is not a file of this kind that the game writes"), EINVAL};
+    char last = '\n';
+    if (info.st_size > 0 && ::pread(file.get(), &last, 1, info.st_size - 1) != 1)
+        return {false, systemReason(errno), errno};
+
+    int error = 0;
+    const QByteArray added = last == '\n' ? bytes : '\n' + bytes;
+    if (!writeAll(file.get(), added.constData(), added.size(), error))
+        return {false, systemReason(error), error};
+    if (::fdatasync(file.get()) != 0)
+        return {false, systemReason(errno), errno};
+    if (file.release() != 0)
+        return {false, systemReason(errno), errno};
+    return {true, {}, 0};
+}
+
 Outcome renameAside(const QString& from, const QString& to)
 {
     const int error = renameNoReplace(native(from), native(to));

@@ -40,6 +40,12 @@ struct Outcome
 // bytes in place, not yet safe from a power cut, and is reported as a failure all the same.
 Outcome replace(const QString& path, const QByteArray& bytes);
 
+// Adds bytes at the end of the file at path, checked and made durable. The file must be a regular
+// file that begins with header; a link or special file is refused, never written through. When
+// nothing is at path, the file is made atomically as a replacement would be, header first. A last
+// line cut short (a save ended by a kill) is closed first, so that the new bytes start a line.
+Outcome append(const QString& path, const QByteArray& bytes, const QByteArray& header);
+
 // Renames from to to unless something already exists at to; a link is renamed, not followed.
 Outcome renameAside(const QString& from, const QString& to);
 

@@ -3,10 +3,12 @@
 // left behind is cleared away.
 
 #include "TestFiles.h"
+#include "TestGames.h"
 #include "TestSeams.h"
 
 #include "app/Startup.h"
 #include "app/frmStart.h"
+#include "core/HistoryFile.h"
 #include "core/RecordFile.h"
 #include "players/PlayerSelection.h"
 #include "players/Roster.h"
@@ -30,6 +32,7 @@ private slots:
         const QDir exeDir(exe.path());
         writeFile(exeDir.filePath("player.dat"), "\"Ann\"\r\n\"Bob\"\r\n");
         writeFile(exeDir.filePath("AnnCLASSIC.KSF"), "Ann's record");
+        writeFile(exeDir.filePath("AnnHISTORY.KSH"), "Ann's games");
         writeFile(exeDir.filePath("BobCLASSIC.KSF"), "Bob's record in the program's folder");
         writeFile(exeDir.filePath("set1.rtf"), "a help topic");
         writeFile(program.file("BobCLASSIC.KSF"), "Bob's record in the data folder");
@@ -42,6 +45,7 @@ private slots:
         QVERIFY(program.messages.shown[0].text.contains(QDir::toNativeSeparators(exe.path())));
         QCOMPARE(Roster::loadRoster().names, (QStringList{"Ann", "Bob"}));
         QCOMPARE(readFile(program.file("AnnCLASSIC.KSF")), QByteArray("Ann's record"));
+        QCOMPARE(readFile(program.file("AnnHISTORY.KSH")), QByteArray("Ann's games"));
         QCOMPARE(readFile(program.file("BobCLASSIC.KSF")), QByteArray("Bob's record in the data folder"));
         QVERIFY(!QFile::exists(program.file("set1.rtf")));
         QCOMPARE(readFile(exeDir.filePath("AnnCLASSIC.KSF")), QByteArray("Ann's record"));
@@ -54,7 +58,7 @@ private slots:
 
     // A move that is cut short (here: a full disk once the roster is across) says what stayed
     // behind; the player whose record stayed is never given a fresh one: choosing the player
-    // brings the record along, and so does the next start.
+    // brings the record and the history along, and so does the next start.
     void aMoveCutShortSaysWhatStayed_data()
     {
         QTest::addColumn<QString>("then");
@@ -71,6 +75,8 @@ private slots:
         anns(1, 33) = 400;
         writeFile(QDir(exe.path()).filePath("player.dat"), "\"Ann\"\r\n");
         writeFile(QDir(exe.path()).filePath("AnnCLASSIC.KSF"), RecordFile::format(anns));
+        const QByteArray history = HistoryFile::header() + HistoryFile::formatLine(sampleGame(400));
+        writeFile(QDir(exe.path()).filePath("AnnHISTORY.KSH"), history);
         const ProgramFolder::Choice moving{program.folder(), exe.path(), true, true, {}};
         ProgramFolder::setChoice(moving);
 
@@ -83,9 +89,10 @@ private slots:
         QCOMPARE(program.messages.shown[0].text,
                  "The game is installed in " + exe.path() + ", where it keeps no files, so your players are kept in "
                      + program.folder() + " from now on.\rThese files have been copied there: player.dat.\rThese "
-                     "could not be copied (File too large) and stay where they were for now: AnnCLASSIC.KSF.\rThe "
-                     "next start tries again.");
+                     "could not be copied (File too large) and stay where they were for now: AnnCLASSIC.KSF, "
+                     "AnnHISTORY.KSH.\rThe next start tries again.");
         QVERIFY(!QFile::exists(program.file("AnnCLASSIC.KSF")));
+        QVERIFY(!QFile::exists(program.file("AnnHISTORY.KSH")));
 
         if (then == QLatin1String("start")) {
             start.reset();
@@ -93,6 +100,7 @@ private slots:
             QCOMPARE(program.messages.shown.size(), 2);
             QVERIFY(program.messages.shown[1].text.endsWith("Their files have been copied there."));
             QCOMPARE(readFile(program.file("AnnCLASSIC.KSF")), RecordFile::format(anns));
+            QCOMPARE(readFile(program.file("AnnHISTORY.KSH")), history);
             return;
         }
         program.state.CurrentPlayer = QStringLiteral("Ann");
@@ -108,6 +116,7 @@ private slots:
             QCOMPARE(outcome, std::optional(PlayerSelection::Outcome::Ready));
             QCOMPARE(program.state.PlayerRecord.credits(), 400);
             QCOMPARE(readFile(program.file("AnnCLASSIC.KSF")), RecordFile::format(anns));
+            QCOMPARE(readFile(program.file("AnnHISTORY.KSH")), history);
         } else {
             QCOMPARE(outcome, std::optional(PlayerSelection::Outcome::Abandoned));
             QCOMPARE(program.messages.shown.last().title, QStringLiteral("The Record Could Not Be Brought Along"));
@@ -223,9 +232,10 @@ private slots:
     void leftoversOfACutShortSaveAreRemovedAtStart()
     {
         TestProgram program;
-        const QStringList leftovers = {"AnnCLASSIC.KSF.~Qx7T2a", "player.dat.~000000", "CLASSIC.KSF.~abcdef"};
+        const QStringList leftovers = {"AnnCLASSIC.KSF.~Qx7T2a", "player.dat.~000000", "CLASSIC.KSF.~abcdef",
+                                       "AnnHISTORY.KSH.~k3Zq9W"};
         const QStringList kept = {"AnnCLASSIC.KSF", "AnnCLASSIC.KSF.damaged", "player.dat.backup",
-                                  "diary.txt.~Qx7T2a"};
+                                  "diary.txt.~Qx7T2a", "AnnHISTORY.KSH", "AnnHISTORY.KSH.damaged"};
         for (const QString& name : leftovers + kept)
             writeFile(program.file(name), "x");
         auto start = startUp(program.state);

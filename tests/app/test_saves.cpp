@@ -2,11 +2,15 @@
 // is told without a box after every game.
 
 #include "TestFiles.h"
+#include "TestGames.h"
 #include "TestSeams.h"
 
+#include "core/HistoryFile.h"
 #include "core/RecordFile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QWidget>
 #include <QTest>
 
 class TestSaves : public QObject
@@ -115,6 +119,78 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(program.messages.shown.isEmpty());
         QCOMPARE(onDisk("Ann"), program.state.PlayerRecord);
+    }
+
+    // A settled game reaches the record and the history; the history, read once when first asked
+    // for, then follows the games saved.
+    void aGameIsSavedToTheRecordAndTheHistory()
+    {
+        TestProgram program;
+        program.state.CurrentPlayer = "Ann";
+        writeFile(program.file("AnnHISTORY.KSH"), HistoryFile::header() + HistoryFile::formatLine(sampleGame(1)));
+        program.state.PlayerRecord(1, 33) = 2;
+        program.state.saveGameSoon(nullptr, sampleGame(2));
+        QCOMPARE(program.state.history(nullptr), (QList<PlayedGame>{sampleGame(1), sampleGame(2)}));
+        QCOMPARE(onDisk("Ann").credits(), 2);
+
+        // From now on the games saved join the history in memory too, the file not read again.
+        QFile::remove(program.file("AnnHISTORY.KSH"));
+        program.state.saveGameSoon(nullptr, sampleGame(3));
+        QCOMPARE(program.state.history(nullptr), (QList<PlayedGame>{sampleGame(1), sampleGame(2), sampleGame(3)}));
+        program.state.waitForSaves();
+        QCOMPARE(loadHistory("Ann").games, QList<PlayedGame>{sampleGame(3)});
+        QVERIFY(program.messages.shown.isEmpty());
+    }
+
+    // The history's saves fail apart from the record's: each failure is told once, with its own
+    // title and file, and the record is saved all the same.
+    void aHistoryFailureIsToldApartFromTheRecord()
+    {
+        TestProgram program;
+        program.state.CurrentPlayer = "Ann";
+        QVERIFY(QDir(program.folder()).mkdir("AnnHISTORY.KSH"));
+        for (int game = 1; game <= 2; ++game) {
+            program.state.PlayerRecord(1, 33) = game;
+            program.state.saveGameSoon(nullptr, sampleGame(game));
+        }
+        QTRY_COMPARE(program.messages.shown.size(), 1);
+        program.state.waitForSaves();
+        QCoreApplication::processEvents();
+        QCOMPARE(program.messages.shown.size(), 1);
+        QCOMPARE(program.messages.shown[0].title, QString("The History Was Not Saved"));
+        QVERIFY(program.messages.shown[0].text.contains("AnnHISTORY.KSH"));
+        QCOMPARE(onDisk("Ann").credits(), 2);
+
+        // The record failing now is news of its own.
+        QVERIFY(QFile::remove(program.file("AnnCLASSIC.KSF")));
+        QVERIFY(QDir(program.folder()).mkdir("AnnCLASSIC.KSF"));
+        program.state.saveGameSoon(nullptr, sampleGame(3));
+        QTRY_COMPARE(program.messages.shown.size(), 2);
+        QCOMPARE(program.messages.shown[1].title, QString("The Record Was Not Saved"));
+    }
+
+    // A history that cannot be read is told once, over the screen that asked, when it is first
+    // read; it is kept aside, and the history starts again with the next game.
+    void aDamagedHistoryIsToldOnceWhenFirstRead()
+    {
+        TestProgram program;
+        program.state.CurrentPlayer = "Ann";
+        writeFile(program.file("AnnHISTORY.KSH"), "Ann's diary\n");
+        QWidget screen;
+        QVERIFY(program.state.history(&screen).isEmpty());
+        QCOMPARE(program.messages.shown.size(), 1);
+        QCOMPARE(program.messages.shown[0].title, QString("A Damaged History Was Kept"));
+        QCOMPARE(program.messages.shown[0].owner, static_cast<const QWidget*>(&screen));
+        const QString kept = QDir::toNativeSeparators(program.file("AnnHISTORY.KSH.damaged"));
+        QVERIFY2(program.messages.shown[0].text.contains(kept), qPrintable(program.messages.shown[0].text));
+        QCOMPARE(readFile(program.file("AnnHISTORY.KSH.damaged")), QByteArray("Ann's diary\n"));
+
+        program.state.saveGameSoon(nullptr, sampleGame(1));
+        QCOMPARE(program.state.history(&screen), QList<PlayedGame>{sampleGame(1)});
+        program.state.waitForSaves();
+        QCoreApplication::processEvents();
+        QCOMPARE(program.messages.shown.size(), 1);
+        QCOMPARE(loadHistory("Ann").games, QList<PlayedGame>{sampleGame(1)});
     }
 };
 

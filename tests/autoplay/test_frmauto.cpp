@@ -1,4 +1,5 @@
 #include "autoplay/frmAuto.h"
+#include "core/HistoryFile.h"
 
 #include "support/CardControls.h"
 #include "support/TestSeams.h"
@@ -136,6 +137,7 @@ private slots:
     void f10DuringTheThirdOfTen();
     void seriesThatCannotGoOn_data();
     void seriesThatCannotGoOn();
+    void theHistoryTellsTheSeriesGamesApart();
 };
 
 void TestFrmAuto::layout()
@@ -493,6 +495,30 @@ void TestFrmAuto::seriesThatCannotGoOn()
     QVERIFY(control<ProgressBox>(f.card, "picProg")->isHidden());
     QVERIFY(f.card.round().offers(Round::Exit));
     QVERIFY(f.unloaded());
+}
+
+// The games of a series are in the history as auto play's, the one during which F10 was pressed
+// too; a game started by the player after it is not.
+void TestFrmAuto::theHistoryTellsTheSeriesGamesApart()
+{
+    Fixture f(400, 1);
+    f.program.state.CurrentPlayer = QStringLiteral("Ann");
+    f.script({0, 0, 0});
+    f.start("3");
+    f.untilGame(2);
+    QVERIFY(f.card.round().isDrawing());
+    emit f.card.seriesStopRequested();
+    f.runSeries();
+    f.program.pacing.runAll();
+    QVERIFY(f.unloaded());
+    f.card.round().press(Round::Play);
+    f.program.pacing.runAll();
+    f.program.state.waitForSaves();
+
+    QList<bool> autoPlay;
+    for (const PlayedGame& game : loadHistory(QStringLiteral("Ann")).games)
+        autoPlay.append(game.autoPlay);
+    QCOMPARE(autoPlay, (QList<bool>{true, true, false}));
 }
 
 QTEST_MAIN(TestFrmAuto)

@@ -1,6 +1,7 @@
 // The game killed outright, as a crash or a power cut would end it: a real process, sent SIGKILL.
-// A settled game is in the player's file without any EXIT or Quit; a game killed while its balls
-// are drawn counts as never played. And the game told to end (SIGTERM, as at a logout) while it
+// A settled game is in the player's record and history without any EXIT or Quit; killed between
+// the two saves, the record has it and the history lacks it; a game killed while its balls are
+// drawn counts as never played. And the game told to end (SIGTERM, as at a logout) while it
 // asks whether to quit without its record: it ends at once, the record as last saved.
 
 #include "CardControls.h"
@@ -12,7 +13,9 @@
 #include "game/frmCard.h"
 #include "system/TerminationSignals.h"
 #include "system/ProgramFolder.h"
+#include "core/HistoryFile.h"
 #include "core/RecordFile.h"
+#include "players/PlayerFiles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,6 +24,29 @@
 #include <QTest>
 
 #include <cstdio>
+#include <dlfcn.h>
+#include <unistd.h>
+
+namespace {
+
+// Set in a child that is to be killed between the record's save and the history's.
+bool holdTheHistory = false;
+
+} // namespace
+
+// The history of a new player is made by taking its name; this program defines the call itself,
+// and the linker prefers it over the C library's.
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags)
+{
+    if (holdTheHistory && QByteArray(to).endsWith("HISTORY.KSH")) {
+        std::printf("between\n");
+        std::fflush(stdout);
+        for (;;)
+            ::pause();  // until killed
+    }
+    using Rename = int (*)(int, const char*, int, const char*, unsigned int);
+    return reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "renameat2"))(fromFolder, from, toFolder, to, flags);
+}
 
 namespace {
 
@@ -56,7 +82,11 @@ int playAndWait(const QString& folder, bool stopMidDraw)
         pacing.runAll(8);
         tell("drawing");
     } else {
-        QObject::connect(&state.recordWriter, &BackgroundWriter::written, [&tell] { tell("saved"); });
+        // Told once the last of the game's saves, the history's, is on the disk.
+        QObject::connect(&state.recordWriter, &BackgroundWriter::written, [&tell](quint64, const QString& file) {
+            if (HistoryFile::isHistoryFileName(file))
+                tell("saved");
+        });
         card.round().press(Round::Play);
     }
     return QApplication::exec();  // until killed
@@ -96,6 +126,7 @@ class TestKill : public QObject
         before = PlayerRecordTable();
         before(1, 33) = CreditsBefore;
         writeFile(QDir(folder.path()).filePath(RecordFile::fileName(Player)), RecordFile::format(before));
+        QDir(folder.path()).remove(HistoryFile::fileName(Player));
 
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -108,6 +139,22 @@ class TestKill : public QObject
         child.kill();
         QVERIFY(child.waitForFinished());
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    }
+
+    HistoryLoad historyOnDisk()
+    {
+        ProgramFolder::setPath(folder.path());
+        HistoryLoad load = loadHistory(Player);
+        ProgramFolder::setPath(QString());
+        return load;
+    }
+
+    void compareWithTheGame(const PlayerRecordTable& record)
+    {
+        QCOMPARE(record(2, 2), 1);   // one game of two spots with two hits
+        QCOMPARE(record(2, 13), 1);  // its bet
+        QCOMPARE(record(2, 24), 15); // its win
+        QCOMPARE(record.credits(), CreditsBefore - 1 + 15);
     }
 
     PlayerRecordTable onDisk()
@@ -125,12 +172,30 @@ private slots:
     void aSettledGameOutlivesAKill()
     {
         killAfter("--settle-then-wait", "saved");
-        const PlayerRecordTable record = onDisk();
-        QCOMPARE(record(2, 2), 1);   // one game of two spots with two hits
-        QCOMPARE(record(2, 13), 1);  // its bet
-        QCOMPARE(record(2, 24), 15); // its win
-        QCOMPARE(record.credits(), CreditsBefore - 1 + 15);
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{RecordFile::fileName(Player)});
+        compareWithTheGame(onDisk());
+        const HistoryLoad history = historyOnDisk();
+        QCOMPARE(history.status, HistoryStatus::Loaded);
+        QCOMPARE(history.games.size(), 1);
+        const PlayedGame& game = history.games[0];
+        QCOMPARE(game.picks, (QList<int>{5, 6}));
+        QCOMPARE(game.balls[0], 5);
+        QCOMPARE(game.balls[1], 6);
+        QCOMPARE(game.hits, 2);
+        QCOMPARE(game.win, 15);
+        QCOMPARE(game.creditsAfter, CreditsBefore - 1 + 15);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                 (QStringList{RecordFile::fileName(Player), HistoryFile::fileName(Player)}));
+    }
+
+    // The record is saved first: a kill before the history's save leaves the game in the record
+    // alone, and what the history's save left behind goes at the next start.
+    void aKillBetweenTheSavesLeavesTheGameInTheRecord()
+    {
+        killAfter("--settle-hold-history-then-wait", "between");
+        compareWithTheGame(onDisk());
+        QCOMPARE(historyOnDisk().status, HistoryStatus::Missing);
+        QCOMPARE(PlayerFiles::removeLeftovers(folder.path()), 1);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{RecordFile::fileName(Player)});
     }
 
     void aGameKilledMidDrawWasNeverPlayed()
@@ -169,6 +234,11 @@ private slots:
 
 int main(int argc, char* argv[])
 {
+    if (argc == 3 && qstrcmp(argv[1], "--settle-hold-history-then-wait") == 0) {
+        holdTheHistory = true;
+        QApplication app(argc, argv);
+        return playAndWait(QString::fromLocal8Bit(argv[2]), false);
+    }
     if (argc == 3 && (qstrcmp(argv[1], "--settle-then-wait") == 0 || qstrcmp(argv[1], "--draw-then-wait") == 0)) {
         QApplication app(argc, argv);
         return playAndWait(QString::fromLocal8Bit(argv[2]), qstrcmp(argv[1], "--draw-then-wait") == 0);

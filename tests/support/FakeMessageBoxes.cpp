@@ -1,9 +1,9 @@
 #include "FakeMessageBoxes.h"
 
-MessageBoxes::Box FakeMessageBoxes::inform(QWidget*, const QString& title, const QString& text,
+MessageBoxes::Box FakeMessageBoxes::inform(QWidget* owner, const QString& title, const QString& text,
                                            std::function<void()> closed)
 {
-    shown.append({title, text, false});
+    shown.append({title, text, false, false, owner});
     const Box box = Box(shown.size());
     auto close = [closed = std::move(closed)](bool) {
         if (closed)

@@ -18,6 +18,7 @@ public:
         QString text;
         bool question = false;
         bool withdrawn = false;  // closed by the game, not by the user
+        const QWidget* owner = nullptr;  // the screen it was shown over
     };
 
     Box inform(QWidget*, const QString& title, const QString& text,

@@ -162,6 +162,14 @@ QString inside(const QTemporaryDir& dir, const QString& name)
     return QDir(dir.path()).filePath(name);
 }
 
+const QByteArray Header = "# lines\n";
+
+// A file of lines cut back to its newest 3 once it holds more than 5.
+BackgroundWriter::Lines smallRule()
+{
+    return {Header, 5, 3, 1024};
+}
+
 } // namespace
 
 class TestBackgroundWriter : public QObject
@@ -324,6 +332,109 @@ private slots:
         QCOMPARE(renamed(), (QStringList{"AnnCLASSIC.KSF", "BobCLASSIC.KSF", "AnnCLASSIC.KSF"}));
         QCOMPARE(readFile(inside(dir, "AnnCLASSIC.KSF")), QByteArray("ann again"));
         QCOMPARE(readFile(inside(dir, "BobCLASSIC.KSF")), QByteArray("bob"));
+    }
+
+    // The saves of a record and of a file of lines, asked in turn while the first is held: the
+    // lines wait behind the record asked before them, a newer record keeps its older place, and
+    // the numbers go on across both kinds.
+    void recordsAndLinesKeepTheOrderAsked()
+    {
+        QTemporaryDir dir;
+        BackgroundWriter writer;
+        QSignalSpy spy(&writer, &BackgroundWriter::written);
+        const QString record = inside(dir, "AnnCLASSIC.KSF");
+        const QString lines = inside(dir, "AnnHISTORY.KSH");
+        HeldSave held;
+
+        QCOMPARE(writer.write(record, "game 1"), quint64(1));
+        QVERIFY2(held.waitUntilHeld(), "the writer never got to the first save");
+        QCOMPARE(writer.append(lines, "game 1\n", smallRule()), quint64(2));
+        QCOMPARE(writer.write(record, "game 2"), quint64(3));
+        QCOMPARE(writer.append(lines, "game 2\n", smallRule()), quint64(4));
+        QCOMPARE(writer.write(record, "game 3"), quint64(5));
+        // Killed now, the lines would lack the game that the record is being given.
+        QVERIFY(!QFile::exists(lines));
+        held.release();
+        writer.waitUntilWritten();
+
+        QCOMPARE(reports(spy, dir), (QStringList{"1 AnnCLASSIC.KSF saved", "2 AnnHISTORY.KSH saved",
+                                                 "5 AnnCLASSIC.KSF saved", "4 AnnHISTORY.KSH saved"}));
+        QCOMPARE(readFile(record), QByteArray("game 3"));
+        QCOMPARE(readFile(lines), Header + "game 1\ngame 2\n");
+    }
+
+    // A file made with its header, lines added at its end, and a last line cut short by a kill
+    // closed first, so that it stays a line of its own.
+    void linesAreAddedAtTheEnd()
+    {
+        QTemporaryDir dir;
+        BackgroundWriter writer;
+        const QString lines = inside(dir, "AnnHISTORY.KSH");
+        writer.append(lines, "1\n", smallRule());
+        writer.append(lines, "2\n3\n", smallRule());
+        writer.waitUntilWritten();
+        QCOMPARE(readFile(lines), Header + "1\n2\n3\n");
+
+        writeFile(lines, Header + "1\n2\ncut sh");
+        writer.append(lines, "4\n", smallRule());
+        writer.waitUntilWritten();
+        QCOMPARE(readFile(lines), Header + "1\n2\ncut sh\n4\n");
+        QCOMPARE(entries(dir), QStringList{"AnnHISTORY.KSH"});
+    }
+
+    // Past five lines the file is its newest three: the line just added among them, none newer
+    // lost, also for a file of an earlier run whose count the writer learns at its first line.
+    void theCutBackKeepsTheNewestLines()
+    {
+        QTemporaryDir dir;
+        BackgroundWriter writer;
+        const QString lines = inside(dir, "AnnHISTORY.KSH");
+        QList<QByteArray> kept = {"a", "b", "c", "d", "e"};
+        writeFile(lines, Header + kept.join('\n') + '\n');
+        for (int i = 1; i <= 9; ++i) {
+            const QByteArray line = QByteArray::number(i);
+            writer.append(lines, line + '\n', smallRule());
+            writer.waitUntilWritten();
+            kept.append(line);
+            if (kept.size() > 5)
+                kept = kept.mid(kept.size() - 3);
+            QCOMPARE(readFile(lines), Header + kept.join('\n') + '\n');
+        }
+        QCOMPARE(kept, (QList<QByteArray>{"5", "6", "7", "8", "9"}));
+        QCOMPARE(entries(dir), QStringList{"AnnHISTORY.KSH"});
+    }
+
+    // What is no file of lines of this kind is never added to, and the failure is told.
+    void linesAreNeverAddedToAnotherFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a link") << "link" << "it is a link to another file";
+        QTest::newRow("a FIFO") << "fifo" << "it is not a regular file";
+        QTest::newRow("a folder") << "directory" << "it is not a regular file";
+        QTest::newRow("a file without the header") << "foreign" << "it is not a file of this kind that the game writes";
+    }
+    void linesAreNeverAddedToAnotherFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        const QString lines = inside(dir, "AnnHISTORY.KSH");
+        const QString target = inside(outside, "elsewhere");
+        writeFile(target, Header + "not the game's\n");
+        if (kind == "foreign")
+            writeFile(lines, "Ann's diary\n");
+        else
+            putInPlace(kind, lines, target);
+        BackgroundWriter writer;
+        QSignalSpy spy(&writer, &BackgroundWriter::written);
+        writer.append(lines, "1\n", smallRule());
+        writer.waitUntilWritten();
+        QCOMPARE(reports(spy, dir), QStringList{"1 AnnHISTORY.KSH failed: " + reason});
+        QCOMPARE(readFile(target), Header + "not the game's\n");
+        if (kind == "foreign")
+            QCOMPARE(readFile(lines), QByteArray("Ann's diary\n"));
     }
 };
 

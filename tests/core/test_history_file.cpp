@@ -1,0 +1,244 @@
+#include "TestFiles.h"
+#include "TestGames.h"
+#include "support/TestFolder.h"
+
+#include "core/HistoryFile.h"
+#include "players/PlayerNames.h"
+#include "system/BackgroundWriter.h"
+#include "system/SafeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+QDateTime at(const QString& text)
+{
+    return QDateTime::fromString(text, Qt::ISODate);
+}
+
+// The history of n games as the game writes it, their credits after 1..n.
+QByteArray historyOf(int n)
+{
+    QByteArray bytes = HistoryFile::header();
+    for (int i = 1; i <= n; ++i)
+        bytes += HistoryFile::formatLine(sampleGame(i));
+    return bytes;
+}
+
+QList<qint64> creditsOf(const QList<PlayedGame>& games)
+{
+    QList<qint64> credits;
+    for (const PlayedGame& game : games)
+        credits.append(game.creditsAfter);
+    return credits;
+}
+
+QList<qint64> range(qint64 from, qint64 to)
+{
+    QList<qint64> values;
+    for (qint64 v = from; v <= to; ++v)
+        values.append(v);
+    return values;
+}
+
+} // namespace
+
+class TestHistoryFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Every field comes back as it went: the wild ball, an auto play game, offsets either side of
+    // UTC, negative credits, ten picks.
+    void aGameReadsBackAsItWasWritten_data()
+    {
+        QTest::addColumn<PlayedGame>("game");
+        QTest::addColumn<QByteArray>("line");
+        PlayedGame classic = sampleGame();
+        QTest::newRow("classic, by hand")
+            << classic
+            << QByteArray("2027-01-02T19:12:38+01:00; Classic Keno; bet 2; picks 5 17 40 61 80; balls 17 5 1 2 3 "
+                          "4 6 7 8 9 10 11 12 13 14 15 16 18 19 20; hits 2; win 0; credits 412; hand\n");
+
+        // The twentieth ball is wild and lands off the card: it counts as the third hit.
+        PlayedGame wild = sampleGame();
+        wild.time = at("2026-07-31T23:59:59-05:00");
+        wild.variant = "Keno Wild";
+        wild.bet = 8;
+        wild.balls.back() = 79;
+        wild.wildBall = true;
+        wild.hits = 3;
+        wild.win = 4000;
+        wild.creditsAfter = -3;
+        wild.autoPlay = true;
+        QTest::newRow("keno wild, by auto play")
+            << wild
+            << QByteArray("2026-07-31T23:59:59-05:00; Keno Wild; bet 8; picks 5 17 40 61 80; balls 17 5 1 2 3 4 "
+                          "6 7 8 9 10 11 12 13 14 15 16 18 19 79*; hits 3; win 4000; credits -3; auto\n");
+
+        PlayedGame full = sampleGame();
+        full.time = at("2027-03-01T00:00:00+00:00");
+        full.picks = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        full.hits = 10;
+        full.win = 80000;
+        full.creditsAfter = qint64(1) << 53;
+        QTest::newRow("ten picks, UTC, the largest credits") << full << QByteArray();
+
+        // A wild ball on a pick is a hit once, as any ball on a pick is.
+        PlayedGame wildOnAPick = wild;
+        wildOnAPick.balls.back() = 61;
+        QTest::newRow("the wild ball on a pick") << wildOnAPick << QByteArray();
+    }
+    void aGameReadsBackAsItWasWritten()
+    {
+        QFETCH(PlayedGame, game);
+        QFETCH(QByteArray, line);
+        const QByteArray written = HistoryFile::formatLine(game);
+        if (!line.isEmpty())
+            QCOMPARE(written, line);
+        QVERIFY(written.endsWith('\n') && written.count('\n') == 1);
+        const std::optional<PlayedGame> read = HistoryFile::parseLine(written.chopped(1));
+        QVERIFY2(read.has_value(), written.constData());
+        QCOMPARE(*read, game);
+        QCOMPARE(read->time.offsetFromUtc(), game.time.offsetFromUtc());
+        QVERIFY(HistoryFile::parseLine(written.chopped(1) + '\r') == read);
+    }
+
+    // Each of these is a line cut short or changed by hand: it is no game.
+    void aDamagedLineIsNoGame_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::newRow("hits that the draw does not give") << QByteArray("hits 2") << QByteArray("hits 3");
+        QTest::newRow("nineteen balls") << QByteArray(" 20; hits") << QByteArray("; hits");
+        QTest::newRow("a ball twice") << QByteArray(" 19 20;") << QByteArray(" 19 19;");
+        QTest::newRow("a ball beyond 80") << QByteArray(" 19 20;") << QByteArray(" 19 81;");
+        QTest::newRow("the wild mark not on the last ball") << QByteArray(" 19 20;") << QByteArray(" 19* 20;");
+        QTest::newRow("picks not ascending") << QByteArray("picks 5 17") << QByteArray("picks 17 5");
+        QTest::newRow("one pick") << QByteArray("picks 5 17 40 61 80; balls 17 5") << QByteArray("picks 17; balls 17 5");
+        QTest::newRow("a bet of nine") << QByteArray("bet 2") << QByteArray("bet 9");
+        QTest::newRow("a fraction") << QByteArray("win 0") << QByteArray("win 0.5");
+        QTest::newRow("no offset") << QByteArray("19:12:38+01:00") << QByteArray("19:12:38");
+        QTest::newRow("no such day") << QByteArray("2027-01-02") << QByteArray("2027-02-30");
+        QTest::newRow("neither auto nor hand") << QByteArray("; hand") << QByteArray("; maybe");
+        QTest::newRow("a field more") << QByteArray("; hand") << QByteArray("; hand; hand");
+        QTest::newRow("no blank after a separator") << QByteArray("; bet") << QByteArray(";bet");
+        QTest::newRow("no variant") << QByteArray("; Classic Keno;") << QByteArray("; ;");
+        QTest::newRow("cut short") << QByteArray("; credits 412; hand") << QByteArray("; credits 4");
+    }
+    void aDamagedLineIsNoGame()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QByteArray line = HistoryFile::formatLine(sampleGame()).chopped(1);
+        QVERIFY(HistoryFile::parseLine(line).has_value());
+        QVERIFY2(line.contains(from), from.constData());
+        line.replace(from, to);
+        QVERIFY2(!HistoryFile::parseLine(line).has_value(), line.constData());
+    }
+
+    // A line cut short by a kill, at the end, and a line damaged in the middle are left out and
+    // counted; the games around them are read.
+    void tornAndDamagedLinesAreSkippedAndCounted()
+    {
+        QByteArray bytes = HistoryFile::header() + HistoryFile::formatLine(sampleGame(1)) + "garbage; 7\n\n"
+            + HistoryFile::formatLine(sampleGame(2)) + HistoryFile::formatLine(sampleGame(3)).left(60);
+        const HistoryFile::Parsed parsed = HistoryFile::parse(bytes);
+        QVERIFY(parsed.known);
+        QCOMPARE(creditsOf(parsed.games), (QList<qint64>{1, 2}));
+        QCOMPARE(parsed.skipped, 2);
+
+        QVERIFY(!HistoryFile::parse("# Vantaro game history, format 2\n" + historyOf(1)).known);
+        QVERIFY(!HistoryFile::parse(QByteArray()).known);
+    }
+
+    // What is no history is kept aside as a damaged record is, and the history starts empty; a
+    // link's target is never touched.
+    void whatIsNoHistoryIsKeptAside_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a link") << "link" << "it is a link to another file";
+        QTest::newRow("a FIFO") << "fifo" << "it is not a regular file";
+        QTest::newRow("too large") << "large" << "it is larger than 2 MiB";
+        QTest::newRow("another format") << "format" << "its first line names no history this game reads";
+    }
+    void whatIsNoHistoryIsKeptAside()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        TestFolder program;
+        QTemporaryDir outside;
+        const QString file = program.file("AnnHISTORY.KSH");
+        const QString target = QDir(outside.path()).filePath("elsewhere");
+        writeFile(target, historyOf(3));
+        if (kind == "large")
+            writeFile(file, historyOf(1) + QByteArray(HistoryFile::MaxBytes, '\n'));
+        else if (kind == "format")
+            writeFile(file, "Ann's diary\n" + HistoryFile::formatLine(sampleGame()));
+        else
+            putInPlace(kind, file, target);
+
+        const HistoryLoad load = loadHistory("Ann");
+        QCOMPARE(load.status, HistoryStatus::Damaged);
+        QCOMPARE(load.reason, reason);
+        QVERIFY(load.games.isEmpty());
+        QCOMPARE(load.keptAs, file + ".damaged");
+        QVERIFY(SafeFile::exists(file + ".damaged"));
+        QVERIFY(!SafeFile::exists(file));
+        QCOMPARE(readFile(target), historyOf(3));
+        QCOMPARE(loadHistory("Ann").status, HistoryStatus::Missing);
+    }
+
+    // Past CompactAbove games the file is cut back to the newest KeptGames, the game just added
+    // the last of them; it grows again by single lines from there.
+    void theCutBackKeepsTheNewestGames()
+    {
+        TestFolder program;
+        const QString file = HistoryFile::path("Ann");
+        writeFile(file, historyOf(HistoryFile::CompactAbove));
+        BackgroundWriter writer;
+        const BackgroundWriter::Lines rule{HistoryFile::header(), HistoryFile::CompactAbove, HistoryFile::KeptGames,
+                                           HistoryFile::MaxBytes};
+        writer.append(file, HistoryFile::formatLine(sampleGame(HistoryFile::CompactAbove + 1)), rule);
+        writer.waitUntilWritten();
+        HistoryLoad load = loadHistory("Ann");
+        QCOMPARE(load.status, HistoryStatus::Loaded);
+        const qint64 last = HistoryFile::CompactAbove + 1;
+        QCOMPARE(creditsOf(load.games), range(last - HistoryFile::KeptGames + 1, last));
+
+        writer.append(file, HistoryFile::formatLine(sampleGame(last + 1)), rule);
+        writer.waitUntilWritten();
+        load = loadHistory("Ann");
+        QCOMPARE(load.games.size(), HistoryFile::KeptGames + 1);
+        QCOMPARE(load.games.last().creditsAfter, last + 1);
+    }
+
+    // The longest name a player may have: its history is made, added to and kept aside, and
+    // every name derived from it fits.
+    void theLongestNameKeepsItsHistory()
+    {
+        TestFolder program;
+        const QString name(231, QLatin1Char('a'));
+        QCOMPARE(PlayerNames::judge(name), PlayerNames::Verdict::Accepted);
+        QCOMPARE(PlayerNames::judge(name + 'a'), PlayerNames::Verdict::TooLong);
+        const QString file = HistoryFile::path(name);
+        for (const qint64 credits : {1, 2}) {
+            const SafeFile::Outcome added = SafeFile::append(file, HistoryFile::formatLine(sampleGame(credits)),
+                                                             HistoryFile::header());
+            QVERIFY2(added.done, qPrintable(added.reason));
+        }
+        QCOMPARE(creditsOf(loadHistory(name).games), (QList<qint64>{1, 2}));
+        // The longest name derived from it, and the first kept copy's taken.
+        writeFile(file + ".damaged.1000", "an old copy");
+        writeFile(file + ".damaged", "an old copy");
+        QVERIFY(SafeFile::exists(file + ".damaged.1000"));
+        const SafeFile::KeptAside kept = SafeFile::keepAside(file);
+        QVERIFY2(kept.kept, qPrintable(kept.reason));
+        QCOMPARE(kept.file, file + ".damaged.1");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHistoryFile)
+#include "test_history_file.moc"
