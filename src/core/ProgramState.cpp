@@ -38,7 +38,7 @@ QString saveFailure(const SaveResult& result)
 SaveResult ProgramState::saveNow()
 {
     waitForSaves();
-    const SaveResult result = ::saveRecord(PlayerRecord, CurrentPlayer);
+    SaveResult result = ::saveRecord(PlayerRecord, CurrentPlayer);
     // Whatever the saves before this one found, this one is the player's news now.
     m_settledSaves = recordWriter.lastNumber();
     if (result.saved)

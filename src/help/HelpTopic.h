@@ -12,7 +12,7 @@ inline constexpr const char* Opening = "set1.rtf";
 
 // A topic is a few pages of text, a few KB. The viewer lays out 64 KiB of the hardest text (one
 // unbroken word) in about half a second, and the time grows faster than the size.
-inline constexpr qint64 MaxBytes = 64 * 1024;
+inline constexpr qint64 MaxBytes = qint64(64) * 1024;
 
 // Replaces the content of document with the topic file of that name. A topic that is missing,
 // cannot be read, is no RTF document, yields no text or is larger than MaxBytes leaves one line
