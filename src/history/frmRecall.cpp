@@ -272,7 +272,8 @@ void frmRecall::addKeys()
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const auto [key, move] = keys[i];
         m_stepKeys[i] = new QShortcut(QKeySequence(key), this);
-        connect(m_stepKeys[i], &QShortcut::activated, this, [this, move] { step(move); });
+        // Captured by copy in its own name: clang 14 does not capture a structured binding.
+        connect(m_stepKeys[i], &QShortcut::activated, this, [this, move = move] { step(move); });
     }
 }
 
@@ -428,12 +429,12 @@ void frmRecall::showBoard()
     m_board->setBoard(board);
     Controls::setCaption(m_counted, Text::counted(board.games, expectedText(board.expected())));
     const auto list = [&board](const QList<int>& numbers) {
-        QString text;
+        QString listed;
         for (int n : numbers) {
             const QString one = Text::listed(n, board.drawn[std::size_t(n)]);
-            text = text.isEmpty() ? one : Text::listNext(text, one);
+            listed = listed.isEmpty() ? one : Text::listNext(listed, one);
         }
-        return text;
+        return listed;
     };
     Controls::setCaption(m_most, list(board.most));
     Controls::setCaption(m_least, list(board.least));
