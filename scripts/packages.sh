@@ -34,3 +34,17 @@ build_packages=(qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n 
 # start-up), the screen font.
 # shellcheck disable=SC2034
 bench_packages=(xvfb xauth libxcb1-dev libxdamage-dev libxtst-dev xdotool fonts-comic-neue)
+
+# What the suite needs besides the build (scripts/test.sh, scripts/sanitize.sh): dpkg-dev and file
+# for cpack's computed Depends, then the checkers of the package and its metadata, then the
+# desktops the screens are also tested on: an X server with a window manager and the tools that
+# type and click there, and a headless Wayland compositor with a VNC server for its remote input
+# and the toolkit's Wayland platform.
+# shellcheck disable=SC2034
+test_packages=(dpkg-dev file lintian desktop-file-utils appstream
+  xvfb openbox x11-utils xdotool sway wayvnc qt6-wayland)
+
+# The sanitizer build and the checks of the code (scripts/sanitize.sh): clang with its sanitizer
+# runtimes, llvm-symbolizer for the reports' stacks, and clang-tidy.
+# shellcheck disable=SC2034
+sanitize_packages=(clang libclang-rt-14-dev llvm clang-tidy)

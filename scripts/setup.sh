@@ -8,4 +8,5 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
 ensure_packages "${build_packages[@]}"
 
-cmake -S "$root" -B "$root/build" "$@" >/dev/null
+# compile_commands.json, for clang-tidy and editors.
+cmake -S "$root" -B "$root/build" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@" >/dev/null

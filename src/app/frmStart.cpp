@@ -140,17 +140,14 @@ frmStart::frmStart(ProgramState& state)
 
 void frmStart::nameControls()
 {
-    const std::pair<QObject*, const char*> named[] = {
+    Controls::nameControls({
         {m_backdrop, "Shape3"},          {m_gameChoice, "Frame4"},        {m_heading, "lblstartgame"},
         {m_playerHint, "lblinfo1"},      {m_tellerHint, "lblinfo2"},      {m_gameHint, "lblinfo3"},
         {m_playerHeading, "lblPlayerName"}, {m_player, "lblWhoisit"},     {m_cashHeading, "Label1"},
         {m_cash, "lblCashonHand"},       {m_helpButton, "Image1"},        {m_soundSwitch, "imgSound"},
         {m_quitButton, "cmdExit"},       {m_tellerButton, "cmdCash"},     {m_playerButton, "cmdPlayer"},
-        {m_playerHintTimer, "Timer1"},   {m_tellerHintTimer, "Timer2"},   {m_gameHintTimer, "Timer3"}};
-    for (const auto& [control, name] : named)
-        control->setObjectName(QLatin1String(name));
-    for (std::size_t i = 0; i < m_plaques.size(); ++i)
-        m_plaques[i]->setObjectName(QStringLiteral("Image2(%1)").arg(i));
+        {m_playerHintTimer, "Timer1"},   {m_tellerHintTimer, "Timer2"},   {m_gameHintTimer, "Timer3"}});
+    Controls::nameIndexed(m_plaques, "Image2(%1)");
 }
 
 void frmStart::focusStep(QWidget& control)

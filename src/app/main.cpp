@@ -82,11 +82,11 @@ int main(int argc, char* argv[])
         new AfterFirstPaint(*start, [&sound] { sound.prepare(); });
     // Without a start screen another copy plays on these players: the box says so, and its
     // closing ends the program.
-    TerminationSignals::install([&start] {
+    const TerminationSignals termination([&start] {
         if (start)
             start->quitOnSignal();
         else
             QCoreApplication::exit(1);
     });
-    return app.exec();
+    return QApplication::exec();
 }

@@ -64,13 +64,11 @@ frmAuto::frmAuto(ProgramState& state, frmCard& card)
     m_start = Controls::button(this, tr("Auto &Play"), 2196, 2136, 1212, 360, 10.2, true);
     m_cancel = Controls::button(this, tr("&Cancel"), 3516, 2136, 1212, 360, 10.2, true);
 
-    const std::pair<QObject*, const char*> named[] = {
+    Controls::nameControls({
         {m_titleShadow, "Label1"}, {m_title, "lbltop"},       {m_rule, "Shape1"},
         {m_creditsHeading, "Label2"}, {m_credits, "lblcredits"}, {m_maximumHeading, "Label3"},
         {m_maximum, "lblmaxplay"}, {m_playsHeading, "Label4"}, {m_plays, "txtnumbplays"},
-        {m_helpButton, "Image1"}, {m_start, "cmdDoit"},       {m_cancel, "cmdExit"}};
-    for (const auto& [control, name] : named)
-        control->setObjectName(QLatin1String(name));
+        {m_helpButton, "Image1"}, {m_start, "cmdDoit"},       {m_cancel, "cmdExit"}});
 
     KeyFilters::digitsOnly(m_plays, m_start);
     connect(m_start, &QPushButton::clicked, this, &frmAuto::startSeries);

@@ -3,6 +3,7 @@
 #include "BankBalance.h"
 #include "TellerLook.h"
 #include "core/ProgramState.h"
+#include "widgets/Controls.h"
 #include "widgets/RoundedShape.h"
 
 #include <QLabel>
@@ -16,7 +17,7 @@ frmBankBal::frmBankBal(ProgramState& state, QWidget* teller)
     RoundedShape* screen = screenShape(this, 468);
 
     const BankBalance balance = BankBalance::of(state.PlayerRecord.credits(), state.PlayerRecord.loans());
-    const std::pair<QObject*, const char*> named[] = {
+    Controls::nameControls({
         {screen, "shpscreen"},
         {title(this, tr("Your Current Bank Balance For Quorvan's Vantaro!"), 612, 276, 2640, 936), "lblTitle"},
         {label(this, tr("Current Cash on Hand"), 540, 1356, 2760, 264, Green, Qt::AlignHCenter), "lblone"},
@@ -24,14 +25,11 @@ frmBankBal::frmBankBal(ProgramState& state, QWidget* teller)
         {label(this, tr("Loans From Bank To Date"), 540, 2104, 2760, 264, Green, Qt::AlignHCenter), "lbltwo"},
         {label(this, balance.loans, 540, 2436, 2760, 264, Blue, Qt::AlignHCenter), "lblLoans"},
         {label(this, tr("Current Bank Balance"), 540, 2852, 2760, 264, Green, Qt::AlignHCenter), "lblthree"},
-        {label(this, balance.balance, 540, 3180, 2760, 264, Blue, Qt::AlignHCenter), "lblCurrentBal"}};
-    for (const auto& [control, name] : named)
-        control->setObjectName(QLatin1String(name));
+        {label(this, balance.balance, 540, 3180, 2760, 264, Blue, Qt::AlignHCenter), "lblCurrentBal"}});
 
     QPushButton* done = key(this, 3612);
     QLabel* doneLine = label(this, tr("<---- Exit"), 540, 3624, 2760, 264, Green, Qt::AlignLeft);
-    done->setObjectName(QStringLiteral("cmdDone"));
-    doneLine->setObjectName(QStringLiteral("lbldone"));
+    Controls::nameControls({{done, "cmdDone"}, {doneLine, "lbldone"}});
     screen->lower();
     TellerLook::nameKey(done, doneLine);
 

@@ -41,19 +41,16 @@ frmCashMachine::frmCashMachine(ProgramState& state, QWidget* owner)
     m_select = TellerLook::label(this, tr("Please Select Transaction"), 708, 1272, 2448, 240,
                                  TellerLook::Green, Qt::AlignHCenter, 9, true);
     constexpr std::array<int, 4> keyTops = {1692, 2352, 3000, 3612};
-    static const std::array<const char*, 4> keyNames = {"cmdone", "cmdtwo", "cmdthree", "cmdDone"};
-    static const std::array<const char*, 4> lineNames = {"lblone", "lbltwo", "lblthree", "lbldone"};
     for (int i = 0; i < 4; ++i) {
         m_keys[i] = TellerLook::key(this, keyTops[i]);
         m_lines[i] = TellerLook::label(this, QString(), 540, keyTops[i] + 12, 2760, 264, TellerLook::Green, Qt::AlignLeft);
-        m_keys[i]->setObjectName(QLatin1String(keyNames[i]));
-        m_lines[i]->setObjectName(QLatin1String(lineNames[i]));
         connect(m_keys[i], &QPushButton::clicked, this, [this, i] { keyPressed(i); });
     }
     m_screen->lower();
-    m_screen->setObjectName(QStringLiteral("shpscreen"));
-    m_title->setObjectName(QStringLiteral("lblTitle"));
-    m_select->setObjectName(QStringLiteral("lblSelect"));
+    Controls::nameControls({
+        {m_screen, "shpscreen"}, {m_title, "lblTitle"},    {m_select, "lblSelect"},
+        {m_keys[0], "cmdone"},   {m_keys[1], "cmdtwo"},    {m_keys[2], "cmdthree"},  {m_keys[3], "cmdDone"},
+        {m_lines[0], "lblone"},  {m_lines[1], "lbltwo"},   {m_lines[2], "lblthree"}, {m_lines[3], "lbldone"}});
 
     showMenu(Menu::Main);
 }

@@ -30,7 +30,7 @@ QString path(const QString& playerName);
 inline constexpr int KeptGames = 1000;
 inline constexpr int CompactAbove = 1250;
 // Far above CompactAbove of the longest lines: a file larger than this is no history.
-inline constexpr qint64 MaxBytes = 2 * 1024 * 1024;
+inline constexpr qint64 MaxBytes = qint64(2) * 1024 * 1024;
 
 // The first line of every history file, its line end included.
 QByteArray header();

@@ -33,7 +33,7 @@ public:
     void clear() { m_cells.fill(0); }
     // Clear Stats: every statistics cell (rows 0..32) to 0; row 33, the credits, speed, bet and
     // loans, keeps its values.
-    void clearStatistics() { std::fill(m_cells.begin(), m_cells.begin() + StatsRow * Columns, 0); }
+    void clearStatistics() { std::fill_n(m_cells.begin(), StatsRow * Columns, 0); }
     bool operator==(const PlayerRecordTable&) const = default;
 
 private:

@@ -68,7 +68,7 @@ void tellDamagedHistory(MessageBoxes& messages, QWidget* owner, const QString& p
 SaveResult ProgramState::saveNow()
 {
     waitForSaves();
-    const SaveResult result = ::saveRecord(PlayerRecord, CurrentPlayer);
+    SaveResult result = ::saveRecord(PlayerRecord, CurrentPlayer);
     // Whatever the record's saves before this one found, this one is the player's news now.
     m_recordNews.settled = recordWriter.lastNumber();
     if (result.saved)

@@ -27,7 +27,7 @@ QString path(const QString& playerName)
 QByteArray format(const PlayerRecordTable& record)
 {
     QByteArray out;
-    out.reserve(PlayerRecordTable::Cells * 3);
+    out.reserve(qsizetype(PlayerRecordTable::Cells) * 3);
     for (int row = 0; row < PlayerRecordTable::Rows; ++row) {
         for (int column = 1; column <= PlayerRecordTable::Columns; ++column) {
             if (column > 1)

@@ -14,7 +14,7 @@ bool isRecordFileName(const QString& fileName);
 QString path(const QString& playerName);
 
 // A whole record is under 7 KB even at the largest values; a file far larger is no record.
-inline constexpr qint64 MaxBytes = 1024 * 1024;
+inline constexpr qint64 MaxBytes = qint64(1024) * 1024;
 
 QByteArray format(const PlayerRecordTable& record);
 

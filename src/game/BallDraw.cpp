@@ -24,7 +24,7 @@ BallDraw::Attempt BallDraw::attempt(float r)
         return result;
     }
     const int ball = RandomSource::ballFor(r);
-    const auto drawnSoFar = m_drawn.begin() + 1;
+    const int* const drawnSoFar = m_drawn.data() + 1;
     if (std::find(drawnSoFar, drawnSoFar + (m_next - 1), ball) != drawnSoFar + (m_next - 1)) {
         result.rejected = true;
         return result;

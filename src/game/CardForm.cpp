@@ -25,12 +25,6 @@ const std::array<QString, 6> ButtonNames = {QStringLiteral("EX"), QStringLiteral
 QString raised(int button) { return ButtonNames[button] + QLatin1Char('1'); }
 QString pressed(int button) { return ButtonNames[button] + QLatin1Char('2'); }
 
-// The name of one of an array of controls in the forms: "Image1(17)".
-QString indexed(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
 } // namespace
 
 void CardForm::setupUi(QWidget* screen, WavePlayer& sounds)
@@ -141,7 +135,7 @@ void CardForm::setPictures()
 void CardForm::nameControls()
 {
     // The names of the forms, for finding a control; the screen reader's names, for hearing it.
-    const std::vector<std::pair<QObject*, const char*>> named = {
+    Controls::nameControls({
         {title, "lblTitle"},          {creditsHeading, "lblCredits"}, {credits, "credits"},
         {betHeading, "lblCoinsPlayed"}, {bet, "coinsPlayed"},       {betUp, "Image2(0)"},
         {betDown, "Image2(1)"},       {faster, "speed(0)"},         {slower, "speed(1)"},
@@ -150,23 +144,17 @@ void CardForm::nameControls()
         {status, "lblDrawing"},
         {hitCount, "hitsshow"},       {hitsWord, "hitsshowit"},     {payHitsHeading, "lblHits"},
         {payWinHeading, "lblWin"},    {bar, "Shape1"},              {blurb, "lblBlurb"},
-        {seriesProgress, "picProg"}};
-    for (const auto& [control, name] : named)
-        control->setObjectName(QLatin1String(name));
-    for (int i = 0; i < 7; ++i) {
-        payHits[i]->setObjectName(indexed("ifHit", i));
-        payWins[i]->setObjectName(indexed("WillWin", i));
-    }
-    for (int n = 1; n <= 80; ++n)
-        tiles[n]->setObjectName(indexed("Image1", n));
+        {seriesProgress, "picProg"}});
+    Controls::nameIndexed(payHits, "ifHit(%1)");
+    Controls::nameIndexed(payWins, "WillWin(%1)");
+    Controls::nameIndexed(tiles, "Image1(%1)");
+    Controls::nameIndexed(actionButtons, "buttons(%1)");
     static const std::array<const char*, 6> buttonNames = {
         QT_TRANSLATE_NOOP("CardForm", "Exit"),      QT_TRANSLATE_NOOP("CardForm", "Statistics"),
         QT_TRANSLATE_NOOP("CardForm", "New card"),  QT_TRANSLATE_NOOP("CardForm", "Edit card"),
         QT_TRANSLATE_NOOP("CardForm", "Auto play"), QT_TRANSLATE_NOOP("CardForm", "Play")};
-    for (int i = 0; i < Round::Actions; ++i) {
-        actionButtons[i]->setObjectName(indexed("buttons", i));
+    for (int i = 0; i < Round::Actions; ++i)
         actionButtons[i]->setAccessibleName(QCoreApplication::translate("CardForm", buttonNames[i]));
-    }
     betUp->setAccessibleName(QCoreApplication::translate("CardForm", "Raise the bet"));
     betDown->setAccessibleName(QCoreApplication::translate("CardForm", "Lower the bet"));
     faster->setAccessibleName(QCoreApplication::translate("CardForm", "Faster"));

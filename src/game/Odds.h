@@ -10,7 +10,7 @@
 namespace Odds {
 
 // Wide enough for the ways of a whole draw times a pay: C(80, 20) is about 3.5 x 10^18.
-__extension__ typedef __int128 Whole;
+__extension__ using Whole = __int128;
 
 // A chance or an expected return as an exact fraction, in lowest terms.
 struct Fraction

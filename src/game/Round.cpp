@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -303,7 +304,7 @@ void Round::drawStep()
     }
     // PauseForSpeed: after every attempt, a rejected one too, at the level shown now.
     Speed::speedInterval(m_card.speedLevel, m_card.PauseLength);
-    const int pause = int(m_card.PauseLength * 1000.0 + 0.5);
+    const int pause = int(std::lround(m_card.PauseLength * 1000.0));
     if (m_drawing->finished())
         m_state.pacing.after(pause, this, [this] { settle(); });
     else

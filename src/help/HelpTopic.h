@@ -12,7 +12,7 @@ inline constexpr const char* Opening = "set1.rtf";
 
 // A topic is a few pages of text, a few KB. The viewer lays out 64 KiB of the hardest text (one
 // unbroken word) in about half a second, and the time grows faster than the size.
-inline constexpr qint64 MaxBytes = 64 * 1024;
+inline constexpr qint64 MaxBytes = qint64(64) * 1024;
 
 // The file of the topic of that name: the one in the folder of the player's language (de/set1.rtf),
 // or the English one where that language has none.

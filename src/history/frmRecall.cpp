@@ -286,13 +286,14 @@ void frmRecall::addKeys()
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const auto [key, move] = keys[i];
         m_stepKeys[i] = new QShortcut(QKeySequence(key), this);
-        connect(m_stepKeys[i], &QShortcut::activated, this, [this, move] { step(move); });
+        // Captured by copy in its own name: clang 14 does not capture a structured binding.
+        connect(m_stepKeys[i], &QShortcut::activated, this, [this, move = move] { step(move); });
     }
 }
 
 void frmRecall::nameControls()
 {
-    const std::vector<std::pair<QObject*, const char*>> named = {
+    Controls::nameControls({
         {this, "frmRecall"},           {m_title, "lblTitle"},         {m_empty, "lblNoGames"},
         {m_gamePage, "fraGame"},       {m_status, "lblDrawing"},      {m_hitCount, "hitsshow"},
         {m_hitsWord, "hitsshowit"},    {m_ballsHeading, "lblBalls"},  {m_firstButton, "cmdFirst"},
@@ -301,9 +302,9 @@ void frmRecall::nameControls()
         {m_spanHeading, "lblSpan"},    {m_counted, "lblExpected"},    {m_mostHeading, "lblMostHeading"},
         {m_most, "lblMost"},           {m_leastHeading, "lblLeastHeading"}, {m_least, "lblLeast"},
         {m_shades, "lblShades"},        {m_truth, "lblChance"},        {m_creditsPage, "fraCredits"}, {m_creditsChart, "picCredits"},
-        {m_doneButton, "cmdDone"}};
-    for (const auto& [control, name] : named)
-        control->setObjectName(QLatin1String(name));
+        {m_doneButton, "cmdDone"},
+        {m_spanChoices[0], "cmdLast10"}, {m_spanChoices[1], "cmdLast100"}, {m_spanChoices[2], "cmdAll"},
+        {m_viewChoices[0], "cmdGame"},   {m_viewChoices[1], "cmdBoard"},   {m_viewChoices[2], "cmdCredits"}});
     static const char* const figureNames[] = {"lblDate", "lblVariant", "lblSpots", "lblBet",
                                               "lblHits", "lblWin", "lblCredits", "lblPlayedBy"};
     for (std::size_t line = 0; line < m_figures.size(); ++line) {
@@ -312,16 +313,8 @@ void frmRecall::nameControls()
         // The screen reader hears each figure with its name.
         m_figures[line]->setAccessibleName(Text::figureName(int(line)));
     }
-    for (int n = 1; n <= 80; ++n)
-        m_tiles[n]->setObjectName(QStringLiteral("Image1(%1)").arg(n));
-    for (int i = 0; i < 20; ++i)
-        m_balls[i]->setObjectName(QStringLiteral("imgBall(%1)").arg(i + 1));
-    static const char* const spanNames[] = {"cmdLast10", "cmdLast100", "cmdAll"};
-    static const char* const viewNames[] = {"cmdGame", "cmdBoard", "cmdCredits"};
-    for (std::size_t i = 0; i < 3; ++i) {
-        m_spanChoices[i]->setObjectName(QLatin1String(spanNames[i]));
-        m_viewChoices[i]->setObjectName(QLatin1String(viewNames[i]));
-    }
+    Controls::nameIndexed(m_tiles, "Image1(%1)");
+    Controls::nameIndexed(m_balls, "imgBall(%1)", 1);
     // A button is heard by its caption without the access key's mark.
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAccessibleName(button->text().remove(QLatin1Char('&')));
@@ -450,12 +443,12 @@ void frmRecall::showBoard()
     m_board->setBoard(board);
     Controls::setCaption(m_counted, Text::counted(board.games, expectedText(board.expected())));
     const auto list = [&board](const QList<int>& numbers) {
-        QString text;
+        QString listed;
         for (int n : numbers) {
             const QString one = Text::listed(n, board.drawn[std::size_t(n)]);
-            text = text.isEmpty() ? one : Text::listNext(text, one);
+            listed = listed.isEmpty() ? one : Text::listNext(listed, one);
         }
-        return text;
+        return listed;
     };
     Controls::setCaption(m_most, list(board.most));
     Controls::setCaption(m_least, list(board.least));

@@ -14,7 +14,7 @@ inline const QString FileName = QStringLiteral("player.dat");
 QString path();
 
 // Thousands of players at the longest name; a file far larger is no roster.
-inline constexpr qint64 MaxBytes = 4 * 1024 * 1024;
+inline constexpr qint64 MaxBytes = qint64(4) * 1024 * 1024;
 
 // The names in file order. A quoted name runs to its closing quote and loses the quotes; an
 // unquoted one runs to the next comma or line end, without its outer blanks.

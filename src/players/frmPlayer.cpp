@@ -92,12 +92,10 @@ frmPlayer::frmPlayer(ProgramState& state, QWidget* owner)
     m_or->stackUnder(m_list);
     m_backdrop->lower();
 
-    const std::pair<QObject*, const char*> named[] = {
+    Controls::nameControls({
         {m_backdrop, "Shape1"}, {m_showListButton, "cmdSelectNewPlayer"}, {m_listHint, "Label2"}, {m_list, "List1"},
         {m_or, "Label1"},       {m_addButton, "cmdCreatePlayer"},         {m_newName, "txtNewPlayer"},
-        {m_exitButton, "cmdExit"}};
-    for (const auto& [control, name] : named)
-        control->setObjectName(QLatin1String(name));
+        {m_exitButton, "cmdExit"}});
 
     connect(m_showListButton, &QPushButton::clicked, this, &frmPlayer::selectNewPlayerClicked);
     connect(m_addButton, &QPushButton::clicked, this, &frmPlayer::createPlayerClicked);

@@ -147,7 +147,7 @@ std::optional<Design> find(const QString& id)
 // looks would hold 2 MiB for the whole run. What shows again within moments stays kept (the
 // blinking wild ball's two faces, a button's press and release); a picture given up is painted
 // again when it shows again, a tile in some 50 microseconds. Only the GUI thread paints.
-constexpr qsizetype KeptBytes = 256 * 1024;
+constexpr qsizetype KeptBytes = qsizetype(256) * 1024;
 
 QCache<QString, QPixmap>& cache()
 {

@@ -60,11 +60,11 @@ frmOddsChart::frmOddsChart(QWidget* owner, const PlayerRecordTable& record,
                                     ButtonHeight, 9, true);
     connect(m_doneButton, &QPushButton::clicked, this, &QDialog::close);
 
-    m_title->setObjectName(QStringLiteral("lblTitle"));
-    m_viewTitle->setObjectName(QStringLiteral("lblView"));
-    m_chart->setObjectName(QStringLiteral("chart"));
-    m_note->setObjectName(QStringLiteral("lblNote"));
-    m_doneButton->setObjectName(QStringLiteral("cmdDone"));
+    Controls::nameControls({{m_title, "lblTitle"},
+                            {m_viewTitle, "lblView"},
+                            {m_chart, "chart"},
+                            {m_note, "lblNote"},
+                            {m_doneButton, "cmdDone"}});
 
     setCursor(Cursors::hand());
     setTabOrder(m_doneButton, m_chart);

@@ -200,20 +200,14 @@ frmStats::frmStats(ProgramState& state, int pickCount)
 
 void frmStats::nameControls()
 {
-    const std::pair<QObject*, const char*> named[] = {
+    Controls::nameControls({
         {m_gamesHeader, "Label1"},   {m_winsShareHeader, "Label2"}, {m_wonHeader, "Label3"},
         {m_netHeader, "Label4"},     {m_betHeader, "Label5"},       {m_gamesShareHeader, "Label6"},
         {m_dollarsHeader, "Label7"}, {m_title, "lblStatTitle"},     {m_viewsHeading, "Label8"},
         {m_allButton, "Command9"},   {m_clearButton, "Command6"},   {m_doneButton, "cmdDone"},
-        {m_helpButton, "Image1"},    {m_chartButton, "cmdChart"}};
-    for (const auto& [control, name] : named)
-        control->setObjectName(QLatin1String(name));
-    for (int n = 2; n <= 10; ++n)
-        m_viewButtons[n]->setObjectName(QStringLiteral("cmd%1").arg(n));
-    for (int i = 0; i < Count; ++i) {
-        if (m_cells[i])
-            m_cells[i]->setObjectName(QStringLiteral("slblnumber(%1)").arg(i));
-    }
+        {m_helpButton, "Image1"},    {m_chartButton, "cmdChart"}});
+    Controls::nameIndexed(m_viewButtons, "cmd%1");
+    Controls::nameIndexed(m_cells, "slblnumber(%1)");
 }
 
 void frmStats::howMany()

@@ -27,7 +27,7 @@ public:
     explicit TimerPacing(Clock clock = &std::chrono::steady_clock::now);
 
     void begin() override;
-    void after(int milliseconds, QObject* context, std::function<void()> step) override;
+    void after(int wait, QObject* context, std::function<void()> step) override;
 
     // The wait of the step asked for last, in milliseconds.
     int lastWait() const { return m_lastWait; }

@@ -46,8 +46,9 @@ QString refusalOf(mode_t mode)
 
 QString sizeText(qint64 bytes)
 {
-    if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0)
-        return QCoreApplication::translate("SafeFile", "%1 MiB").arg(bytes / (1024 * 1024));
+    constexpr qint64 MiB = qint64(1024) * 1024;
+    if (bytes >= MiB && bytes % MiB == 0)
+        return QCoreApplication::translate("SafeFile", "%1 MiB").arg(bytes / MiB);
     return QCoreApplication::translate("SafeFile", "%1 bytes").arg(bytes);
 }
 
@@ -132,7 +133,7 @@ int syncFolderOf(const QString& path)
 ReadResult read(const QString& path, qint64 cap)
 {
     const QByteArray name = native(path);
-    struct stat info {};
+    struct stat info = {};
     if (::lstat(name.constData(), &info) != 0) {
         if (errno == ENOENT)
             return {ReadStatus::Missing, {}, {}};
@@ -191,7 +192,7 @@ int renameNoReplace(const QByteArray& from, const QByteArray& to)
     if (errno != EINVAL && errno != ENOSYS)
         return errno;
     // A file system that cannot refuse a replacement itself: look first.
-    struct stat info {};
+    struct stat info = {};
     if (::lstat(to.constData(), &info) == 0)
         return EEXIST;
     return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
@@ -201,7 +202,7 @@ enum class Into { Replace, NewOnly };
 
 Outcome write(const QString& path, const QByteArray& bytes, Into into)
 {
-    struct stat existing {};
+    struct stat existing = {};
     bool exists = false;
     if (::lstat(native(path).constData(), &existing) == 0) {
         if (const QString refusal = refusalOf(existing.st_mode); !refusal.isEmpty())
@@ -332,7 +333,7 @@ int removeLeftovers(const QString& folder, const std::function<bool(const QStrin
         if (cut <= 0 || !owns(name.left(cut)) || !isTemporaryOf(name.left(cut), name))
             continue;
         const QByteArray path = native(inFolder(folder, name));
-        struct stat info {};
+        struct stat info = {};
         if (::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode))
             continue;
         if (::unlink(path.constData()) == 0)
@@ -387,13 +388,13 @@ QStringList list(const QString& folder)
 
 bool exists(const QString& path)
 {
-    struct stat info {};
+    struct stat info = {};
     return ::lstat(native(path).constData(), &info) == 0;
 }
 
 bool isRegular(const QString& path)
 {
-    struct stat info {};
+    struct stat info = {};
     return ::lstat(native(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -413,7 +414,7 @@ Outcome makeFolder(const QString& path)
         if (slash < 0)
             break;
     }
-    struct stat info {};
+    struct stat info = {};
     if (::stat(full.constData(), &info) != 0)
         return {false, systemReason(errno), errno};
     if (!S_ISDIR(info.st_mode))

@@ -118,7 +118,7 @@ QByteArray SdlSoundOutput::prepared(const QByteArray& wave)
     // The game has three sounds; the bound only keeps images of other origin from piling up.
     if (m_prepared.size() >= 16)
         m_prepared.clear();
-    const QByteArray pcm = convert(*m_sdl, wave, m_format, m_channels, m_rate);
+    QByteArray pcm = convert(*m_sdl, wave, m_format, m_channels, m_rate);
     m_prepared.insert(wave, pcm);
     return pcm;
 }

@@ -2,12 +2,13 @@
 
 #include <QSocketNotifier>
 
-#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
+// Written to inside the signal, read on the event loop. A file descriptor is all the signal may
+// touch.
 int signalPipe[2] = {-1, -1};
 
 void onSignal(int)
@@ -18,24 +19,35 @@ void onSignal(int)
 
 } // namespace
 
-namespace TerminationSignals {
-
-void install(std::function<void()> handler)
+TerminationSignals::TerminationSignals(std::function<void()> handler)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return;
-    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read);
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [handler = std::move(handler)] {
-        char byte;
-        [[maybe_unused]] const ssize_t read = ::read(signalPipe[1], &byte, 1);
-        handler();
-    });
+    m_notifier = std::make_unique<QSocketNotifier>(signalPipe[1], QSocketNotifier::Read);
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(),
+                     [handler = std::move(handler)] {
+                         char byte = 0;
+                         [[maybe_unused]] const ssize_t read = ::read(signalPipe[1], &byte, 1);
+                         handler();
+                     });
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, &m_termBefore);
+    sigaction(SIGINT, &action, &m_interruptBefore);
 }
 
-} // namespace TerminationSignals
+TerminationSignals::~TerminationSignals()
+{
+    if (!m_notifier)
+        return;
+    // The signals first, so that none writes to a closed descriptor.
+    sigaction(SIGTERM, &m_termBefore, nullptr);
+    sigaction(SIGINT, &m_interruptBefore, nullptr);
+    m_notifier.reset();
+    for (int& end : signalPipe) {
+        ::close(end);
+        end = -1;
+    }
+}

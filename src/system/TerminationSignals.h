@@ -1,11 +1,24 @@
 #pragma once
 
+#include <csignal>
 #include <functional>
+#include <memory>
+
+class QSocketNotifier;
 
 // SIGTERM and SIGINT end the program as the user's own way out does: the handler runs on the
-// event loop, not inside the signal.
-namespace TerminationSignals {
+// event loop, not inside the signal. One at a time, kept for as long as the program is to answer
+// the signals; its end gives them back the handling they had before.
+class TerminationSignals
+{
+public:
+    explicit TerminationSignals(std::function<void()> handler);
+    ~TerminationSignals();
+    TerminationSignals(const TerminationSignals&) = delete;
+    TerminationSignals& operator=(const TerminationSignals&) = delete;
 
-void install(std::function<void()> onSignal);
-
-} // namespace TerminationSignals
+private:
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    struct sigaction m_termBefore = {};
+    struct sigaction m_interruptBefore = {};
+};

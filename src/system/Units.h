@@ -20,7 +20,9 @@ inline QRect rect(int leftTwips, int topTwips, int widthTwips, int heightTwips)
     return QRect(px(leftTwips), px(topTwips), px(widthTwips), px(heightTwips));
 }
 
-// A font of p points is p * 20 / 12 pixels high, so text fits its label as designed.
+// A font of p points is p * 20 / 12 pixels high, so text fits its label as designed. Points are
+// never negative, so adding a half rounds; std::lround would be no constant expression.
+// NOLINTNEXTLINE(bugprone-incorrect-roundings)
 constexpr int fontPixels(double points) { return int(points * 20.0 / TwipsPerPixel + 0.5); }
 
 } // namespace Units

@@ -147,7 +147,7 @@ double ChartFrame::valueY(double value) const
 
 QRectF ChartFrame::slot(int category) const
 {
-    const double width = m_plot.width() / std::max<qsizetype>(m_categories.size(), 1);
+    const double width = m_plot.width() / double(std::max<qsizetype>(m_categories.size(), 1));
     return QRectF(m_plot.left() + width * category, m_plot.top(), width, m_plot.height());
 }
 

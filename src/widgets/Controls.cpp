@@ -212,4 +212,10 @@ void shapeForm(QWidget* form, int width, int height, const QColor& background)
     form->setAutoFillBackground(true);
 }
 
+void nameControls(std::initializer_list<std::pair<QObject*, const char*>> named)
+{
+    for (const auto& [control, name] : named)
+        control->setObjectName(QLatin1String(name));
+}
+
 } // namespace Controls

@@ -4,7 +4,13 @@
 #include <QFont>
 #include <QString>
 
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <utility>
+
 class QLabel;
+class QObject;
 class QPushButton;
 class QWidget;
 
@@ -59,5 +65,20 @@ QPushButton* button(QWidget* parent, const QString& caption, int left, int top, 
 
 // A form's client area, in twips, filled with its back colour.
 void shapeForm(QWidget* form, int width, int height, const QColor& background);
+
+// Each control gets its name from the forms as its object name, by which it is found.
+void nameControls(std::initializer_list<std::pair<QObject*, const char*>> named);
+
+// An array of the forms' controls, each named by its place in the array: "Image1(%1)" names the
+// control at 17 "Image1(17)", or "Image1(18)" where the first place is numbered 1. Places left
+// empty keep their numbers.
+template<typename Array>
+void nameIndexed(const Array& controls, const char* pattern, std::size_t firstNumber = 0)
+{
+    for (std::size_t i = 0; i < std::size(controls); ++i) {
+        if (controls[i])
+            controls[i]->setObjectName(QString::fromLatin1(pattern).arg(i + firstNumber));
+    }
+}
 
 } // namespace Controls

@@ -382,7 +382,7 @@ private slots:
     {
         program->state.CurrentPlayer = QStringLiteral("Ann");
         record()(1, 33) = 120;
-        TerminationSignals::install([this] { start->quitOnSignal(); });
+        const TerminationSignals termination([this] { start->quitOnSignal(); });
         ::raise(SIGTERM);
         QTRY_VERIFY(QFile::exists(program->file(QStringLiteral("AnnCLASSIC.KSF"))));
         PlayerRecordTable saved;

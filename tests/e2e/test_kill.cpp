@@ -103,7 +103,7 @@ int askAtQuitAndWait(const QString& folder)
     if (!start || loadRecord(state.PlayerRecord, Player).status != LoadStatus::Loaded)
         return 2;
     // As the program wires it.
-    TerminationSignals::install([&start] { start->quitOnSignal(); });
+    const TerminationSignals termination([&start] { start->quitOnSignal(); });
     state.PlayerRecord(1, 33) += 5;  // a change that cannot reach the disk
     DiskFullAfter full(10);
     start->quit();

@@ -41,8 +41,11 @@ constexpr qint64 StartCredits = 40000;  // more than the series can lose: every 
 constexpr qint64 AllowedGrowthKb = 8 * 1024;
 
 // The address sanitizer holds freed memory back for a while, so resident memory says nothing there.
+// GCC says so with __SANITIZE_ADDRESS__, clang through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool MemoryIsMeasurable = false;
+#elif defined(__has_feature)
+constexpr bool MemoryIsMeasurable = !__has_feature(address_sanitizer);
 #else
 constexpr bool MemoryIsMeasurable = true;
 #endif

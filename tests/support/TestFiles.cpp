@@ -36,7 +36,7 @@ QByteArray readFile(const QString& path)
 
 DiskFullAfter::DiskFullAfter(long long limit)
 {
-    struct rlimit current {};
+    struct rlimit current = {};
     getrlimit(RLIMIT_FSIZE, &current);
     m_softLimit = current.rlim_cur;
     m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -47,7 +47,7 @@ DiskFullAfter::DiskFullAfter(long long limit)
 
 DiskFullAfter::~DiskFullAfter()
 {
-    struct rlimit current {};
+    struct rlimit current = {};
     getrlimit(RLIMIT_FSIZE, &current);
     current.rlim_cur = rlim_t(m_softLimit);
     setrlimit(RLIMIT_FSIZE, &current);

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Build the game and its tests with clang and the address and undefined-behaviour sanitizers in
+# build-sanitize/ (installing what is missing), check src/ with clang-tidy (the checks of
+# .clang-tidy), and run the whole suite on that build, headless. Fails on any finding of
+# clang-tidy, any report of a sanitizer (a leak included) and any failed test. CI runs it after
+# scripts/test.sh.
+#
+# The build is -O1: the sanitizers' checks stay whole, and the suite runs at a usable pace. The
+# benchmarks are not built. Leaks found inside the system's libraries are let pass, each named
+# with its reason in scripts/leaks.supp.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build-sanitize
+# shellcheck source=packages.sh
+source "$root/scripts/packages.sh"
+ensure_packages "${build_packages[@]}" "${test_packages[@]}" "${sanitize_packages[@]}"
+
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DVANTARO_SANITIZE=ON -DVANTARO_WERROR=ON \
+  -DBUILD_TESTING=ON -DVANTARO_BUILD_BENCHMARKS=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+cmake --build "$build" -j"$(nproc)"
+echo "sanitize.sh: built in ${SECONDS} s on $(nproc) cores"
+
+# Every source file of src/ with the build's own flags (the headers of src/ come along with the
+# files that include them); any finding fails.
+status=0
+echo "clang-tidy over src/"
+if ! find "$root/src" -name '*.cpp' -print0 | sort -z |
+    xargs -0 -n 1 -P "$(nproc)" clang-tidy -p "$build" --quiet --warnings-as-errors='*' \
+      >"$build/clang-tidy.log" 2>&1; then
+  grep -v -e '^[0-9]* warnings\? generated\.$' -e '^[0-9]* warnings\? treated as errors$' \
+    "$build/clang-tidy.log" || true
+  echo "clang-tidy found the above in src/" >&2
+  status=1
+fi
+echo "sanitize.sh: clang-tidy done at ${SECONDS} s"
+
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
+export LSAN_OPTIONS=suppressions=$root/scripts/leaks.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cd "$build"
+ctest --output-on-failure -j"$(nproc)" -E '_wayland$' || status=1
+# Under Wayland the toolkit loads Mesa's driver, which is unloaded again before the leaks are
+# reported: only a stack unwound whole at each allocation still names the library that keeps it.
+# That unwinding is slow, so it is for these tests alone.
+ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0 ctest --output-on-failure -j"$(nproc)" -R '_wayland$' || status=1
+echo "sanitize.sh: done in ${SECONDS} s"
+exit $status
