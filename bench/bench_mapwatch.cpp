@@ -5,7 +5,11 @@
 // "name value" lines.
 //
 //   bench_mapwatch [--title TEXT] [--painted MS] [--settle MS] [--rss] [--cpu MS] [--timeout MS]
-//                  -- program [args]
+//                  [--input] -- program [args]
+//
+// With --input the program started is only an input sent to a program already running (xdotool
+// pressing a key): its end does not end the watch, and the times run from its exec to the window
+// that input opens.
 //
 // Without a window manager (Xvfb) a top-level window is a child of the root window, so the
 // SubstructureNotify events of the root report its map.
@@ -44,14 +48,13 @@ double now()
 void sleepFor(int milliseconds)
 {
     timespec t{milliseconds / 1000, long(milliseconds % 1000) * 1000000L};
-    while (nanosleep(&t, &t) != 0 && errno == EINTR) {
-    }
+    while (nanosleep(&t, &t) != 0 && errno == EINTR) {}
 }
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
     const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return result;
@@ -121,15 +124,15 @@ double paintedAt(xcb_connection_t* connection, xcb_window_t window, double mappe
     };
     std::vector<Look> looks;
     while (now() < mapped + watchMs / 1000.0) {
-        xcb_get_geometry_reply_t* geometry =
-            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+        xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window),
+                                                                    nullptr);
         if (geometry) {
             const double asked = now();
-            xcb_get_image_reply_t* image = xcb_get_image_reply(
-                connection,
-                xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width,
-                              geometry->height, ~0u),
-                nullptr);
+            xcb_get_image_reply_t* image = xcb_get_image_reply(connection,
+                                                               xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP,
+                                                                             window, 0, 0, geometry->width,
+                                                                             geometry->height, ~0u),
+                                                               nullptr);
             if (image) {
                 looks.push_back({asked, hashOf(xcb_get_image_data(image), xcb_get_image_data_length(image))});
                 std::free(image);
@@ -168,11 +171,12 @@ void endChild(pid_t pid)
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: bench_mapwatch [--title TEXT] [--painted MS] [--settle MS] [--rss] [--cpu MS] [--timeout MS] -- program [args]\n");
+                 "usage: bench_mapwatch [--title TEXT] [--painted MS] [--settle MS] [--rss] [--cpu MS] [--timeout MS] "
+                 "[--input] -- program [args]\n");
     return 2;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -182,6 +186,7 @@ int main(int argc, char* argv[])
     int paintedMs = 0;
     int timeoutMs = 30000;
     bool rss = false;
+    bool input = false;
     int i = 1;
     for (; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -191,6 +196,8 @@ int main(int argc, char* argv[])
         }
         if (arg == "--rss") {
             rss = true;
+        } else if (arg == "--input") {
+            input = true;
         } else if (i + 1 < argc && arg == "--title") {
             title = argv[++i];
         } else if (i + 1 < argc && arg == "--painted") {
@@ -235,7 +242,7 @@ int main(int argc, char* argv[])
     const int fd = xcb_get_file_descriptor(connection);
     while (mapped < 0) {
         const double left = started + timeoutMs / 1000.0 - now();
-        if (left <= 0 || waitpid(child, nullptr, WNOHANG) == child)
+        if (left <= 0 || (!input && waitpid(child, nullptr, WNOHANG) == child))
             break;
         xcb_generic_event_t* event = xcb_poll_for_event(connection);
         if (!event) {

@@ -5,9 +5,10 @@
 # screen and while the result blinks; resident memory after real auto play series against the bare
 # window; how soon the first sound starts once the sound device slept; the pace of a draw at each
 # speed level; the time from an input (a click, a key) to the X server's report of its change on the
-# screen, against a push button's. Sound is on (SDL's disk driver). Measured on an Xvfb of our own,
-# the program driven with xdotool and XTest. Exits 0 when every figure was measured, whether or not it is within its budget;
-# non-zero when one could not be measured. Not part of the test suite.
+# screen, against a push button's; the game recall's opening with 1,000 games kept. Sound is on
+# (SDL's disk driver). Measured on an Xvfb of our own, the program driven with xdotool and XTest.
+# Exits 0 when every figure was measured, whether or not it is within its budget; non-zero when
+# one could not be measured. Not part of the test suite.
 #
 #   scripts/bench.sh            uses build/ (configured by scripts/setup.sh)
 #   BENCH_BUILD_DIR=dir scripts/bench.sh
@@ -15,14 +16,15 @@
 #   BENCH_GAMES_TOTAL=400       games played in all for the memory growth figure (from 100)
 #   BENCH_DRAW_GAMES=3          games at each speed level for the pace of a draw
 #   BENCH_LATENCY_STARTS=10     fresh starts of the program (and of the yardstick) for the latency
-#   BENCH_SECTIONS="1 2 3 4 5 6"  the sections to run (say "6" to take the latency again)
+#   BENCH_RECALL_RUNS=5         fresh starts for the recall's opening
+#   BENCH_SECTIONS="1 2 3 4 5 6 7"  the sections to run (say "6" to take the latency again)
 #   BENCH_PROGRAM=path          another build's vantaro to measure (the benchmarks stay this build's)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BENCH_BUILD_DIR:-$root/build}
 runs=${BENCH_RUNS:-7}
-sections=" ${BENCH_SECTIONS:-1 2 3 4 5 6} "
+sections=" ${BENCH_SECTIONS:-1 2 3 4 5 6 7} "
 want() { [[ $sections == *" $1 "* ]]; }
 
 # ---- What the measurement needs --------------------------------------------------------------------
@@ -442,6 +444,50 @@ if want 6; then
       printf "   the repaint of a later PLAY: %d pixels in %d rectangles (median of %d; the window has 284,047)\n", p[m], r[m], NR }'
   fi
   [ "$lat_failed" -eq 0 ] || fail "some inputs (bench_latency: $(sort -u "$work/latency.err" | head -3 | tr '\n' ' '))"
+  echo
+fi
+
+# ---- 7. The game recall's opening with 1,000 games kept ---------------------------------------------
+# The player's history holds 1,000 games (Classic Keno, eight spots, random draws); on the game
+# screen R opens the recall on the last of them, reading the history, as the first time in a
+# sitting does. bench_mapwatch times from the exec of the key press (xdotool, whose own start is
+# counted too) to the recall window's finished look.
+if want 7; then
+  recall_runs=${BENCH_RECALL_RUNS:-5}
+  history_file=$work/program/BenchHISTORY.KSH
+  write_history() {
+    local credits=5000 when balls hits
+    when=$(date +%Y-%m-%dT%H:%M:%S%:z)
+    {
+      printf '# Vantaro game history, format 1\n'
+      for _ in $(seq 1000); do
+        balls=$(shuf -i 1-80 -n 20 | tr '\n' ' ')
+        hits=$(printf '%s\n' $balls | awk '$1 <= 8' | wc -l)
+        credits=$((credits - 1))
+        printf '%s; Classic Keno; bet 1; picks 1 2 3 4 5 6 7 8; balls %s; hits %d; win 0; credits %d; auto\n' \
+          "$when" "${balls% }" "$hits" "$credits"
+      done
+    } >"$history_file"
+  }
+  recall_ms=()
+  for _ in $(seq "$recall_runs"); do
+    write_history
+    if open_card; then
+      xdotool mousemove --window "$card" 313 70
+      sleep 0.5
+      out=$("$bench/bench_mapwatch" --title "Game Recall" --painted 1000 --input -- xdotool key r 2>/dev/null) \
+        && recall_ms+=("$(field painted_ms "$out")")
+    fi
+    end_game
+  done
+  echo "7. The game recall's opening, 1,000 games kept: R on the game screen until the recall is"
+  echo "   completely painted, the history read on the way (median of $recall_runs fresh starts)"
+  if [ ${#recall_ms[@]} -eq "$recall_runs" ]; then
+    r=$(median "${recall_ms[@]}")
+    printf '   opened in %6.1f ms   (runs: %s)   budget < 100 ms: %s\n' "$r" "${recall_ms[*]}" "$(verdict "$r" 100)"
+  else
+    fail "the recall's opening (its window was not painted)"
+  fi
   echo
 fi
 

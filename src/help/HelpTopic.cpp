@@ -26,13 +26,13 @@ bool showNotice(const QString& line, QTextDocument& document)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 QString file(const QString& fileName)
 {
     const QString language = Translations::language();
     if (!language.isEmpty()) {
-        const QString translated = ProgramFolder::topicFile(language + QLatin1Char('/') + fileName);
+        QString translated = ProgramFolder::topicFile(language + QLatin1Char('/') + fileName);
         if (QFile::exists(translated))
             return translated;
     }
@@ -43,10 +43,13 @@ bool load(const QString& fileName, QTextDocument& document)
 {
     QFile file(HelpTopic::file(fileName));
     if (!file.exists())
-        return showNotice(QCoreApplication::translate("HelpTopic", "The help topic %1 is missing.").arg(fileName), document);
+        return showNotice(QCoreApplication::translate("HelpTopic", "The help topic %1 is missing.").arg(fileName),
+                          document);
 
-    const QString unreadable = QCoreApplication::translate("HelpTopic", "The help topic %1 cannot be read.").arg(fileName);
-    const QString tooLarge = QCoreApplication::translate("HelpTopic", "The help topic %1 is too large to show.").arg(fileName);
+    const QString unreadable =
+        QCoreApplication::translate("HelpTopic", "The help topic %1 cannot be read.").arg(fileName);
+    const QString tooLarge =
+        QCoreApplication::translate("HelpTopic", "The help topic %1 is too large to show.").arg(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return showNotice(unreadable, document);
     if (file.size() > MaxBytes)
@@ -62,4 +65,4 @@ bool load(const QString& fileName, QTextDocument& document)
     return true;
 }
 
-} // namespace HelpTopic
+}  // namespace HelpTopic

@@ -96,7 +96,7 @@ SafeFile::Outcome BackgroundWriter::appendNow(const Job& job)
 {
     const Lines& rule = *job.appended;
     const bool made = !SafeFile::exists(job.path);
-    const SafeFile::Outcome outcome = SafeFile::append(job.path, job.bytes, rule.header);
+    SafeFile::Outcome outcome = SafeFile::append(job.path, job.bytes, rule.header);
     if (!outcome.done)
         return outcome;
     const qint64 added = job.bytes.count('\n');

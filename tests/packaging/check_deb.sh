@@ -79,6 +79,10 @@ chown "$owner" "$work/home" "$work/data" "$work/runtime"
 environment=(env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_DATA_HOME="$work/data"
   XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
   QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8)
+# A sanitizer build's settings (its leak suppressions) reach the unpacked program too.
+for setting in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+  [ -z "${!setting:-}" ] || environment+=("$setting=${!setting}")
+done
 players=$work/data/Quorvan/Vantaro
 
 "${run_as[@]}" "${environment[@]}" "$games/installed_probe" "${topics[@]}" >"$work/probe.out" 2>&1 \
