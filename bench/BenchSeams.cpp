@@ -58,4 +58,4 @@ bool runUntil(const std::function<bool()>& done, int timeoutMilliseconds)
     return true;
 }
 
-} // namespace Bench
+}  // namespace Bench

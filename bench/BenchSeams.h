@@ -30,4 +30,4 @@ void runFor(int milliseconds);
 // Runs the event loop until done() holds; false when it has not within the time given.
 bool runUntil(const std::function<bool()>& done, int timeoutMilliseconds);
 
-} // namespace Bench
+}  // namespace Bench

@@ -133,7 +133,7 @@ private:
     int m_damageEvent = 0;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

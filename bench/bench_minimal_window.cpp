@@ -36,7 +36,7 @@ private:
     int m_count = 0;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

@@ -51,7 +51,7 @@ Uint32 queuedSize(const QByteArray& wave)
     return Uint32(cvt.len_cvt);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

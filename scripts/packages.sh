@@ -45,6 +45,7 @@ test_packages=(dpkg-dev file lintian desktop-file-utils appstream
   xvfb openbox x11-utils xdotool sway wayvnc qt6-wayland)
 
 # The sanitizer build and the checks of the code (scripts/sanitize.sh): clang with its sanitizer
-# runtimes, llvm-symbolizer for the reports' stacks, and clang-tidy.
+# runtimes, llvm-symbolizer for the reports' stacks, clang-tidy, and clang-format with git to list
+# the files it checks.
 # shellcheck disable=SC2034
-sanitize_packages=(clang libclang-rt-14-dev llvm clang-tidy)
+sanitize_packages=(clang libclang-rt-14-dev llvm clang-tidy clang-format git)

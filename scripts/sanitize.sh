@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Build the game and its tests with clang and the address and undefined-behaviour sanitizers in
 # build-sanitize/ (installing what is missing), check src/ with clang-tidy (the checks of
-# .clang-tidy), and run the whole suite on that build, headless. Fails on any finding of
-# clang-tidy, any report of a sanitizer (a leak included) and any failed test. CI runs it after
-# scripts/test.sh.
+# .clang-tidy) and the code's layout with clang-format (.clang-format), and run the whole suite on
+# that build, headless. Fails on any finding of clang-tidy or clang-format, any report of a
+# sanitizer (a leak included) and any failed test. CI runs it after scripts/test.sh.
 #
 # The build is -O1: the sanitizers' checks stay whole, and the suite runs at a usable pace. The
 # benchmarks are not built. Leaks found inside the system's libraries are let pass, each named
@@ -24,6 +24,13 @@ echo "sanitize.sh: built in ${SECONDS} s on $(nproc) cores"
 # Every source file of src/ with the build's own flags (the headers of src/ come along with the
 # files that include them); any finding fails.
 status=0
+# The code's layout is .clang-format's: any line it would change fails.
+echo "clang-format over src/, tests/, bench/ and fuzz/"
+if ! (cd "$root" && git ls-files -z 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' \
+    'fuzz/*.cpp' 'fuzz/*.h' | xargs -0 clang-format --dry-run --Werror); then
+  echo "clang-format would lay out the above otherwise; run it with -i on those files" >&2
+  status=1
+fi
 echo "clang-tidy over src/"
 if ! find "$root/src" -name '*.cpp' -print0 | sort -z |
     xargs -0 -n 1 -P "$(nproc)" clang-tidy -p "$build" --quiet --warnings-as-errors='*' \

@@ -18,12 +18,13 @@ namespace {
 
 QString alreadyRunningText(const QString& players)
 {
-    return QCoreApplication::translate("Startup", "Vantaro is already running on the players kept in %1.\rGo on playing there; "
-                                                  "this copy ends without changing their files.")
+    return QCoreApplication::translate("Startup",
+                                       "Vantaro is already running on the players kept in %1.\rGo on playing there; "
+                                       "this copy ends without changing their files.")
         .arg(QDir::toNativeSeparators(players));
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<frmStart> startUp(ProgramState& state, const ProgramFolder::Choice& folder)
 {
@@ -33,8 +34,8 @@ std::unique_ptr<frmStart> startUp(ProgramState& state, const ProgramFolder::Choi
     if (unusable.isEmpty())
         lock = std::make_unique<FolderLock>(folder.players);
     if (lock && lock->outcome() == FolderLock::Outcome::HeldByAnother) {
-        state.messages.inform(nullptr, QCoreApplication::translate("Startup", "Vantaro Is Already Running"), alreadyRunningText(folder.players),
-                              [] {
+        state.messages.inform(nullptr, QCoreApplication::translate("Startup", "Vantaro Is Already Running"),
+                              alreadyRunningText(folder.players), [] {
                                   // Once the program's event loop runs, which a box closed at
                                   // once has not reached yet.
                                   QMetaObject::invokeMethod(
@@ -46,7 +47,9 @@ std::unique_ptr<frmStart> startUp(ProgramState& state, const ProgramFolder::Choi
     if (lock && lock->outcome() == FolderLock::Outcome::NotPossible) {
         const SafeFile::Outcome probe = SafeFile::probeWritable(folder.players);
         unusable = QCoreApplication::translate("Startup", "it cannot be written: %1")
-                       .arg(probe.done ? QCoreApplication::translate("Startup", "the game's lock file cannot be made there") : probe.reason);
+                       .arg(probe.done
+                                ? QCoreApplication::translate("Startup", "the game's lock file cannot be made there")
+                                : probe.reason);
     }
     // A folder that takes no lock takes no file either: there is nothing to settle in it.
     const PlayerFiles::Brought moved = lock && lock->held() ? settlePlayerFolder(folder) : PlayerFiles::Brought();
@@ -59,7 +62,8 @@ std::unique_ptr<frmStart> startUp(ProgramState& state, const ProgramFolder::Choi
     start->show();
     start->activationCheck();
     if (!unusable.isEmpty())
-        state.messages.inform(start.get(), PlayerFiles::unusableTitle(), PlayerFiles::unusableText(folder.players, unusable));
+        state.messages.inform(start.get(), PlayerFiles::unusableTitle(),
+                              PlayerFiles::unusableText(folder.players, unusable));
     else if (!moved.copied.isEmpty() || !moved.left.isEmpty())
         state.messages.inform(start.get(), PlayerFiles::movedTitle(),
                               PlayerFiles::movedText(folder.exeFolder, folder.players, folder.installed, moved));

@@ -23,4 +23,3 @@ std::unique_ptr<frmStart> startUp(ProgramState& state, const ProgramFolder::Choi
 // copied along (what was copied, and what could not be, returned for the user to be told); what
 // a save cut short left in the players' folder is removed.
 PlayerFiles::Brought settlePlayerFolder(const ProgramFolder::Choice& folder);
-

@@ -23,8 +23,8 @@ frmSplash::frmSplash()
     frame->setAutoFillBackground(true);
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
-    Controls::label(frame, QCoreApplication::translate("frmSplash", "Now Loading......................."), 270, 300, 6855, 255,
-                    {7.8, Qt::black, false, false, right});
+    Controls::label(frame, QCoreApplication::translate("frmSplash", "Now Loading......................."), 270, 300,
+                    6855, 255, {7.8, Qt::black, false, false, right});
     // The yellow title lies beneath the black one, a little to the right and lower: its shadow.
     Controls::label(frame, QStringLiteral("Vantaro"), 1476, 936, 0, 0, {24, Palette::Yellow});
     Controls::label(frame, QStringLiteral("Vantaro"), 1464, 912, 0, 0, {24, Qt::black});
@@ -36,8 +36,8 @@ frmSplash::frmSplash()
     };
     rightLine(QCoreApplication::translate("frmSplash", "Windows 95/98/ME"), 2400, 15.6);
     rightLine(QCoreApplication::translate("frmSplash", "Version 1.1"), 2760, 12);
-    Controls::label(frame, QCoreApplication::translate("frmSplash", "Keno for the Linux desktop"), 4716, 3072, 2412, 252,
-                    {7.8, Qt::black, false, false, right});
+    Controls::label(frame, QCoreApplication::translate("frmSplash", "Keno for the Linux desktop"), 4716, 3072, 2412,
+                    252, {7.8, Qt::black, false, false, right});
     Controls::label(frame, QCoreApplication::translate("frmSplash", "Good luck at the card!"), 4713, 3330, 2415, 255,
                     {7.8, Qt::black, false, false, right});
 

@@ -54,12 +54,12 @@ frmStart::frmStart(ProgramState& state)
     m_gameChoice = new QGroupBox(this);
     m_gameChoice->setGeometry(Units::rect(300, 396, 2832, 2268));
     m_gameChoice->setFont(ScreenFont::font(9, true, true));
-    m_gameChoice->setStyleSheet(QStringLiteral(
-        "QGroupBox { background-color: rgb(128,128,128); border: 1px solid rgb(192,192,192);"
-        " margin-top: %1px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; color: yellow; }"
-        "QGroupBox::title:disabled { color: rgb(64,64,64); }")
-                              .arg(Units::fontPixels(9) / 2));
+    m_gameChoice->setStyleSheet(
+        QStringLiteral("QGroupBox { background-color: rgb(128,128,128); border: 1px solid rgb(192,192,192);"
+                       " margin-top: %1px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; color: yellow; }"
+                       "QGroupBox::title:disabled { color: rgb(64,64,64); }")
+            .arg(Units::fontPixels(9) / 2));
     m_gameChoice->setTitle(tr("SELECT A GAME"));
     m_gameChoice->setEnabled(false);
     for (const GameVariant& variant : GameVariants::all()) {
@@ -140,30 +140,32 @@ frmStart::frmStart(ProgramState& state)
 
 void frmStart::nameControls()
 {
-    Controls::nameControls({
-        {m_backdrop, "Shape3"},          {m_gameChoice, "Frame4"},        {m_heading, "lblstartgame"},
-        {m_playerHint, "lblinfo1"},      {m_tellerHint, "lblinfo2"},      {m_gameHint, "lblinfo3"},
-        {m_playerHeading, "lblPlayerName"}, {m_player, "lblWhoisit"},     {m_cashHeading, "Label1"},
-        {m_cash, "lblCashonHand"},       {m_helpButton, "Image1"},        {m_soundSwitch, "imgSound"},
-        {m_quitButton, "cmdExit"},       {m_tellerButton, "cmdCash"},     {m_playerButton, "cmdPlayer"},
-        {m_playerHintTimer, "Timer1"},   {m_tellerHintTimer, "Timer2"},   {m_gameHintTimer, "Timer3"}});
+    Controls::nameControls({{m_backdrop, "Shape3"},
+                            {m_gameChoice, "Frame4"},
+                            {m_heading, "lblstartgame"},
+                            {m_playerHint, "lblinfo1"},
+                            {m_tellerHint, "lblinfo2"},
+                            {m_gameHint, "lblinfo3"},
+                            {m_playerHeading, "lblPlayerName"},
+                            {m_player, "lblWhoisit"},
+                            {m_cashHeading, "Label1"},
+                            {m_cash, "lblCashonHand"},
+                            {m_helpButton, "Image1"},
+                            {m_soundSwitch, "imgSound"},
+                            {m_quitButton, "cmdExit"},
+                            {m_tellerButton, "cmdCash"},
+                            {m_playerButton, "cmdPlayer"},
+                            {m_playerHintTimer, "Timer1"},
+                            {m_tellerHintTimer, "Timer2"},
+                            {m_gameHintTimer, "Timer3"}});
     Controls::nameIndexed(m_plaques, "Image2(%1)");
 }
 
-void frmStart::focusStep(QWidget& control)
-{
-    control.setFocus(Qt::OtherFocusReason);
-}
+void frmStart::focusStep(QWidget& control) { control.setFocus(Qt::OtherFocusReason); }
 
-frmStart::~frmStart()
-{
-    delete m_card;
-}
+frmStart::~frmStart() { delete m_card; }
 
-void frmStart::holdPlayersLock(std::unique_ptr<FolderLock> lock)
-{
-    m_playersLock = std::move(lock);
-}
+void frmStart::holdPlayersLock(std::unique_ptr<FolderLock> lock) { m_playersLock = std::move(lock); }
 
 void frmStart::showEvent(QShowEvent* event)
 {
@@ -232,15 +234,9 @@ void frmStart::activationCheck()
         m_tellerHintTimer->start();
 }
 
-void frmStart::showCashOnHand()
-{
-    Controls::setCaption(m_cash, Money::formatCredits(m_state.PlayerRecord.credits()));
-}
+void frmStart::showCashOnHand() { Controls::setCaption(m_cash, Money::formatCredits(m_state.PlayerRecord.credits())); }
 
-void frmStart::showPlayerName(const QString& name)
-{
-    Controls::setCaption(m_player, NameBytes::display(name));
-}
+void frmStart::showPlayerName(const QString& name) { Controls::setCaption(m_player, NameBytes::display(name)); }
 
 frmPlayer* frmStart::openPlayerScreen()
 {
@@ -349,7 +345,8 @@ void frmStart::quit()
     if (m_quitting)
         return;
     m_quitting = true;
-    m_state.saveRecordBeforeQuitting(this, [] { QCoreApplication::exit(0); }, [this] { m_quitting = false; });
+    m_state.saveRecordBeforeQuitting(
+        this, [] { QCoreApplication::exit(0); }, [this] { m_quitting = false; });
 }
 
 void frmStart::quitOnSignal()

@@ -103,5 +103,5 @@ private:
     frmCard* m_card = nullptr;
     bool m_quitting = false;
     bool m_iconSet = false;  // the window icon comes after the first paint
-    bool m_placed = false;  // centred on its first showing only
+    bool m_placed = false;   // centred on its first showing only
 };

@@ -46,7 +46,7 @@ private:
     std::function<void()> m_then;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

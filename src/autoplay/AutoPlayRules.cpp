@@ -19,7 +19,7 @@ void fitForProduct(qint64& n, qint64& total, qint64 factor)
     }
 }
 
-} // namespace
+}  // namespace
 
 qint64 maximumPlays(qint64 credits, qint64 bet)
 {
@@ -44,14 +44,12 @@ std::optional<qint64> typedPlays(const QString& text)
     return value;
 }
 
-bool accepts(const std::optional<qint64>& plays, qint64 maximum)
-{
-    return plays && *plays > 0 && *plays <= maximum;
-}
+bool accepts(const std::optional<qint64>& plays, qint64 maximum) { return plays && *plays > 0 && *plays <= maximum; }
 
 QString refusalText(const QString& maximumText)
 {
-    return QCoreApplication::translate("AutoPlay", "Plays Can Not Exceed %1\rPlease Try Again!").arg(maximumText.trimmed());
+    return QCoreApplication::translate("AutoPlay", "Plays Can Not Exceed %1\rPlease Try Again!")
+        .arg(maximumText.trimmed());
 }
 
 QString refusalTitle() { return QCoreApplication::translate("AutoPlay", "Number Of Plays Error."); }
@@ -61,10 +59,7 @@ QString progressText(qint64 n, qint64 total)
     return QCoreApplication::translate("AutoPlay", "%1 of %2 - F10 to Stop").arg(n).arg(total);
 }
 
-QString resultTitle()
-{
-    return QCoreApplication::translate("AutoPlay", " Result of Auto Play");
-}
+QString resultTitle() { return QCoreApplication::translate("AutoPlay", " Result of Auto Play"); }
 
 QString resultText(qint64 creditsBefore, qint64 creditsAfter)
 {
@@ -96,4 +91,4 @@ int barPixels(qint64 n, qint64 total, int boxWidth)
     return int((n * boxWidth * 2 + total) / (total * 2));
 }
 
-} // namespace AutoPlayRules
+}  // namespace AutoPlayRules

@@ -38,4 +38,4 @@ int progressPercent(qint64 n, qint64 total);
 // The width in pixels of the bar for n of total on a box that many pixels wide.
 int barPixels(qint64 n, qint64 total, int boxWidth);
 
-} // namespace AutoPlayRules
+}  // namespace AutoPlayRules

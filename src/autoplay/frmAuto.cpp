@@ -26,7 +26,7 @@
 namespace {
 const QColor DarkGrey(64, 64, 64);
 const QColor DarkBlue(0, 0, 192);
-} // namespace
+}  // namespace
 
 frmAuto::frmAuto(ProgramState& state, frmCard& card)
     : ModalScreen(&card, state.messages, Qt::CustomizeWindowHint)  // no title text, no control box
@@ -64,11 +64,18 @@ frmAuto::frmAuto(ProgramState& state, frmCard& card)
     m_start = Controls::button(this, tr("Auto &Play"), 2196, 2136, 1212, 360, 10.2, true);
     m_cancel = Controls::button(this, tr("&Cancel"), 3516, 2136, 1212, 360, 10.2, true);
 
-    Controls::nameControls({
-        {m_titleShadow, "Label1"}, {m_title, "lbltop"},       {m_rule, "Shape1"},
-        {m_creditsHeading, "Label2"}, {m_credits, "lblcredits"}, {m_maximumHeading, "Label3"},
-        {m_maximum, "lblmaxplay"}, {m_playsHeading, "Label4"}, {m_plays, "txtnumbplays"},
-        {m_helpButton, "Image1"}, {m_start, "cmdDoit"},       {m_cancel, "cmdExit"}});
+    Controls::nameControls({{m_titleShadow, "Label1"},
+                            {m_title, "lbltop"},
+                            {m_rule, "Shape1"},
+                            {m_creditsHeading, "Label2"},
+                            {m_credits, "lblcredits"},
+                            {m_maximumHeading, "Label3"},
+                            {m_maximum, "lblmaxplay"},
+                            {m_playsHeading, "Label4"},
+                            {m_plays, "txtnumbplays"},
+                            {m_helpButton, "Image1"},
+                            {m_start, "cmdDoit"},
+                            {m_cancel, "cmdExit"}});
 
     KeyFilters::digitsOnly(m_plays, m_start);
     connect(m_start, &QPushButton::clicked, this, &frmAuto::startSeries);

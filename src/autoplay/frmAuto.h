@@ -68,8 +68,8 @@ private:
     QPushButton* m_cancel;
 
     qint64 m_maximumPlays = 0;
-    qint64 m_total = 0;  // AutoPlayTotal
-    qint64 m_count = 0;  // AutoPlayCount
+    qint64 m_total = 0;          // AutoPlayTotal
+    qint64 m_count = 0;          // AutoPlayCount
     qint64 m_creditsAtLoad = 0;  // begcr
     qint64 m_creditsAtEnd = 0;   // endcr
     QString m_progressText;      // AutoPlayText

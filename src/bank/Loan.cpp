@@ -10,4 +10,4 @@ Booked book(PlayerRecordTable& record, qint64 amount)
     return booked;
 }
 
-} // namespace Loan
+}  // namespace Loan

@@ -14,4 +14,4 @@ struct Booked
 
 Booked book(PlayerRecordTable& record, qint64 amount);
 
-} // namespace Loan
+}  // namespace Loan

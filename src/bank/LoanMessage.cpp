@@ -7,10 +7,7 @@
 
 namespace LoanMessage {
 
-QString title()
-{
-    return QCoreApplication::translate("LoanMessage", " Good News From The Bank");
-}
+QString title() { return QCoreApplication::translate("LoanMessage", " Good News From The Bank"); }
 
 QString text(qint64 amount, qint64 loansBefore)
 {
@@ -19,7 +16,8 @@ QString text(qint64 amount, qint64 loansBefore)
                                                       "  Begining Loan Balance : %2\r\r"
                                                       " Additional Loan Amount : %1\r"
                                                       "         New Loan Balance : %3")
-        .arg(Money::formatCredits(amount), Money::formatCredits(loansBefore), Money::formatCredits(loansBefore + amount));
+        .arg(Money::formatCredits(amount), Money::formatCredits(loansBefore),
+             Money::formatCredits(loansBefore + amount));
 }
 
-} // namespace LoanMessage
+}  // namespace LoanMessage

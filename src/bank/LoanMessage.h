@@ -11,4 +11,4 @@ QString title();
 // amount: the loan; loansBefore: the loan total before it.
 QString text(qint64 amount, qint64 loansBefore);
 
-} // namespace LoanMessage
+}  // namespace LoanMessage

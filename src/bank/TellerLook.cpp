@@ -35,8 +35,8 @@ QLabel* title(QWidget* parent, const QString& text, int left, int top, int width
     return Controls::label(parent, text, left, top, width, height, look);
 }
 
-QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height,
-              const QColor& color, Qt::Alignment alignment, double points, bool bold)
+QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height, const QColor& color,
+              Qt::Alignment alignment, double points, bool bold)
 {
     Controls::TextLook look;
     look.points = points;
@@ -60,4 +60,4 @@ void nameKey(QPushButton* key, const QLabel* line)
     key->setAccessibleName(name.trimmed());
 }
 
-} // namespace TellerLook
+}  // namespace TellerLook

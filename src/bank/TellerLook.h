@@ -27,9 +27,8 @@ RoundedShape* screenShape(QWidget* parent, int left);
 // A blue, centred, word-wrapped title.
 QLabel* title(QWidget* parent, const QString& text, int left, int top, int width, int height);
 
-QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height,
-              const QColor& color, Qt::Alignment alignment, double points = 10.2,
-              bool bold = false);
+QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height, const QColor& color,
+              Qt::Alignment alignment, double points = 10.2, bool bold = false);
 
 // A key without caption at 84, top, 312 x 288.
 QPushButton* key(QWidget* parent, int top);
@@ -37,4 +36,4 @@ QPushButton* key(QWidget* parent, int top);
 // A key is named for a screen reader by the line beside it, without its arrow.
 void nameKey(QPushButton* key, const QLabel* line);
 
-} // namespace TellerLook
+}  // namespace TellerLook

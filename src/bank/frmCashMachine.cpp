@@ -29,7 +29,7 @@ const std::array<const char*, 4> CashLines = {"<---- $20", "<---- $50", "<---- $
 constexpr std::array<int, 3> Loans = {80, 200, 400};
 constexpr int DoneKey = 3;
 
-} // namespace
+}  // namespace
 
 frmCashMachine::frmCashMachine(ProgramState& state, QWidget* owner)
     : ModalScreen(owner, state.messages)
@@ -38,19 +38,27 @@ frmCashMachine::frmCashMachine(ProgramState& state, QWidget* owner)
     TellerLook::shapeScreen(this);
     m_screen = TellerLook::screenShape(this, 480);
     m_title = TellerLook::title(this, tr("Welcome to The Bank of Quorvan's Vantaro!"), 816, 216, 2244, 936);
-    m_select = TellerLook::label(this, tr("Please Select Transaction"), 708, 1272, 2448, 240,
-                                 TellerLook::Green, Qt::AlignHCenter, 9, true);
+    m_select = TellerLook::label(this, tr("Please Select Transaction"), 708, 1272, 2448, 240, TellerLook::Green,
+                                 Qt::AlignHCenter, 9, true);
     constexpr std::array<int, 4> keyTops = {1692, 2352, 3000, 3612};
     for (int i = 0; i < 4; ++i) {
         m_keys[i] = TellerLook::key(this, keyTops[i]);
-        m_lines[i] = TellerLook::label(this, QString(), 540, keyTops[i] + 12, 2760, 264, TellerLook::Green, Qt::AlignLeft);
+        m_lines[i] = TellerLook::label(this, QString(), 540, keyTops[i] + 12, 2760, 264, TellerLook::Green,
+                                       Qt::AlignLeft);
         connect(m_keys[i], &QPushButton::clicked, this, [this, i] { keyPressed(i); });
     }
     m_screen->lower();
-    Controls::nameControls({
-        {m_screen, "shpscreen"}, {m_title, "lblTitle"},    {m_select, "lblSelect"},
-        {m_keys[0], "cmdone"},   {m_keys[1], "cmdtwo"},    {m_keys[2], "cmdthree"},  {m_keys[3], "cmdDone"},
-        {m_lines[0], "lblone"},  {m_lines[1], "lbltwo"},   {m_lines[2], "lblthree"}, {m_lines[3], "lbldone"}});
+    Controls::nameControls({{m_screen, "shpscreen"},
+                            {m_title, "lblTitle"},
+                            {m_select, "lblSelect"},
+                            {m_keys[0], "cmdone"},
+                            {m_keys[1], "cmdtwo"},
+                            {m_keys[2], "cmdthree"},
+                            {m_keys[3], "cmdDone"},
+                            {m_lines[0], "lblone"},
+                            {m_lines[1], "lbltwo"},
+                            {m_lines[2], "lblthree"},
+                            {m_lines[3], "lbldone"}});
 
     showMenu(Menu::Main);
 }
@@ -120,11 +128,9 @@ void frmCashMachine::showMeTheMoney(int amount, std::function<void()> then)
 
     emit cashTaken(booked.credits);
 
-    inform(LoanMessage::title(),
-           LoanMessage::text(amount, booked.loansBefore),
-           [this, then = std::move(then)] {
-               showMenu(Menu::Main);
-               if (then)
-                   then();
-           });
+    inform(LoanMessage::title(), LoanMessage::text(amount, booked.loansBefore), [this, then = std::move(then)] {
+        showMenu(Menu::Main);
+        if (then)
+            then();
+    });
 }

@@ -13,4 +13,4 @@ int ticksToNextChange(int count)
     return 1;  // a count far out of its range: tick by tick until it is back
 }
 
-} // namespace Blink
+}  // namespace Blink

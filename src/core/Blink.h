@@ -10,4 +10,4 @@ inline constexpr int TickMilliseconds = 20;
 // How many ticks, counting the one that will see count, until one whose work shows.
 int ticksToNextChange(int count);
 
-} // namespace Blink
+}  // namespace Blink

@@ -25,7 +25,7 @@ QByteArray offsetText(int seconds)
 {
     const int minutes = std::abs(seconds) / 60;
     return QByteArray(seconds < 0 ? "-" : "+") + QByteArray::number(minutes / 60).rightJustified(2, '0') + ':'
-        + QByteArray::number(minutes % 60).rightJustified(2, '0');
+           + QByteArray::number(minutes % 60).rightJustified(2, '0');
 }
 
 QByteArray numbers(const auto& values)
@@ -98,27 +98,15 @@ int hitsOf(const QList<int>& picks, const std::array<int, 20>& balls, bool wildB
     return hits;
 }
 
-} // namespace
+}  // namespace
 
-QString fileName(const QString& playerName)
-{
-    return playerName.trimmed() + Suffix;
-}
+QString fileName(const QString& playerName) { return playerName.trimmed() + Suffix; }
 
-bool isHistoryFileName(const QString& fileName)
-{
-    return fileName.endsWith(Suffix);
-}
+bool isHistoryFileName(const QString& fileName) { return fileName.endsWith(Suffix); }
 
-QString path(const QString& playerName)
-{
-    return ProgramFolder::file(fileName(playerName));
-}
+QString path(const QString& playerName) { return ProgramFolder::file(fileName(playerName)); }
 
-QByteArray header()
-{
-    return QByteArrayLiteral("# Vantaro game history, format 1\n");
-}
+QByteArray header() { return QByteArrayLiteral("# Vantaro game history, format 1\n"); }
 
 QDateTime lineTime(const QDateTime& when)
 {
@@ -162,8 +150,9 @@ std::optional<PlayedGame> parseLine(QByteArrayView line)
     const std::optional<QDateTime> time = timeOf(field[0]);
     game.variant = QString::fromUtf8(field[1]);
     const bool plainTitle = !field[1].isEmpty() && field[1].size() <= LongestVariant
-        && game.variant.toUtf8() == field[1] && game.variant == game.variant.trimmed()
-        && std::none_of(game.variant.begin(), game.variant.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+                            && game.variant.toUtf8() == field[1] && game.variant == game.variant.trimmed()
+                            && std::none_of(game.variant.begin(), game.variant.end(),
+                                            [](QChar c) { return c.category() == QChar::Other_Control; });
     const std::optional<qint64> bet = named(field[2], "bet", 1, 8);
     const std::optional<QList<int>> picks = ballList(field[3], "picks", nullptr);
     const std::optional<QList<int>> balls = ballList(field[4], "balls", &game.wildBall);
@@ -215,7 +204,7 @@ Parsed parse(const QByteArray& bytes)
     return parsed;
 }
 
-} // namespace HistoryFile
+}  // namespace HistoryFile
 
 HistoryLoad loadHistory(const QString& playerName)
 {

@@ -44,13 +44,13 @@ std::optional<PlayedGame> parseLine(QByteArrayView line);
 
 struct Parsed
 {
-    bool known = false;     // the first line names a format this program reads
+    bool known = false;  // the first line names a format this program reads
     QList<PlayedGame> games;
-    int skipped = 0;        // lines that were torn or damaged
+    int skipped = 0;  // lines that were torn or damaged
 };
 Parsed parse(const QByteArray& bytes);
 
-} // namespace HistoryFile
+}  // namespace HistoryFile
 
 enum class HistoryStatus { Loaded, Missing, Damaged };
 

@@ -18,9 +18,9 @@ struct PlayedGame
     std::array<int, 20> balls{};  // the twenty numbers in the order drawn
     bool wildBall = false;        // the twentieth ball was the wild one
     int hits = 0;
-    qint64 win = 0;               // credits
-    qint64 creditsAfter = 0;      // the credits on hand after the game, its win included
-    bool autoPlay = false;        // played by an auto play series
+    qint64 win = 0;           // credits
+    qint64 creditsAfter = 0;  // the credits on hand after the game, its win included
+    bool autoPlay = false;    // played by an auto play series
 
     bool operator==(const PlayedGame&) const = default;
 };

@@ -34,13 +34,11 @@ QString historyFailedTitle() { return QCoreApplication::translate("ProgramState"
 
 QString saveFailure(const SaveResult& result)
 {
-    return QCoreApplication::translate("ProgramState", "Your record could not be saved to %1:\r%2").arg(NameBytes::display(result.file), result.reason);
+    return QCoreApplication::translate("ProgramState", "Your record could not be saved to %1:\r%2")
+        .arg(NameBytes::display(result.file), result.reason);
 }
 
-QString shown(const QString& file)
-{
-    return NameBytes::display(QDir::toNativeSeparators(file));
-}
+QString shown(const QString& file) { return NameBytes::display(QDir::toNativeSeparators(file)); }
 
 void tellDamagedHistory(MessageBoxes& messages, QWidget* owner, const QString& player, const HistoryLoad& load)
 {
@@ -63,7 +61,7 @@ void tellDamagedHistory(MessageBoxes& messages, QWidget* owner, const QString& p
                         .arg(name, file, load.reason, shown(load.keptAs)));
 }
 
-} // namespace
+}  // namespace
 
 SaveResult ProgramState::saveNow()
 {
@@ -102,8 +100,9 @@ bool ProgramState::saveRecord(QWidget* owner, std::function<void()> then)
     }
     messages.inform(owner, saveFailedTitle(),
                     saveFailure(result)
-                        + QCoreApplication::translate("ProgramState", "\r\rYour game goes on; it will be saved again when you "
-                                                                      "leave the game or quit."),
+                        + QCoreApplication::translate("ProgramState",
+                                                      "\r\rYour game goes on; it will be saved again when you "
+                                                      "leave the game or quit."),
                     std::move(then));
     return false;
 }
@@ -116,10 +115,7 @@ void ProgramState::saveRecordSoon(QWidget* owner)
     recordWriter.write(RecordFile::path(CurrentPlayer), RecordFile::format(PlayerRecord));
 }
 
-void ProgramState::waitForSaves()
-{
-    recordWriter.waitUntilWritten();
-}
+void ProgramState::waitForSaves() { recordWriter.waitUntilWritten(); }
 
 const QList<PlayedGame>& ProgramState::history(QWidget* owner)
 {
@@ -155,9 +151,9 @@ void ProgramState::saveGameSoon(QWidget* owner, const PlayedGame& game)
 
 void ProgramState::saveHistorySoon(const PlayedGame& game)
 {
-    recordWriter.append(HistoryFile::path(CurrentPlayer), HistoryFile::formatLine(game),
-                        {HistoryFile::header(), HistoryFile::CompactAbove, HistoryFile::KeptGames,
-                         HistoryFile::MaxBytes});
+    recordWriter.append(
+        HistoryFile::path(CurrentPlayer), HistoryFile::formatLine(game),
+        {HistoryFile::header(), HistoryFile::CompactAbove, HistoryFile::KeptGames, HistoryFile::MaxBytes});
 }
 
 void ProgramState::backgroundSaveEnded(quint64 number, const QString& file, bool saved, const QString& reason)
@@ -174,29 +170,30 @@ void ProgramState::backgroundSaveEnded(quint64 number, const QString& file, bool
     if (news.failureShown)
         return;
     news.failureShown = true;
-    const QString text = history
-        ? QCoreApplication::translate("ProgramState",
-                                      "Your game history could not be saved to %1:\r%2\r\rYour game goes on, and your "
-                                      "record is saved apart from the history; the games after this one are added to "
-                                      "the history once it can be written again.")
-              .arg(NameBytes::display(file), reason)
-        : saveFailure(SaveResult{false, file, reason})
-            + QCoreApplication::translate("ProgramState", "\r\rYour game goes on; it will be saved again after the "
-                                                          "next game, and when you leave the game or quit.");
+    const QString text = history ? QCoreApplication::translate(
+                                       "ProgramState",
+                                       "Your game history could not be saved to %1:\r%2\r\rYour game goes on, and your "
+                                       "record is saved apart from the history; the games after this one are added to "
+                                       "the history once it can be written again.")
+                                       .arg(NameBytes::display(file), reason)
+                                 : saveFailure(SaveResult{false, file, reason})
+                                       + QCoreApplication::translate(
+                                           "ProgramState", "\r\rYour game goes on; it will be saved again after the "
+                                                           "next game, and when you leave the game or quit.");
     news.failureBox = messages.inform(m_saveOwner, history ? historyFailedTitle() : saveFailedTitle(), text,
                                       [&news] { news.failureBox.reset(); });
 }
 
-void ProgramState::saveRecordBeforeChangingPlayer(QWidget* owner, std::function<void()> go,
-                                                  std::function<void()> stay)
+void ProgramState::saveRecordBeforeChangingPlayer(QWidget* owner, std::function<void()> go, std::function<void()> stay)
 {
-    saveOrAsk(owner, QCoreApplication::translate("ProgramState", "Choose another player without saving it?"), std::move(go), std::move(stay));
+    saveOrAsk(owner, QCoreApplication::translate("ProgramState", "Choose another player without saving it?"),
+              std::move(go), std::move(stay));
 }
 
-void ProgramState::saveRecordBeforeQuitting(QWidget* owner, std::function<void()> quit,
-                                            std::function<void()> stay)
+void ProgramState::saveRecordBeforeQuitting(QWidget* owner, std::function<void()> quit, std::function<void()> stay)
 {
-    saveOrAsk(owner, QCoreApplication::translate("ProgramState", "Quit without saving it?"), std::move(quit), std::move(stay));
+    saveOrAsk(owner, QCoreApplication::translate("ProgramState", "Quit without saving it?"), std::move(quit),
+              std::move(stay));
 }
 
 void ProgramState::lastSave()

@@ -9,20 +9,11 @@
 
 namespace RecordFile {
 
-QString fileName(const QString& playerName)
-{
-    return playerName.trimmed() + QStringLiteral("CLASSIC.KSF");
-}
+QString fileName(const QString& playerName) { return playerName.trimmed() + QStringLiteral("CLASSIC.KSF"); }
 
-bool isRecordFileName(const QString& fileName)
-{
-    return fileName.endsWith(QStringLiteral("CLASSIC.KSF"));
-}
+bool isRecordFileName(const QString& fileName) { return fileName.endsWith(QStringLiteral("CLASSIC.KSF")); }
 
-QString path(const QString& playerName)
-{
-    return ProgramFolder::file(fileName(playerName));
-}
+QString path(const QString& playerName) { return ProgramFolder::file(fileName(playerName)); }
 
 QByteArray format(const PlayerRecordTable& record)
 {
@@ -41,16 +32,13 @@ QByteArray format(const PlayerRecordTable& record)
 
 namespace {
 
-bool isSeparator(char c)
-{
-    return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n';
-}
+bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
 
 // The largest value a record cell holds exactly as the double it was designed as; beyond it the
 // file is damaged, and the game's sums stay far from overflowing.
 constexpr qint64 LargestValue = qint64(1) << 53;
 
-} // namespace
+}  // namespace
 
 int parse(const QByteArray& bytes, PlayerRecordTable& record)
 {
@@ -90,12 +78,9 @@ int parse(const QByteArray& bytes, PlayerRecordTable& record)
     return filled;
 }
 
-} // namespace RecordFile
+}  // namespace RecordFile
 
-void clearRecord(PlayerRecordTable& record)
-{
-    record.clear();
-}
+void clearRecord(PlayerRecordTable& record) { record.clear(); }
 
 LoadResult loadRecord(PlayerRecordTable& record, const QString& playerName)
 {
@@ -106,8 +91,9 @@ LoadResult loadRecord(PlayerRecordTable& record, const QString& playerName)
         return {LoadStatus::Damaged, file.reason};
     const int filled = RecordFile::parse(file.bytes, record);
     if (filled < PlayerRecordTable::Cells)
-        return {LoadStatus::Damaged,
-                QCoreApplication::translate("RecordFile", "only %1 of its %2 values could be read").arg(filled).arg(PlayerRecordTable::Cells)};
+        return {LoadStatus::Damaged, QCoreApplication::translate("RecordFile", "only %1 of its %2 values could be read")
+                                         .arg(filled)
+                                         .arg(PlayerRecordTable::Cells)};
     return {LoadStatus::Loaded, {}};
 }
 

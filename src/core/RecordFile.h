@@ -24,7 +24,7 @@ QByteArray format(const PlayerRecordTable& record);
 // Cells not reached keep their values.
 int parse(const QByteArray& bytes, PlayerRecordTable& record);
 
-} // namespace RecordFile
+}  // namespace RecordFile
 
 enum class LoadStatus { Loaded, Missing, Damaged };
 

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-BallDraw::BallDraw(CardStates& NumberStates, std::array<int, 21>& DrawnBalls,
-                   int& HitCount, int PickCount, bool wild)
+BallDraw::BallDraw(CardStates& NumberStates, std::array<int, 21>& DrawnBalls, int& HitCount, int PickCount, bool wild)
     : m_states(NumberStates)
     , m_drawn(DrawnBalls)
     , m_hits(HitCount)

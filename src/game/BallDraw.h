@@ -18,16 +18,15 @@ public:
     struct Attempt
     {
         bool rejected = false;
-        int index = 0;     // the ball's place in the draw, 1..20
-        int ball = 0;      // the number drawn, 1..80
-        bool hit = false;  // the ball raised the hit count
-        QString picture;   // what its tile shows
+        int index = 0;                              // the ball's place in the draw, 1..20
+        int ball = 0;                               // the number drawn, 1..80
+        bool hit = false;                           // the ball raised the hit count
+        QString picture;                            // what its tile shows
         Sounds::Sound sound = Sounds::Sound::Play;  // NUMHIT on a pick, PLAY otherwise
     };
 
     // Starts a draw on the card's states; the hit count starts at 0.
-    BallDraw(CardStates& NumberStates, std::array<int, 21>& DrawnBalls, int& HitCount,
-             int PickCount, bool wild);
+    BallDraw(CardStates& NumberStates, std::array<int, 21>& DrawnBalls, int& HitCount, int PickCount, bool wild);
 
     // One attempt with r uniform in [0, 1).
     Attempt attempt(float r);

@@ -20,4 +20,4 @@ Arrows arrowsFor(int bet)
     return {true, true};
 }
 
-} // namespace Bet
+}  // namespace Bet

@@ -23,4 +23,4 @@ struct Arrows
 };
 Arrows arrowsFor(int bet);
 
-} // namespace Bet
+}  // namespace Bet

@@ -25,7 +25,7 @@ const std::array<QString, 6> ButtonNames = {QStringLiteral("EX"), QStringLiteral
 QString raised(int button) { return ButtonNames[button] + QLatin1Char('1'); }
 QString pressed(int button) { return ButtonNames[button] + QLatin1Char('2'); }
 
-} // namespace
+}  // namespace
 
 void CardForm::setupUi(QWidget* screen, WavePlayer& sounds)
 {
@@ -43,7 +43,8 @@ void CardForm::buildControls(QWidget* screen, WavePlayer& sounds)
     right.alignment = Qt::AlignRight | Qt::AlignTop;
 
     title = Controls::label(screen, QString(), 1488, 0, 0, 0, {19.8, Palette::Yellow});
-    creditsHeading = Controls::label(screen, QCoreApplication::translate("CardForm", "Credits"), 5376, 108, 0, 0, small);
+    creditsHeading = Controls::label(screen, QCoreApplication::translate("CardForm", "Credits"), 5376, 108, 0, 0,
+                                     small);
     credits = Controls::label(screen, QStringLiteral("0000400"), 5328, 444, 876, 288, right);
     betHeading = Controls::label(screen, QCoreApplication::translate("CardForm", "Bet"), 5328, 768, 0, 0, small);
     bet = Controls::label(screen, QStringLiteral("1"), 6084, 780, 0, 0, small);
@@ -66,7 +67,8 @@ void CardForm::buildControls(QWidget* screen, WavePlayer& sounds)
     soundSwitch->setGeometry(Units::rect(5868, 1608, 312, 312));
     recallButton = picture(5868, 2004, 1044, 312, true);
 
-    status = Controls::label(screen, QCoreApplication::translate("CardForm", "Drawing Keno Ball Number"), 288, 2604, 0, 0, {12, Palette::Yellow});
+    status = Controls::label(screen, QCoreApplication::translate("CardForm", "Drawing Keno Ball Number"), 288, 2604, 0,
+                             0, {12, Palette::Yellow});
     hitCount = Controls::label(screen, QStringLiteral("0"), 4008, 2628, 276, 288, right);
     hitsWord = Controls::label(screen, QCoreApplication::translate("CardForm", "Hits"), 4368, 2628, 0, 0, small);
     payHitsHeading = Controls::label(screen, QCoreApplication::translate("CardForm", "Hits"), 5400, 2940, 0, 0, small);
@@ -135,16 +137,29 @@ void CardForm::setPictures()
 void CardForm::nameControls()
 {
     // The names of the forms, for finding a control; the screen reader's names, for hearing it.
-    Controls::nameControls({
-        {title, "lblTitle"},          {creditsHeading, "lblCredits"}, {credits, "credits"},
-        {betHeading, "lblCoinsPlayed"}, {bet, "coinsPlayed"},       {betUp, "Image2(0)"},
-        {betDown, "Image2(1)"},       {faster, "speed(0)"},         {slower, "speed(1)"},
-        {speedPlate, "speed(2)"},     {speedLevel, "fast"},         {speedName, "lblSpeed"},
-        {helpButton, "Image3"},       {soundSwitch, "imgSound"},    {recallButton, "imgRecall"},
-        {status, "lblDrawing"},
-        {hitCount, "hitsshow"},       {hitsWord, "hitsshowit"},     {payHitsHeading, "lblHits"},
-        {payWinHeading, "lblWin"},    {bar, "Shape1"},              {blurb, "lblBlurb"},
-        {seriesProgress, "picProg"}});
+    Controls::nameControls({{title, "lblTitle"},
+                            {creditsHeading, "lblCredits"},
+                            {credits, "credits"},
+                            {betHeading, "lblCoinsPlayed"},
+                            {bet, "coinsPlayed"},
+                            {betUp, "Image2(0)"},
+                            {betDown, "Image2(1)"},
+                            {faster, "speed(0)"},
+                            {slower, "speed(1)"},
+                            {speedPlate, "speed(2)"},
+                            {speedLevel, "fast"},
+                            {speedName, "lblSpeed"},
+                            {helpButton, "Image3"},
+                            {soundSwitch, "imgSound"},
+                            {recallButton, "imgRecall"},
+                            {status, "lblDrawing"},
+                            {hitCount, "hitsshow"},
+                            {hitsWord, "hitsshowit"},
+                            {payHitsHeading, "lblHits"},
+                            {payWinHeading, "lblWin"},
+                            {bar, "Shape1"},
+                            {blurb, "lblBlurb"},
+                            {seriesProgress, "picProg"}});
     Controls::nameIndexed(payHits, "ifHit(%1)");
     Controls::nameIndexed(payWins, "WillWin(%1)");
     Controls::nameIndexed(tiles, "Image1(%1)");

@@ -16,12 +16,12 @@ struct CardModel
 
     void clearNumberStates() { NumberStates.fill(CardState::NotPicked); }
 
-    CardStates NumberStates{};           // 1..80
+    CardStates NumberStates{};  // 1..80
     int PickCount = 0;
-    std::array<int, 21> DrawnBalls{};    // 1..20
+    std::array<int, 21> DrawnBalls{};  // 1..20
     int HitCount = 0;
     qint64 WinCredits = 0;
-    double PauseLength = 0.3;            // seconds after each attempt of a draw
+    double PauseLength = 0.3;  // seconds after each attempt of a draw
 
     qint64 credits = 400;
     int bet = 1;

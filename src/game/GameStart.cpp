@@ -17,4 +17,4 @@ Settings fromRecord(const PlayerRecordTable& record)
     return settings;
 }
 
-} // namespace GameStart
+}  // namespace GameStart

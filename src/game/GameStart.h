@@ -21,4 +21,4 @@ struct Settings
 // follow the stored bet: one never set offers both.
 Settings fromRecord(const PlayerRecordTable& record);
 
-} // namespace GameStart
+}  // namespace GameStart

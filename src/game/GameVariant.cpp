@@ -30,29 +30,26 @@ constexpr Entry Wild10[] = {{4, 1}, {5, 2}, {6, 3}, {7, 12}, {8, 110}, {9, 400},
 
 const std::array<GameVariant, 2> Variants = {{
     {QStringLiteral(QT_TRANSLATE_NOOP("GameVariant", "Classic Keno")),
-     {List(Classic2), List(Classic3), List(Classic4), List(Classic5), List(Classic6), List(Classic7),
-      List(Classic8), List(Classic9), List(Classic10)},
+     {List(Classic2), List(Classic3), List(Classic4), List(Classic5), List(Classic6), List(Classic7), List(Classic8),
+      List(Classic9), List(Classic10)},
      false,
      QStringLiteral("CLASSIC"),
      QStringLiteral("CLASSICBOT"),
      {120, 360, 2604, 816}},
     {QStringLiteral(QT_TRANSLATE_NOOP("GameVariant", "Keno Wild")),
-     {List(Wild2), List(Wild3), List(Wild4), List(Wild5), List(Wild6), List(Wild7), List(Wild8),
-      List(Wild9), List(Wild10)},
+     {List(Wild2), List(Wild3), List(Wild4), List(Wild5), List(Wild6), List(Wild7), List(Wild8), List(Wild9),
+      List(Wild10)},
      true,
      QStringLiteral("WILD"),
      QStringLiteral("WILDBOT"),
      {120, 1260, 2604, 864}},
 }};
 
-} // namespace
+}  // namespace
 
 namespace GameVariants {
 
-std::span<const GameVariant> all()
-{
-    return Variants;
-}
+std::span<const GameVariant> all() { return Variants; }
 
 QString shownTitle(const GameVariant& variant)
 {
@@ -68,4 +65,4 @@ const GameVariant* byTitle(const QString& title)
     return nullptr;
 }
 
-} // namespace GameVariants
+}  // namespace GameVariants

@@ -15,18 +15,18 @@ struct Entry
 };
 using List = std::span<const Entry>;
 
-} // namespace PayTable
+}  // namespace PayTable
 
 // A game of keno on offer: everything that sets one apart from another. Adding a game is adding
 // an entry to the table in GameVariant.cpp (and painting its plaque pictures).
 struct GameVariant
 {
-    QString title;                      // in English, as the record and the history name it: "Classic Keno"
-    std::array<PayTable::List, 9> pays; // for 2..10 spots, lowest paying hit count first
-    bool wildTwentiethBall;             // the twentieth ball counts as a hit even when not picked
-    QString plaque;                     // its picture on the start screen, raised
-    QString plaquePressed;              //   and pressed
-    std::array<int, 4> plaquePlace;     // left, top, width, height in twips, within the game choice
+    QString title;                       // in English, as the record and the history name it: "Classic Keno"
+    std::array<PayTable::List, 9> pays;  // for 2..10 spots, lowest paying hit count first
+    bool wildTwentiethBall;              // the twentieth ball counts as a hit even when not picked
+    QString plaque;                      // its picture on the start screen, raised
+    QString plaquePressed;               //   and pressed
+    std::array<int, 4> plaquePlace;      // left, top, width, height in twips, within the game choice
 };
 
 namespace GameVariants {
@@ -40,4 +40,4 @@ QString shownTitle(const GameVariant& variant);
 // The game of that title exactly; nullptr for none.
 const GameVariant* byTitle(const QString& title);
 
-} // namespace GameVariants
+}  // namespace GameVariants

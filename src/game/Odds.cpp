@@ -41,10 +41,7 @@ Fraction reduced(Whole numerator, Whole denominator)
 }
 
 // The chance of h hits among the first `balls` balls drawn, as a count over C(80, balls).
-Whole waysOfHits(int spots, int h, int balls)
-{
-    return choose(spots, h) * choose(Numbers - spots, balls - h);
-}
+Whole waysOfHits(int spots, int h, int balls) { return choose(spots, h) * choose(Numbers - spots, balls - h); }
 
 // The chance of exactly `hits` after the whole draw, as ways over C(80, 19) or C(80, 20).
 struct Ways
@@ -72,7 +69,7 @@ QString number(double value, int decimals)
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(value, 'f', decimals);
 }
 
-} // namespace
+}  // namespace
 
 Fraction ofHits(const GameVariant& variant, int spots, int hits)
 {
@@ -98,7 +95,7 @@ Fraction overPayingRows(const GameVariant& variant, int spots, Weight weight)
     return reduced(sum, of);
 }
 
-} // namespace
+}  // namespace
 
 Fraction ofAnyWin(const GameVariant& variant, int spots)
 {
@@ -118,14 +115,11 @@ QString chanceText(const Fraction& chance)
     return QCoreApplication::translate("Odds", "1 in %1 \u2014 %2").arg(number(oneIn, 2), percentText(chance));
 }
 
-QString percentText(const Fraction& share)
-{
-    return number(share.value() * 100.0, 2) + QStringLiteral(" %");
-}
+QString percentText(const Fraction& share) { return number(share.value() * 100.0, 2) + QStringLiteral(" %"); }
 
 QString returnText(const Fraction& ret)
 {
     return QCoreApplication::translate("Odds", "Returns %1 of what is bet").arg(percentText(ret));
 }
 
-} // namespace Odds
+}  // namespace Odds

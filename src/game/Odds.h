@@ -36,4 +36,4 @@ QString returnText(const Fraction& ret);
 // "90.19 %".
 QString percentText(const Fraction& share);
 
-} // namespace Odds
+}  // namespace Odds

@@ -18,4 +18,4 @@ qint64 win(const GameVariant& variant, int spots, int hits, int bet)
     return 0;
 }
 
-} // namespace PayTable
+}  // namespace PayTable

@@ -14,4 +14,4 @@ List list(const GameVariant& variant, int spots);
 // bet x the entry for (variant, spots, hits), or 0 where there is none.
 qint64 win(const GameVariant& variant, int spots, int hits, int bet);
 
-} // namespace PayTable
+}  // namespace PayTable

@@ -22,10 +22,7 @@ bool toggle(CardStates& states, int& pickCount, int n)
     return false;
 }
 
-int quickPickCount(int pickCount)
-{
-    return pickCount >= FewestToPlay ? std::min(pickCount, Most) : 5;
-}
+int quickPickCount(int pickCount) { return pickCount >= FewestToPlay ? std::min(pickCount, Most) : 5; }
 
 QList<int> quickPick(int count, RandomSource& random)
 {
@@ -39,4 +36,4 @@ QList<int> quickPick(int count, RandomSource& random)
     return numbers;
 }
 
-} // namespace Picks
+}  // namespace Picks

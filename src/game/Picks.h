@@ -25,10 +25,7 @@ int quickPickCount(int pickCount);
 QList<int> quickPick(int count, RandomSource& random);
 
 // NEW, EDIT, AUTO and PLAY are offered from two picks on.
-inline bool canPlay(int pickCount)
-{
-    return pickCount >= FewestToPlay;
-}
+inline bool canPlay(int pickCount) { return pickCount >= FewestToPlay; }
 
 // The card is ten numbers across and eight down. The number that many columns and rows away from n,
 // stopping at the card's edges.
@@ -39,4 +36,4 @@ inline int moved(int n, int columns, int rows)
     return row * 10 + column + 1;
 }
 
-} // namespace Picks
+}  // namespace Picks

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int CountUpMilliseconds = 35;
 
-} // namespace
+}  // namespace
 
 Round::Round(ProgramState& state, QObject* parent)
     : QObject(parent)
@@ -92,8 +92,8 @@ void Round::setSeriesRunning(bool running)
 void Round::changed(const Offer& offer)
 {
     const bool same = offer.actions == m_offer.actions && offer.bar == m_offer.bar
-        && offer.playControls == m_offer.playControls && offer.betArrows.up == m_offer.betArrows.up
-        && offer.betArrows.down == m_offer.betArrows.down && offer.hits == m_offer.hits;
+                      && offer.playControls == m_offer.playControls && offer.betArrows.up == m_offer.betArrows.up
+                      && offer.betArrows.down == m_offer.betArrows.down && offer.hits == m_offer.hits;
     m_offer = offer;
     if (!same)
         emit offerChanged();
@@ -286,8 +286,8 @@ void Round::play()
     next.playControls = false;
     next.hits = true;
     changed(next);
-    m_drawing = std::make_unique<BallDraw>(m_card.NumberStates, m_card.DrawnBalls, m_card.HitCount,
-                                           m_card.PickCount, m_card.variant->wildTwentiethBall);
+    m_drawing = std::make_unique<BallDraw>(m_card.NumberStates, m_card.DrawnBalls, m_card.HitCount, m_card.PickCount,
+                                           m_card.variant->wildTwentiethBall);
     emit drawStarted();
     emit statusChanged();  // the hit count starts again at 0
     m_state.pacing.begin();
@@ -320,8 +320,8 @@ void Round::settle()
     changed(next);
 
     const int bet = m_card.bet;
-    const Settlement::Result result =
-        Settlement::settleGame(m_state.PlayerRecord, m_payRows, m_card.PickCount, m_card.HitCount, bet);
+    const Settlement::Result result = Settlement::settleGame(m_state.PlayerRecord, m_payRows, m_card.PickCount,
+                                                             m_card.HitCount, bet);
     setStatus(result.status);
 
     m_card.WinCredits = result.win;

@@ -37,7 +37,7 @@ public:
         bool bar = true;                      // the bar behind the buttons
         bool playControls = true;             // speed, bet arrows and HELP; away during a draw
         Bet::Arrows betArrows{true, true};
-        bool hits = true;                     // the hit count in the status band
+        bool hits = true;  // the hit count in the status band
     };
 
     explicit Round(ProgramState& state, QObject* parent = nullptr);
@@ -137,7 +137,7 @@ private:
     bool m_blinking = false;
     bool m_series = false;
     bool m_playedBySeries = false;  // the game drawn or last drawn was started by a series
-    qint64 m_counted = 0;  // xMoney: what the count-up has added so far
+    qint64 m_counted = 0;           // xMoney: what the count-up has added so far
     std::unique_ptr<BallDraw> m_drawing;
     QTimer* m_countUp;
     QPointer<QWidget> m_boxOwner;

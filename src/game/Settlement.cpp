@@ -41,4 +41,4 @@ AfterGame afterGame(qint64 credits, int bet, qint64 win)
     return next;
 }
 
-} // namespace Settlement
+}  // namespace Settlement

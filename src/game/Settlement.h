@@ -37,4 +37,4 @@ struct AfterGame
 // A balance below zero (a bet raised above the credits) is treated like no credits at all.
 AfterGame afterGame(qint64 credits, int bet, qint64 win);
 
-} // namespace Settlement
+}  // namespace Settlement

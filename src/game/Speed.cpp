@@ -8,12 +8,18 @@ namespace Speed {
 Level level(int level)
 {
     switch (level) {
-    case 1: return {500, 0.5, QT_TRANSLATE_NOOP("Speed", "Slowest")};
-    case 2: return {400, 0.4, QT_TRANSLATE_NOOP("Speed", "Slower")};
-    case 3: return {300, 0.3, QT_TRANSLATE_NOOP("Speed", "Medium")};
-    case 4: return {100, 0.2, QT_TRANSLATE_NOOP("Speed", "Faster")};
-    case 5: return {50, 0.1, QT_TRANSLATE_NOOP("Speed", "Fastest")};
-    default: return {300, 0.3, QT_TRANSLATE_NOOP("Speed", "Speed")};
+    case 1:
+        return {500, 0.5, QT_TRANSLATE_NOOP("Speed", "Slowest")};
+    case 2:
+        return {400, 0.4, QT_TRANSLATE_NOOP("Speed", "Slower")};
+    case 3:
+        return {300, 0.3, QT_TRANSLATE_NOOP("Speed", "Medium")};
+    case 4:
+        return {100, 0.2, QT_TRANSLATE_NOOP("Speed", "Faster")};
+    case 5:
+        return {50, 0.1, QT_TRANSLATE_NOOP("Speed", "Fastest")};
+    default:
+        return {300, 0.3, QT_TRANSLATE_NOOP("Speed", "Speed")};
     }
 }
 
@@ -24,9 +30,6 @@ int speedInterval(int levelNumber, double& PauseLength)
     return row.timerInterval;
 }
 
-QString name(int levelNumber)
-{
-    return QCoreApplication::translate("Speed", level(levelNumber).name);
-}
+QString name(int levelNumber) { return QCoreApplication::translate("Speed", level(levelNumber).name); }
 
-} // namespace Speed
+}  // namespace Speed

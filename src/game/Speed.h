@@ -20,4 +20,4 @@ int speedInterval(int level, double& PauseLength);
 
 QString name(int level);
 
-} // namespace Speed
+}  // namespace Speed

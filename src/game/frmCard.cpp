@@ -36,7 +36,7 @@ QString creditsText(qint64 value)
     return value < 0 ? QLatin1Char('-') + digits : digits;
 }
 
-} // namespace
+}  // namespace
 
 frmCard::frmCard(ProgramState& state)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -46,7 +46,8 @@ frmCard::frmCard(ProgramState& state)
     m_form.setupUi(this, state.sounds);
     state.sounds.prepare();  // at the latest now, so that no PLAY waits for the sound to be ready
     m_blinkTimer = new BlinkTimer(this, Blink::TickMilliseconds,
-                                  {[this] { blinkTick(); }, [this] { return Blink::ticksToNextChange(m_state.BlinkCount); },
+                                  {[this] { blinkTick(); },
+                                   [this] { return Blink::ticksToNextChange(m_state.BlinkCount); },
                                    [this] { m_state.advanceBlink(); }});
     m_blinkTimer->setObjectName(QStringLiteral("Timer2"));
 

@@ -24,4 +24,4 @@ QString file(const QString& fileName);
 // Returns whether the topic itself is shown.
 bool load(const QString& fileName, QTextDocument& document);
 
-} // namespace HelpTopic
+}  // namespace HelpTopic

@@ -40,15 +40,10 @@ QList<QTextOption::Tab> tabPositions(const ParaState& para)
         tabs.append(QTextOption::Tab(pixels(-para.firstLine), QTextOption::LeftTab));
     for (const TabStop& stop : para.tabs) {
         if (stop.twips > lineStart)
-            tabs.append(
-                QTextOption::Tab(pixels(stop.twips - lineStart), stop.type, stop.delimiter));
+            tabs.append(QTextOption::Tab(pixels(stop.twips - lineStart), stop.type, stop.delimiter));
     }
-    const auto before = [](const QTextOption::Tab& a, const QTextOption::Tab& b) {
-        return a.position < b.position;
-    };
-    const auto same = [](const QTextOption::Tab& a, const QTextOption::Tab& b) {
-        return a.position == b.position;
-    };
+    const auto before = [](const QTextOption::Tab& a, const QTextOption::Tab& b) { return a.position < b.position; };
+    const auto same = [](const QTextOption::Tab& a, const QTextOption::Tab& b) { return a.position == b.position; };
     std::stable_sort(tabs.begin(), tabs.end(), before);
     tabs.erase(std::unique(tabs.begin(), tabs.end(), same), tabs.end());
     return tabs;
@@ -71,7 +66,7 @@ Vertical verticalOf(Word word, bool on)
     }
 }
 
-} // namespace
+}  // namespace
 
 void applyCharacterWord(Word word, bool hasParameter, int parameter, CharState& chars)
 {
@@ -179,8 +174,7 @@ void applyParagraphWord(Word word, int parameter, ParaState& para)
     }
 }
 
-QTextCharFormat charFormat(const CharState& chars, const FontTable& fonts,
-                           const ColorTable& colors)
+QTextCharFormat charFormat(const CharState& chars, const FontTable& fonts, const ColorTable& colors)
 {
     QTextCharFormat format;
     if (const QString family = fonts.family(chars.font); !family.isEmpty())
@@ -218,4 +212,4 @@ QTextBlockFormat blockFormat(const ParaState& para)
     return format;
 }
 
-} // namespace RtfReader
+}  // namespace RtfReader

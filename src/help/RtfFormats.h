@@ -61,9 +61,8 @@ void applyCharacterWord(Word word, bool hasParameter, int parameter, CharState& 
 void applyParagraphWord(Word word, int parameter, ParaState& para);
 
 // The page's format of characters; fonts and colours are looked up in the document's tables.
-QTextCharFormat charFormat(const CharState& chars, const FontTable& fonts,
-                           const ColorTable& colors);
+QTextCharFormat charFormat(const CharState& chars, const FontTable& fonts, const ColorTable& colors);
 // The page's format of a paragraph.
 QTextBlockFormat blockFormat(const ParaState& para);
 
-} // namespace RtfReader
+}  // namespace RtfReader

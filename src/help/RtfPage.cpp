@@ -9,8 +9,8 @@ namespace RtfReader {
 
 bool unusable(char16_t c)
 {
-    return (c < 0x20 && c != u'\t') || (c >= 0x7F && c < 0xA0) || c == 0x2029
-        || (c >= 0xFDD0 && c <= 0xFDEF) || c == 0xFFFC || c == 0xFFFE || c == 0xFFFF;
+    return (c < 0x20 && c != u'\t') || (c >= 0x7F && c < 0xA0) || c == 0x2029 || (c >= 0xFDD0 && c <= 0xFDEF)
+           || c == 0xFFFC || c == 0xFFFE || c == 0xFFFF;
 }
 
 Page::Page(QTextDocument& document, const FontTable& fonts, const ColorTable& colors)
@@ -74,4 +74,4 @@ void Page::applyParagraph(const ParaState& para, const CharState& chars)
         m_cursor.setBlockCharFormat(charFormat(chars, m_fonts, m_colors));
 }
 
-} // namespace RtfReader
+}  // namespace RtfReader

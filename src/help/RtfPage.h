@@ -44,4 +44,4 @@ private:
     CharState m_runChars;
 };
 
-} // namespace RtfReader
+}  // namespace RtfReader

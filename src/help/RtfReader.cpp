@@ -44,8 +44,8 @@ bool beginsAsRtf(const QByteArray& rtf)
     QByteArrayView view(rtf);
     if (view.startsWith("\xEF\xBB\xBF"))
         view = view.sliced(3);
-    while (!view.isEmpty() && (view.front() == ' ' || view.front() == '\t'
-                               || view.front() == '\r' || view.front() == '\n'))
+    while (!view.isEmpty()
+           && (view.front() == ' ' || view.front() == '\t' || view.front() == '\r' || view.front() == '\n'))
         view = view.sliced(1);
     return view.startsWith("{\\rtf");
 }
@@ -191,8 +191,7 @@ private:
             ++m_p;  // the delimiter belongs to the word
         if (negative)
             value = -value;
-        return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(),
-                                      std::numeric_limits<int>::max()));
+        return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
 
     void controlSymbol(char c)
@@ -274,9 +273,8 @@ private:
 
     int currentCodePage() const
     {
-        const int page = m_state.destination == Destination::FontTable
-            ? m_fonts.entryCodePage()
-            : m_fonts.codePage(m_state.chars.font);
+        const int page = m_state.destination == Destination::FontTable ? m_fonts.entryCodePage()
+                                                                       : m_fonts.codePage(m_state.chars.font);
         return page != 0 ? page : m_codePage;
     }
 
@@ -489,7 +487,7 @@ private:
     Page m_page;
 };
 
-} // namespace
+}  // namespace
 
 bool read(const QByteArray& rtf, QTextDocument& document)
 {
@@ -505,4 +503,4 @@ bool read(const QByteArray& rtf, QTextDocument& document)
     return isRtf;
 }
 
-} // namespace RtfReader
+}  // namespace RtfReader

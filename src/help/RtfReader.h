@@ -19,4 +19,4 @@ bool read(const QByteArray& rtf, QTextDocument& document);
 // Deeper groups than this share the formats of the deepest one.
 inline constexpr int MaxGroupDepth = 1000;
 
-} // namespace RtfReader
+}  // namespace RtfReader

@@ -82,4 +82,4 @@ void ColorTable::endEntry(bool terminated)
     m_set = false;
 }
 
-} // namespace RtfReader
+}  // namespace RtfReader

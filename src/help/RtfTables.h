@@ -71,4 +71,4 @@ private:
     bool m_set = false;
 };
 
-} // namespace RtfReader
+}  // namespace RtfReader

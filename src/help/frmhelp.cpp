@@ -16,7 +16,7 @@ namespace {
 constexpr int UpperRow = 4008;
 constexpr int LowerRow = 4392;
 
-} // namespace
+}  // namespace
 
 frmhelp::frmhelp(QWidget* owner)
     : ModalScreen(owner, Qt::CustomizeWindowHint)  // no title text, no control box
@@ -36,8 +36,7 @@ frmhelp::frmhelp(QWidget* owner)
     m_overviewButton = topicButton("cmdOV", QT_TR_NOOP("&Overview"), "setgo.rtf", 3204, LowerRow);
     m_aboutButton = topicButton("cmdAbout", QT_TR_NOOP("Ab&out"), "seta.rtf", 4224, LowerRow);
 
-    m_exitButton =
-        Controls::button(this, tr("&Exit"), 6432, 4236, 1020, 384, 10.2, false);
+    m_exitButton = Controls::button(this, tr("&Exit"), 6432, 4236, 1020, 384, 10.2, false);
     m_exitButton->setObjectName(QStringLiteral("cmdExit"));
     connect(m_exitButton, &QPushButton::clicked, this, &QDialog::close);
 
@@ -68,11 +67,9 @@ void frmhelp::buildTopicView()
                                               "QTextEdit:focus { border: 2px solid yellow; }"));
 }
 
-QPushButton* frmhelp::topicButton(const char* name, const char* caption, const char* file,
-                                  int left, int top)
+QPushButton* frmhelp::topicButton(const char* name, const char* caption, const char* file, int left, int top)
 {
-    QPushButton* button =
-        Controls::button(this, tr(caption), left, top, 1020, 384, 9, false);
+    QPushButton* button = Controls::button(this, tr(caption), left, top, 1020, 384, 9, false);
     button->setObjectName(QString::fromLatin1(name));
     const QString topic = QString::fromLatin1(file);
     connect(button, &QPushButton::clicked, this, [this, topic] { loadTopic(topic); });
@@ -94,4 +91,3 @@ void frmhelp::loadTopic(const QString& fileName)
     m_topicView->moveCursor(QTextCursor::Start);  // a topic is read from its top
     m_topicView->verticalScrollBar()->setValue(0);
 }
-

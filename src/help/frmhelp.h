@@ -25,21 +25,20 @@ public:
 private:
     void buildTopicView();
     // A button of the two rows that loads the topic file when clicked.
-    QPushButton* topicButton(const char* name, const char* caption, const char* file, int left,
-                             int top);
+    QPushButton* topicButton(const char* name, const char* caption, const char* file, int left, int top);
 
-    QTextEdit* m_topicView;        // rtb
-    QPushButton* m_playersButton;  // cmdPlayers
-    QPushButton* m_moneyButton;    // cmdMoney
-    QPushButton* m_speedButton;    // cmdSpeed
-    QPushButton* m_betButton;      // cmdBet
-    QPushButton* m_gamesButton;    // cmdNumbers
-    QPushButton* m_statsButton;    // cmdStats
-    QPushButton* m_newCardButton;  // cmdNewCard
-    QPushButton* m_editCardButton; // cmdEdit
-    QPushButton* m_autoPlayButton; // cmdAutoPlay
-    QPushButton* m_overviewButton; // cmdOV
-    QPushButton* m_aboutButton;    // cmdAbout
-    QPushButton* m_exitButton;     // cmdExit
+    QTextEdit* m_topicView;         // rtb
+    QPushButton* m_playersButton;   // cmdPlayers
+    QPushButton* m_moneyButton;     // cmdMoney
+    QPushButton* m_speedButton;     // cmdSpeed
+    QPushButton* m_betButton;       // cmdBet
+    QPushButton* m_gamesButton;     // cmdNumbers
+    QPushButton* m_statsButton;     // cmdStats
+    QPushButton* m_newCardButton;   // cmdNewCard
+    QPushButton* m_editCardButton;  // cmdEdit
+    QPushButton* m_autoPlayButton;  // cmdAutoPlay
+    QPushButton* m_overviewButton;  // cmdOV
+    QPushButton* m_aboutButton;     // cmdAbout
+    QPushButton* m_exitButton;      // cmdExit
     QString m_topic;
 };

@@ -19,7 +19,8 @@ QString line() { return QCoreApplication::translate("CreditsChart", "Credits aft
 QString loan() { return QCoreApplication::translate("CreditsChart", "A loan before the game"); }
 QString course(qsizetype games, qint64 first, qint64 last, qint64 lowest, qint64 highest)
 {
-    return QCoreApplication::translate("CreditsChart", "%1 games: %2 credits after the first, %3 after the last; lowest %4, highest %5")
+    return QCoreApplication::translate("CreditsChart",
+                                       "%1 games: %2 credits after the first, %3 after the last; lowest %4, highest %5")
         .arg(games)
         .arg(first)
         .arg(last)
@@ -32,20 +33,20 @@ QString loans(qsizetype count, qint64 credits)
                       : QCoreApplication::translate("CreditsChart", "%1 loans, %2 credits").arg(count).arg(credits);
 }
 QString then(const QString& first, const QString& next) { return QStringLiteral("%1. %2").arg(first, next); }
-} // namespace Text
+}  // namespace Text
 
 constexpr double CaptionPoints = 7.8;
 const QColor LineColor = Palette::Green;
 const QColor LoanColor(255, 140, 0);
 
-} // namespace
+}  // namespace
 
 CreditsChart::CreditsChart(QWidget* parent)
     : FiguresView(parent, Text::name())
 {
     m_frame.setTitles(Text::gamesAxis(), Text::creditsAxis());
-    m_frame.setLegend({{Text::line(), LineColor, ChartFrame::Mark::Line},
-                       {Text::loan(), LoanColor, ChartFrame::Mark::Dot}});
+    m_frame.setLegend(
+        {{Text::line(), LineColor, ChartFrame::Mark::Line}, {Text::loan(), LoanColor, ChartFrame::Mark::Dot}});
 }
 
 void CreditsChart::setSeries(const QList<CreditsPoint>& series)
@@ -66,10 +67,9 @@ void CreditsChart::setSeries(const QList<CreditsPoint>& series)
     layOut();
     QString description;
     if (!m_series.isEmpty()) {
-        const auto [low, high] = std::minmax_element(m_series.begin(), m_series.end(),
-                                                     [](const CreditsPoint& a, const CreditsPoint& b) {
-                                                         return a.credits < b.credits;
-                                                     });
+        const auto [low, high] = std::minmax_element(
+            m_series.begin(), m_series.end(),
+            [](const CreditsPoint& a, const CreditsPoint& b) { return a.credits < b.credits; });
         description = Text::then(Text::course(m_series.size(), m_series.front().credits, m_series.back().credits,
                                               low->credits, high->credits),
                                  Text::loans(loans, borrowed));
@@ -83,10 +83,7 @@ QPointF CreditsChart::point(qsizetype i) const
     return QPointF(m_frame.rangeX(double(i + 1)), m_frame.valueY(double(m_series.value(i).credits)));
 }
 
-void CreditsChart::layOut()
-{
-    m_frame.layout(rect().adjusted(2, 2, -2, -2), ScreenFont::font(CaptionPoints, true));
-}
+void CreditsChart::layOut() { m_frame.layout(rect().adjusted(2, 2, -2, -2), ScreenFont::font(CaptionPoints, true)); }
 
 void CreditsChart::paintEvent(QPaintEvent*)
 {

@@ -35,9 +35,8 @@ DrawBoard drawBoard(const QList<PlayedGame>& history, DrawBoard::Span span)
     std::stable_sort(numbers.begin(), numbers.end(), [&](int a, int b) { return count(a) > count(b); });
     board.most = QList<int>(numbers.begin(), numbers.begin() + DrawBoard::Listed);
     board.highest = count(numbers.front());
-    std::stable_sort(numbers.begin(), numbers.end(), [&](int a, int b) {
-        return count(a) != count(b) ? count(a) < count(b) : a < b;
-    });
+    std::stable_sort(numbers.begin(), numbers.end(),
+                     [&](int a, int b) { return count(a) != count(b) ? count(a) < count(b) : a < b; });
     board.least = QList<int>(numbers.begin(), numbers.begin() + DrawBoard::Listed);
     board.lowest = count(numbers.front());
     return board;

@@ -13,10 +13,11 @@ QString name() { return QCoreApplication::translate("DrawBoardView", "Board of t
 // "17: 34 times"
 QString count(int n, int times)
 {
-    return times == 1 ? QCoreApplication::translate("DrawBoardView", "%1: once").arg(n) : QCoreApplication::translate("DrawBoardView", "%1: %2 times").arg(n).arg(times);
+    return times == 1 ? QCoreApplication::translate("DrawBoardView", "%1: once").arg(n)
+                      : QCoreApplication::translate("DrawBoardView", "%1: %2 times").arg(n).arg(times);
 }
 QString next(const QString& first, const QString& then) { return QStringLiteral("%1; %2").arg(first, then); }
-} // namespace Text
+}  // namespace Text
 
 // The ramp of the shades, from the least drawn to the most: the card's dark blue, red, yellow.
 const QColor Least(0, 0, 150);
@@ -30,7 +31,7 @@ QColor blend(const QColor& from, const QColor& to, double t)
                             float(from.blueF() + (to.blueF() - from.blueF()) * t));
 }
 
-} // namespace
+}  // namespace
 
 DrawBoardView::DrawBoardView(QWidget* parent)
     : FiguresView(parent, Text::name())

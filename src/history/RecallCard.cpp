@@ -17,9 +17,6 @@ QString tilePicture(const PlayedGame& game, int n)
     return QString::number(picked ? 200 : n);
 }
 
-QString status(const PlayedGame& game)
-{
-    return Settlement::statusFor(game.win);
-}
+QString status(const PlayedGame& game) { return Settlement::statusFor(game.win); }
 
-} // namespace RecallCard
+}  // namespace RecallCard

@@ -18,4 +18,4 @@ QString status(const PlayedGame& game);
 // The cost of a game: the game screen takes the bet from the credits when the draw starts.
 inline qint64 cost(const PlayedGame& game) { return game.bet; }
 
-} // namespace RecallCard
+}  // namespace RecallCard

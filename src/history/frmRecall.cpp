@@ -25,7 +25,10 @@ namespace {
 // The screen's texts.
 namespace Text {
 QString title() { return QCoreApplication::translate("frmRecall", "Game Recall"); }
-QString noGames() { return QCoreApplication::translate("frmRecall", "No games kept yet: every game you play from now on is kept here."); }
+QString noGames()
+{
+    return QCoreApplication::translate("frmRecall", "No games kept yet: every game you play from now on is kept here.");
+}
 QString done() { return QCoreApplication::translate("frmRecall", "Done"); }
 QString gameView() { return QCoreApplication::translate("frmRecall", "&Game"); }
 QString boardView() { return QCoreApplication::translate("frmRecall", "&Board"); }
@@ -34,21 +37,31 @@ QString first() { return QCoreApplication::translate("frmRecall", "&First"); }
 QString back() { return QCoreApplication::translate("frmRecall", "&Previous"); }
 QString forth() { return QCoreApplication::translate("frmRecall", "&Next"); }
 QString last() { return QCoreApplication::translate("frmRecall", "&Last"); }
-QString position(qsizetype game, qsizetype games) { return QCoreApplication::translate("frmRecall", "Game %1 of %2").arg(game).arg(games); }
+QString position(qsizetype game, qsizetype games)
+{
+    return QCoreApplication::translate("frmRecall", "Game %1 of %2").arg(game).arg(games);
+}
 QString hits() { return QCoreApplication::translate("frmRecall", "Hits"); }
 QString ballsHeading() { return QCoreApplication::translate("frmRecall", "Balls in the order drawn"); }
 // The figures of a game, in their order down the screen.
 QString figureName(int line)
 {
     static const char* const names[] = {
-        QT_TRANSLATE_NOOP("frmRecall", "Date"),  QT_TRANSLATE_NOOP("frmRecall", "Game"),
-        QT_TRANSLATE_NOOP("frmRecall", "Spots"), QT_TRANSLATE_NOOP("frmRecall", "Bet"),
-        QT_TRANSLATE_NOOP("frmRecall", "Hits"),  QT_TRANSLATE_NOOP("frmRecall", "Win"),
+        QT_TRANSLATE_NOOP("frmRecall", "Date"),          QT_TRANSLATE_NOOP("frmRecall", "Game"),
+        QT_TRANSLATE_NOOP("frmRecall", "Spots"),         QT_TRANSLATE_NOOP("frmRecall", "Bet"),
+        QT_TRANSLATE_NOOP("frmRecall", "Hits"),          QT_TRANSLATE_NOOP("frmRecall", "Win"),
         QT_TRANSLATE_NOOP("frmRecall", "Credits after"), QT_TRANSLATE_NOOP("frmRecall", "Played by")};
     return QCoreApplication::translate("frmRecall", names[line]);
 }
-QString byAutoPlay(bool autoPlay) { return autoPlay ? QCoreApplication::translate("frmRecall", "Auto play") : QCoreApplication::translate("frmRecall", "You"); }
-QString ball(int place, const QString& tile) { return QCoreApplication::translate("frmRecall", "Ball %1: %2").arg(place).arg(tile); }
+QString byAutoPlay(bool autoPlay)
+{
+    return autoPlay ? QCoreApplication::translate("frmRecall", "Auto play")
+                    : QCoreApplication::translate("frmRecall", "You");
+}
+QString ball(int place, const QString& tile)
+{
+    return QCoreApplication::translate("frmRecall", "Ball %1: %2").arg(place).arg(tile);
+}
 QString spanHeading() { return QCoreApplication::translate("frmRecall", "Count the draws of"); }
 QString span(DrawBoard::Span span)
 {
@@ -64,12 +77,16 @@ QString span(DrawBoard::Span span)
 }
 QString counted(int games, const QString& expected)
 {
-    const QString over = games == 1 ? QCoreApplication::translate("frmRecall", "the last game") : QCoreApplication::translate("frmRecall", "the last %1 games").arg(games);
-    return QCoreApplication::translate("frmRecall", "Over %1 each number is expected %2 times: a quarter of the games.").arg(over, expected);
+    const QString over = games == 1 ? QCoreApplication::translate("frmRecall", "the last game")
+                                    : QCoreApplication::translate("frmRecall", "the last %1 games").arg(games);
+    return QCoreApplication::translate("frmRecall", "Over %1 each number is expected %2 times: a quarter of the games.")
+        .arg(over, expected);
 }
 QString shades(int lowest, int highest)
 {
-    return QCoreApplication::translate("frmRecall", "Darkest: drawn %1 times; brightest: %2 times.").arg(lowest).arg(highest);
+    return QCoreApplication::translate("frmRecall", "Darkest: drawn %1 times; brightest: %2 times.")
+        .arg(lowest)
+        .arg(highest);
 }
 QString mostHeading() { return QCoreApplication::translate("frmRecall", "Drawn most often"); }
 QString leastHeading() { return QCoreApplication::translate("frmRecall", "Drawn least often"); }
@@ -78,9 +95,11 @@ QString listed(int n, int times) { return QStringLiteral("%1 (%2)").arg(n).arg(t
 QString listNext(const QString& first, const QString& next) { return QStringLiteral("%1, %2").arg(first, next); }
 QString truth()
 {
-    return QCoreApplication::translate("frmRecall", "Every number has the same chance in every game: 20 of the 80 are drawn, 1 in 4. The balls have no memory: past draws do not change the next one, and no number is ever due.");
+    return QCoreApplication::translate(
+        "frmRecall", "Every number has the same chance in every game: 20 of the 80 are drawn, 1 in 4. The balls have "
+                     "no memory: past draws do not change the next one, and no number is ever due.");
 }
-} // namespace Text
+}  // namespace Text
 
 constexpr int Width = 8400;
 constexpr int Height = 6072;
@@ -100,10 +119,7 @@ constexpr int BottomTop = 5556;
 const Controls::TextLook Heading{9, Palette::Yellow, true};
 const Controls::TextLook Figure{9, Palette::LightGrey, true};
 
-int tileTop(int row)
-{
-    return CardTop + TileSize * row + (row >= 4 ? BandHeight : 0);
-}
+int tileTop(int row) { return CardTop + TileSize * row + (row >= 4 ? BandHeight : 0); }
 
 // The game's title as the game screen shows it; a title no game has any more, as it was kept.
 QString shownVariant(const QString& title)
@@ -130,7 +146,7 @@ QString expectedText(double expected)
 
 int spanIndex(DrawBoard::Span span) { return int(span); }
 
-} // namespace
+}  // namespace
 
 frmRecall::frmRecall(QWidget* owner, const QList<PlayedGame>& games)
     : ModalScreen(owner, Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -222,11 +238,12 @@ void frmRecall::buildBoardPage()
     m_spanButtons = new QButtonGroup(this);
     for (DrawBoard::Span span : {DrawBoard::Span::Last10, DrawBoard::Span::Last100, DrawBoard::Span::All}) {
         const int i = spanIndex(span);
-        QPushButton* choice = Controls::button(m_boardPage, Text::span(span), PanelLeft + 1056 * i, CardTop + 300,
-                                               1008, ButtonHeight, 9, true);
+        QPushButton* choice = Controls::button(m_boardPage, Text::span(span), PanelLeft + 1056 * i, CardTop + 300, 1008,
+                                               ButtonHeight, 9, true);
         choice->setCheckable(true);
-        choice->setStyleSheet(choice->styleSheet() +
-                              QStringLiteral("QPushButton:checked { background-color: #ffd700; border-style: inset; }"));
+        choice->setStyleSheet(
+            choice->styleSheet()
+            + QStringLiteral("QPushButton:checked { background-color: #ffd700; border-style: inset; }"));
         m_spanButtons->addButton(choice, i);
         m_spanChoices[std::size_t(i)] = choice;
         connect(choice, &QPushButton::clicked, this, [this, span] { showSpan(span); });
@@ -250,7 +267,8 @@ void frmRecall::buildCreditsPage()
     m_creditsPage = new QWidget(this);
     m_creditsPage->setGeometry(Units::rect(0, PageTop, Width, PageHeight));
     m_creditsChart = new CreditsChart(m_creditsPage);
-    m_creditsChart->setGeometry(Units::rect(CardLeft, CardTop, Width - 2 * CardLeft, NavigationTop + ButtonHeight - CardTop));
+    m_creditsChart->setGeometry(
+        Units::rect(CardLeft, CardTop, Width - 2 * CardLeft, NavigationTop + ButtonHeight - CardTop));
 }
 
 void frmRecall::buildButtons()
@@ -261,13 +279,15 @@ void frmRecall::buildButtons()
         QPushButton* choice = Controls::button(this, captions[std::size_t(i)], CardLeft + 1236 * i, BottomTop, 1176,
                                                ButtonHeight, 9, true);
         choice->setCheckable(true);
-        choice->setStyleSheet(choice->styleSheet() +
-                              QStringLiteral("QPushButton:checked { background-color: #ffd700; border-style: inset; }"));
+        choice->setStyleSheet(
+            choice->styleSheet()
+            + QStringLiteral("QPushButton:checked { background-color: #ffd700; border-style: inset; }"));
         m_viewButtons->addButton(choice, i);
         m_viewChoices[std::size_t(i)] = choice;
         connect(choice, &QPushButton::clicked, this, [this, i] { showView(View(i)); });
     }
-    m_doneButton = Controls::button(this, Text::done(), Width - CardLeft - 1176, BottomTop, 1176, ButtonHeight, 9, true);
+    m_doneButton = Controls::button(this, Text::done(), Width - CardLeft - 1176, BottomTop, 1176, ButtonHeight, 9,
+                                    true);
     connect(m_doneButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -293,20 +313,40 @@ void frmRecall::addKeys()
 
 void frmRecall::nameControls()
 {
-    Controls::nameControls({
-        {this, "frmRecall"},           {m_title, "lblTitle"},         {m_empty, "lblNoGames"},
-        {m_gamePage, "fraGame"},       {m_status, "lblDrawing"},      {m_hitCount, "hitsshow"},
-        {m_hitsWord, "hitsshowit"},    {m_ballsHeading, "lblBalls"},  {m_firstButton, "cmdFirst"},
-        {m_backButton, "cmdPrevious"}, {m_position, "lblPosition"},   {m_forthButton, "cmdNext"},
-        {m_lastButton, "cmdLast"},     {m_boardPage, "fraBoard"},     {m_board, "picBoard"},
-        {m_spanHeading, "lblSpan"},    {m_counted, "lblExpected"},    {m_mostHeading, "lblMostHeading"},
-        {m_most, "lblMost"},           {m_leastHeading, "lblLeastHeading"}, {m_least, "lblLeast"},
-        {m_shades, "lblShades"},        {m_truth, "lblChance"},        {m_creditsPage, "fraCredits"}, {m_creditsChart, "picCredits"},
-        {m_doneButton, "cmdDone"},
-        {m_spanChoices[0], "cmdLast10"}, {m_spanChoices[1], "cmdLast100"}, {m_spanChoices[2], "cmdAll"},
-        {m_viewChoices[0], "cmdGame"},   {m_viewChoices[1], "cmdBoard"},   {m_viewChoices[2], "cmdCredits"}});
-    static const char* const figureNames[] = {"lblDate", "lblVariant", "lblSpots", "lblBet",
-                                              "lblHits", "lblWin", "lblCredits", "lblPlayedBy"};
+    Controls::nameControls({{this, "frmRecall"},
+                            {m_title, "lblTitle"},
+                            {m_empty, "lblNoGames"},
+                            {m_gamePage, "fraGame"},
+                            {m_status, "lblDrawing"},
+                            {m_hitCount, "hitsshow"},
+                            {m_hitsWord, "hitsshowit"},
+                            {m_ballsHeading, "lblBalls"},
+                            {m_firstButton, "cmdFirst"},
+                            {m_backButton, "cmdPrevious"},
+                            {m_position, "lblPosition"},
+                            {m_forthButton, "cmdNext"},
+                            {m_lastButton, "cmdLast"},
+                            {m_boardPage, "fraBoard"},
+                            {m_board, "picBoard"},
+                            {m_spanHeading, "lblSpan"},
+                            {m_counted, "lblExpected"},
+                            {m_mostHeading, "lblMostHeading"},
+                            {m_most, "lblMost"},
+                            {m_leastHeading, "lblLeastHeading"},
+                            {m_least, "lblLeast"},
+                            {m_shades, "lblShades"},
+                            {m_truth, "lblChance"},
+                            {m_creditsPage, "fraCredits"},
+                            {m_creditsChart, "picCredits"},
+                            {m_doneButton, "cmdDone"},
+                            {m_spanChoices[0], "cmdLast10"},
+                            {m_spanChoices[1], "cmdLast100"},
+                            {m_spanChoices[2], "cmdAll"},
+                            {m_viewChoices[0], "cmdGame"},
+                            {m_viewChoices[1], "cmdBoard"},
+                            {m_viewChoices[2], "cmdCredits"}});
+    static const char* const figureNames[] = {"lblDate", "lblVariant", "lblSpots",   "lblBet",
+                                              "lblHits", "lblWin",     "lblCredits", "lblPlayedBy"};
     for (std::size_t line = 0; line < m_figures.size(); ++line) {
         m_figures[line]->setObjectName(QLatin1String(figureNames[line]));
         m_figureNames[line]->setObjectName(QLatin1String(figureNames[line]) + QLatin1String("Name"));

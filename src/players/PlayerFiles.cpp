@@ -13,13 +13,10 @@ namespace PlayerFiles {
 bool isPlayerFile(const QString& fileName)
 {
     return fileName == Roster::FileName || RecordFile::isRecordFileName(fileName)
-        || HistoryFile::isHistoryFileName(fileName);
+           || HistoryFile::isHistoryFileName(fileName);
 }
 
-int removeLeftovers(const QString& folder)
-{
-    return SafeFile::removeLeftovers(folder, isPlayerFile);
-}
+int removeLeftovers(const QString& folder) { return SafeFile::removeLeftovers(folder, isPlayerFile); }
 
 namespace {
 
@@ -31,9 +28,9 @@ Copy copyChecked(const QString& from, const QString& to, const QString& fileName
     const QString target = SafeFile::inFolder(to, fileName);
     if (SafeFile::exists(target))
         return Copy::AlreadyThere;  // never replaced
-    const qint64 cap = fileName == Roster::FileName            ? Roster::MaxBytes
-        : HistoryFile::isHistoryFileName(fileName) ? HistoryFile::MaxBytes
-                                                   : RecordFile::MaxBytes;
+    const qint64 cap = fileName == Roster::FileName               ? Roster::MaxBytes
+                       : HistoryFile::isHistoryFileName(fileName) ? HistoryFile::MaxBytes
+                                                                  : RecordFile::MaxBytes;
     const SafeFile::Outcome copied = SafeFile::copyNew(source, target, cap);
     if (!copied.done) {
         reason = copied.reason;
@@ -51,7 +48,7 @@ Copy copyChecked(const QString& from, const QString& to, const QString& fileName
     return Copy::Copied;
 }
 
-} // namespace
+}  // namespace
 
 Brought bringAlong(const QString& from, const QString& to)
 {
@@ -85,30 +82,28 @@ bool bringAlongFile(const QString& from, const QString& to, const QString& fileN
     return there;
 }
 
-QString unusableTitle()
-{
-    return QCoreApplication::translate("PlayerFiles", "Your Players Cannot Be Kept");
-}
+QString unusableTitle() { return QCoreApplication::translate("PlayerFiles", "Your Players Cannot Be Kept"); }
 
 QString unusableText(const QString& folder, const QString& reason)
 {
-    const QString where = folder.isEmpty()
-        ? QCoreApplication::translate("PlayerFiles", "There is no folder to keep your players in: %1.").arg(reason)
-        : QCoreApplication::translate("PlayerFiles", "Your players are kept in %1, but %2.").arg(QDir::toNativeSeparators(folder), reason);
-    return where + QCoreApplication::translate("PlayerFiles", "\rYou can play, but nothing is saved until that is mended.");
+    const QString where =
+        folder.isEmpty()
+            ? QCoreApplication::translate("PlayerFiles", "There is no folder to keep your players in: %1.").arg(reason)
+            : QCoreApplication::translate("PlayerFiles", "Your players are kept in %1, but %2.")
+                  .arg(QDir::toNativeSeparators(folder), reason);
+    return where
+           + QCoreApplication::translate("PlayerFiles", "\rYou can play, but nothing is saved until that is mended.");
 }
 
-QString movedTitle()
-{
-    return QCoreApplication::translate("PlayerFiles", "Your Players Are Kept Elsewhere");
-}
+QString movedTitle() { return QCoreApplication::translate("PlayerFiles", "Your Players Are Kept Elsewhere"); }
 
 QString movedText(const QString& from, const QString& to, bool installed, const Brought& brought)
 {
-    const QString why = installed
-        ? QCoreApplication::translate("PlayerFiles", "The game is installed in %1, where it keeps no files, so your "
-                                                     "players are kept in %2 from now on.")
-        : QCoreApplication::translate("PlayerFiles", "The program's folder %1 cannot be written, so your players are "
+    const QString why = installed ? QCoreApplication::translate(
+                            "PlayerFiles", "The game is installed in %1, where it keeps no files, so your "
+                                           "players are kept in %2 from now on.")
+                                  : QCoreApplication::translate(
+                                      "PlayerFiles", "The program's folder %1 cannot be written, so your players are "
                                                      "kept in %2 from now on.");
     QString text = why.arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to)) + QLatin1Char('\r');
     if (brought.left.isEmpty())
@@ -116,10 +111,12 @@ QString movedText(const QString& from, const QString& to, bool installed, const 
     if (!brought.copied.isEmpty())
         text += QCoreApplication::translate("PlayerFiles", "These files have been copied there: %1.")
                     .arg(brought.copied.join(QStringLiteral(", ")))
-            + QLatin1Char('\r');
-    return text + QCoreApplication::translate("PlayerFiles", "These could not be copied (%1) and stay where they were for now: %2.\r"
-                                                             "The next start tries again.")
-                      .arg(brought.reason, brought.left.join(QStringLiteral(", ")));
+                + QLatin1Char('\r');
+    return text
+           + QCoreApplication::translate("PlayerFiles",
+                                         "These could not be copied (%1) and stay where they were for now: %2.\r"
+                                         "The next start tries again.")
+                 .arg(brought.reason, brought.left.join(QStringLiteral(", ")));
 }
 
-} // namespace PlayerFiles
+}  // namespace PlayerFiles

@@ -36,4 +36,4 @@ QString movedTitle();
 // or from cannot be written; and which files stayed behind, if any did.
 QString movedText(const QString& from, const QString& to, bool installed, const Brought& brought);
 
-} // namespace PlayerFiles
+}  // namespace PlayerFiles

@@ -18,10 +18,10 @@ constexpr qsizetype MaxPlayerFileNameBytes = 255 - SafeFile::LongestSuffixBytes;
 bool isRefused(QChar c)
 {
     return c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('"')
-        || c.category() == QChar::Other_Control;
+           || c.category() == QChar::Other_Control;
 }
 
-} // namespace
+}  // namespace
 
 Verdict judge(const QString& name)
 {
@@ -37,10 +37,7 @@ Verdict judge(const QString& name)
     return Verdict::Accepted;
 }
 
-QString refusalTitle()
-{
-    return QCoreApplication::translate("PlayerNames", "Player Name Not Accepted");
-}
+QString refusalTitle() { return QCoreApplication::translate("PlayerNames", "Player Name Not Accepted"); }
 
 QString refusalText(Verdict verdict)
 {
@@ -52,4 +49,4 @@ QString refusalText(Verdict verdict)
         .arg(QCoreApplication::translate("PlayerNames", RefusedCharacters));
 }
 
-} // namespace PlayerNames
+}  // namespace PlayerNames

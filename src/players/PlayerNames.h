@@ -19,4 +19,4 @@ Verdict judge(const QString& name);
 QString refusalTitle();
 QString refusalText(Verdict verdict);
 
-} // namespace PlayerNames
+}  // namespace PlayerNames

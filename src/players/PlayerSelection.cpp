@@ -17,10 +17,7 @@ namespace PlayerSelection {
 
 namespace {
 
-QString shown(const QString& file)
-{
-    return NameBytes::display(QDir::toNativeSeparators(file));
-}
+QString shown(const QString& file) { return NameBytes::display(QDir::toNativeSeparators(file)); }
 
 // The fresh record: all zeros, written for CurrentPlayer and read back once. Whatever the second
 // reading finds, the selection goes on from here; it is never retried.
@@ -34,7 +31,7 @@ void replaceWithFresh(ProgramState& state, QWidget* owner, std::function<void(Ou
     });
 }
 
-} // namespace
+}  // namespace
 
 void loadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Outcome)> done)
 {
@@ -67,10 +64,12 @@ void loadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Ou
         done(Outcome::Abandoned);
         state.messages.inform(
             owner, QCoreApplication::translate("PlayerSelection", "The Record Could Not Be Brought Along"),
-            QCoreApplication::translate("PlayerSelection", "The record of %1 is still in %2 and could not be copied to %3 (%4).\r"
-                                                           "%1 has not been selected; the next start tries again.")
+            QCoreApplication::translate("PlayerSelection",
+                                        "The record of %1 is still in %2 and could not be copied to %3 (%4).\r"
+                                        "%1 has not been selected; the next start tries again.")
                 .arg(NameBytes::display(state.CurrentPlayer.trimmed()), shown(behind), shown(folder.players),
-                     reason.isEmpty() ? QCoreApplication::translate("PlayerSelection", "it could not be read there") : reason));
+                     reason.isEmpty() ? QCoreApplication::translate("PlayerSelection", "it could not be read there")
+                                      : reason));
         return;
     }
 
@@ -83,9 +82,10 @@ void loadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Ou
         done(Outcome::Abandoned);
         state.messages.inform(
             owner, QCoreApplication::translate("PlayerSelection", "The Record Could Not Be Read"),
-            QCoreApplication::translate("PlayerSelection", "The record of %1 in %2 could not be read (%3), and it could not be "
-                                                           "kept aside (%4).\rThe file has been left as it is, and %1 has not "
-                                                           "been selected.")
+            QCoreApplication::translate("PlayerSelection",
+                                        "The record of %1 in %2 could not be read (%3), and it could not be "
+                                        "kept aside (%4).\rThe file has been left as it is, and %1 has not "
+                                        "been selected.")
                 .arg(name, shown(file), loaded.reason, kept.reason));
         return;
     }
@@ -93,12 +93,11 @@ void loadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Ou
     clearRecord(state.PlayerRecord);
     state.messages.inform(
         owner, QCoreApplication::translate("PlayerSelection", "A Damaged Record Was Kept"),
-        QCoreApplication::translate("PlayerSelection", "The record of %1 could not be read (%2).\rThe file has been kept as %3.\r"
-                                                       "%1 starts again with a new record.")
+        QCoreApplication::translate("PlayerSelection",
+                                    "The record of %1 could not be read (%2).\rThe file has been kept as %3.\r"
+                                    "%1 starts again with a new record.")
             .arg(name, loaded.reason, shown(kept.file)),
-        [&state, owner, done = std::move(done)]() mutable {
-            replaceWithFresh(state, owner, std::move(done));
-        });
+        [&state, owner, done = std::move(done)]() mutable { replaceWithFresh(state, owner, std::move(done)); });
 }
 
-} // namespace PlayerSelection
+}  // namespace PlayerSelection

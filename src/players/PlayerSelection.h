@@ -13,10 +13,7 @@ namespace PlayerSelection {
 
 // $20 are enough to choose a game; with less the start screen points to the teller.
 inline constexpr qint64 EnoughToPlay = 80;
-inline bool canChooseGame(qint64 credits)
-{
-    return credits >= EnoughToPlay;
-}
+inline bool canChooseGame(qint64 credits) { return credits >= EnoughToPlay; }
 
 enum class Outcome {
     Ready,      // PlayerRecord holds the player's record, or the fresh all-zero one
@@ -30,4 +27,4 @@ enum class Outcome {
 // exactly once, after the boxes have been closed.
 void loadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Outcome)> done);
 
-} // namespace PlayerSelection
+}  // namespace PlayerSelection

@@ -12,15 +12,9 @@ namespace {
 
 const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
-bool isLineEnd(char c)
-{
-    return c == '\r' || c == '\n';
-}
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Steps over one line end: CR LF, a lone CR or a lone LF.
 qsizetype skipLineEnd(const QByteArray& bytes, qsizetype p)
@@ -30,12 +24,9 @@ qsizetype skipLineEnd(const QByteArray& bytes, qsizetype p)
     return p + 1;
 }
 
-} // namespace
+}  // namespace
 
-QString path()
-{
-    return ProgramFolder::file(FileName);
-}
+QString path() { return ProgramFolder::file(FileName); }
 
 QStringList parse(const QByteArray& bytes)
 {
@@ -74,10 +65,7 @@ QStringList parse(const QByteArray& bytes)
     return names;
 }
 
-QByteArray line(const QString& name)
-{
-    return '"' + NameBytes::encode(name.trimmed()) + "\"\r\n";
-}
+QByteArray line(const QString& name) { return '"' + NameBytes::encode(name.trimmed()) + "\"\r\n"; }
 
 ReadResult loadRoster()
 {
@@ -97,7 +85,11 @@ ReadResult loadRoster()
     // No roster at all: put aside, so that the players can be added again.
     const SafeFile::KeptAside kept = SafeFile::keepAside(file);
     if (!kept.kept)
-        return {false, {}, QCoreApplication::translate("Roster", "%1, and it could not be kept aside: %2").arg(roster.reason, kept.reason), {}};
+        return {false,
+                {},
+                QCoreApplication::translate("Roster", "%1, and it could not be kept aside: %2")
+                    .arg(roster.reason, kept.reason),
+                {}};
     return {false, {}, roster.reason, kept.file};
 }
 
@@ -116,10 +108,11 @@ AppendResult append(const QString& name)
         bytes += "\r\n";
     bytes += line(name);
     if (bytes.size() > MaxBytes)
-        return {false, target, QCoreApplication::translate("Roster", "the players list would be larger than it may be")};
+        return {false, target,
+                QCoreApplication::translate("Roster", "the players list would be larger than it may be")};
 
     const SafeFile::Outcome written = SafeFile::replace(target, bytes);
     return {written.done, target, written.reason};
 }
 
-} // namespace Roster
+}  // namespace Roster

@@ -28,7 +28,7 @@ struct ReadResult
     bool read;          // false: the file exists but could not be read
     QStringList names;  // a missing file gives none
     QString reason;
-    QString keptAs;     // where a roster that is no file of names (a link, a FIFO, far too large) now is
+    QString keptAs;  // where a roster that is no file of names (a link, a FIFO, far too large) now is
 };
 
 // A roster that is a link, a special file or far too large is renamed aside, and the list is
@@ -45,4 +45,4 @@ struct AppendResult
 // Adds one name after every earlier line. Atomic: a failed write leaves the previous file whole.
 AppendResult append(const QString& name);
 
-} // namespace Roster
+}  // namespace Roster

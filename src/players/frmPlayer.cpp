@@ -34,7 +34,7 @@ const char* const CreateCaption = QT_TRANSLATE_NOOP("frmPlayer", "&Create New Pl
 const char* const AddCaption = QT_TRANSLATE_NOOP("frmPlayer", "&Add New Player");
 
 
-} // namespace
+}  // namespace
 
 frmPlayer::frmPlayer(ProgramState& state, QWidget* owner)
     : ModalScreen(owner, state.messages)
@@ -46,15 +46,13 @@ frmPlayer::frmPlayer(ProgramState& state, QWidget* owner)
     m_backdrop = new RoundedShape(this, Palette::Grey, Palette::LightGrey, 3);
     m_backdrop->setGeometry(Units::rect(96, 132, 3024, 3636));
 
-    m_showListButton = Controls::button(this, tr("&Select A Player"), 330, 324, 2568,
-                                          396, 10.8, true);
+    m_showListButton = Controls::button(this, tr("&Select A Player"), 330, 324, 2568, 396, 10.8, true);
 
     Controls::TextLook hint;
     hint.points = 7.8;
     hint.italic = true;
     hint.color = Palette::Yellow;
-    m_listHint = Controls::label(this, tr("Double Click On Player To Select"), 384, 744,
-                             2580, 228, hint);
+    m_listHint = Controls::label(this, tr("Double Click On Player To Select"), 384, 744, 2580, 228, hint);
     m_listHint->hide();
 
     m_list = new QListWidget(this);
@@ -92,10 +90,14 @@ frmPlayer::frmPlayer(ProgramState& state, QWidget* owner)
     m_or->stackUnder(m_list);
     m_backdrop->lower();
 
-    Controls::nameControls({
-        {m_backdrop, "Shape1"}, {m_showListButton, "cmdSelectNewPlayer"}, {m_listHint, "Label2"}, {m_list, "List1"},
-        {m_or, "Label1"},       {m_addButton, "cmdCreatePlayer"},         {m_newName, "txtNewPlayer"},
-        {m_exitButton, "cmdExit"}});
+    Controls::nameControls({{m_backdrop, "Shape1"},
+                            {m_showListButton, "cmdSelectNewPlayer"},
+                            {m_listHint, "Label2"},
+                            {m_list, "List1"},
+                            {m_or, "Label1"},
+                            {m_addButton, "cmdCreatePlayer"},
+                            {m_newName, "txtNewPlayer"},
+                            {m_exitButton, "cmdExit"}});
 
     connect(m_showListButton, &QPushButton::clicked, this, &frmPlayer::selectNewPlayerClicked);
     connect(m_addButton, &QPushButton::clicked, this, &frmPlayer::createPlayerClicked);
@@ -128,14 +130,12 @@ void frmPlayer::loadRoster()
     // Said once the screen is up, over it.
     const QString file = QDir::toNativeSeparators(Roster::path());
     const QString text = roster.keptAs.isEmpty()
-        ? tr("The players list %1 could not be read:\r%2").arg(file, roster.reason)
-        : tr("The players list %1 could not be read (%2).\rThe file has been kept as %3, "
-             "and the list starts again empty.")
-              .arg(file, roster.reason, QDir::toNativeSeparators(roster.keptAs));
+                             ? tr("The players list %1 could not be read:\r%2").arg(file, roster.reason)
+                             : tr("The players list %1 could not be read (%2).\rThe file has been kept as %3, "
+                                  "and the list starts again empty.")
+                                   .arg(file, roster.reason, QDir::toNativeSeparators(roster.keptAs));
     setBusy(true);
-    QTimer::singleShot(0, this, [this, text] {
-        inform(tr("The Players List Could Not Be Read"), text);
-    });
+    QTimer::singleShot(0, this, [this, text] { inform(tr("The Players List Could Not Be Read"), text); });
 }
 
 void frmPlayer::selectNewPlayerClicked()
@@ -263,8 +263,7 @@ void frmPlayer::loadPlayer(const QString& name)
 
     PlayerSelection::loadWithRecovery(
         m_state, this,
-        [this, guard = QPointer<frmPlayer>(this), previousPlayer,
-         previousRecord](PlayerSelection::Outcome outcome) {
+        [this, guard = QPointer<frmPlayer>(this), previousPlayer, previousRecord](PlayerSelection::Outcome outcome) {
             if (!guard)
                 return;
             setBusy(false);

@@ -62,7 +62,7 @@ QPixmap paintHand()
     return QPixmap::fromImage(picture);
 }
 
-} // namespace
+}  // namespace
 
 QCursor hand()
 {
@@ -76,4 +76,4 @@ QCursor hand()
     return *cursor;
 }
 
-} // namespace Cursors
+}  // namespace Cursors

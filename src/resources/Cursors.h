@@ -8,4 +8,4 @@ namespace Cursors {
 
 QCursor hand();
 
-} // namespace Cursors
+}  // namespace Cursors

@@ -43,4 +43,4 @@ void icon(QPainter& painter)
     PicturePainter::letter(painter, centre, QStringLiteral("80"), font, QColor(0, 0, 160));
 }
 
-} // namespace IconPainter
+}  // namespace IconPainter

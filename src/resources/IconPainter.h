@@ -11,4 +11,4 @@ inline constexpr QSize Size(64, 64);
 
 void icon(QPainter& painter);
 
-} // namespace IconPainter
+}  // namespace IconPainter

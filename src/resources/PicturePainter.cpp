@@ -25,10 +25,10 @@ QImage canvas(QSize size, qreal devicePixelRatio)
 void bevel(QPainter& painter, const QRectF& rect, qreal width, const BevelColours& colours, bool sunken)
 {
     const QRectF inner = rect.adjusted(width, width, -width, -width);
-    const QPolygonF topLeft({rect.topLeft(), rect.topRight(), inner.topRight(), inner.topLeft(),
-                             inner.bottomLeft(), rect.bottomLeft()});
-    const QPolygonF bottomRight({rect.bottomRight(), rect.bottomLeft(), inner.bottomLeft(),
-                                 inner.bottomRight(), inner.topRight(), rect.topRight()});
+    const QPolygonF topLeft(
+        {rect.topLeft(), rect.topRight(), inner.topRight(), inner.topLeft(), inner.bottomLeft(), rect.bottomLeft()});
+    const QPolygonF bottomRight({rect.bottomRight(), rect.bottomLeft(), inner.bottomLeft(), inner.bottomRight(),
+                                 inner.topRight(), rect.topRight()});
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(sunken ? colours.dark : colours.light);
@@ -84,8 +84,8 @@ QFont fittedFont(const QString& text, QSizeF box, int maxPixels)
     return font;
 }
 
-void letter(QPainter& painter, QPointF centre, const QString& text, const QFont& font, QColor colour,
-            QColor shadow, qreal shadowOffset)
+void letter(QPainter& painter, QPointF centre, const QString& text, const QFont& font, QColor colour, QColor shadow,
+            qreal shadowOffset)
 {
     const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
     // Whole pixels keep the strokes crisp.
@@ -101,4 +101,4 @@ void letter(QPainter& painter, QPointF centre, const QString& text, const QFont&
     painter.restore();
 }
 
-} // namespace PicturePainter
+}  // namespace PicturePainter

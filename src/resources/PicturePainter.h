@@ -24,8 +24,7 @@ struct BevelColours
 
 // A frame of the given width inside rect: light on the top and left edges, dark on the bottom and
 // right (swapped when sunken, the pressed look), ringed by a thin outline.
-void bevel(QPainter& painter, const QRectF& rect, qreal width, const BevelColours& colours,
-           bool sunken = false);
+void bevel(QPainter& painter, const QRectF& rect, qreal width, const BevelColours& colours, bool sunken = false);
 
 // The screen font in bold at the largest pixel size, up to maxPixels, whose ink of text fits box.
 QFont fittedFont(const QString& text, QSizeF box, int maxPixels);
@@ -35,4 +34,4 @@ QFont fittedFont(const QString& text, QSizeF box, int maxPixels);
 void letter(QPainter& painter, QPointF centre, const QString& text, const QFont& font, QColor colour,
             QColor shadow = QColor(), qreal shadowOffset = 2.0);
 
-} // namespace PicturePainter
+}  // namespace PicturePainter

@@ -31,10 +31,7 @@ const QColor Blue(0, 0, 224);
 const QColor Red(220, 0, 0);
 const QColor Yellow(255, 230, 0);
 
-Design tile(std::function<void(QPainter&)> paint)
-{
-    return {TilePainter::Size, std::move(paint)};
-}
+Design tile(std::function<void(QPainter&)> paint) { return {TilePainter::Size, std::move(paint)}; }
 
 Design disc(const QString& text, QColor discColour, QColor textColour)
 {
@@ -65,10 +62,7 @@ Design speaker(bool muted, Look look)
 
 // The words painted into the pictures, in the player's language: painted at the first need, once
 // the language is chosen.
-QString word(const char* english)
-{
-    return QCoreApplication::translate("Pictures", english);
-}
+QString word(const char* english) { return QCoreApplication::translate("Pictures", english); }
 
 QHash<QString, Design> namedDesigns()
 {
@@ -155,7 +149,7 @@ QCache<QString, QPixmap>& cache()
     return pictures;
 }
 
-} // namespace
+}  // namespace
 
 QPixmap pixmap(const QString& id, qreal devicePixelRatio)
 {
@@ -190,4 +184,4 @@ QSize size(const QString& id)
     return design ? design->size : QSize();
 }
 
-} // namespace Pictures
+}  // namespace Pictures

@@ -16,4 +16,4 @@ QSize size(const QString& id);
 
 inline QString number(int n) { return QString::number(n); }
 
-} // namespace Pictures
+}  // namespace Pictures

@@ -28,8 +28,7 @@ QRectF plate(QPainter& painter, QSize size, Look look)
     shade.setColorAt(0.45, pressed ? QColor(250, 224, 0) : QColor(255, 232, 0));
     shade.setColorAt(1.0, pressed ? QColor(255, 236, 40) : QColor(236, 196, 0));
     painter.fillRect(face, shade);
-    PicturePainter::bevel(painter, whole, width,
-                          {Light, Dark, QColor(70, 46, 0)}, pressed);
+    PicturePainter::bevel(painter, whole, width, {Light, Dark, QColor(70, 46, 0)}, pressed);
     return face;
 }
 
@@ -50,11 +49,11 @@ void letters(QPainter& painter, const QRectF& face, const QString& text, QColor 
     // The shadow grows with the letters: a tenth of their size, in half pixels.
     const qreal shadowOffset = std::max(1.5, std::round(font.pixelSize() / 5.0) / 2.0);
     const qreal shift = shadowOffset / 2 * (raised ? -1.0 : 1.0);
-    PicturePainter::letter(painter, face.center() + QPointF(shift, shift), text, font, colour,
-                           raised ? Dark : QColor(), shadowOffset);
+    PicturePainter::letter(painter, face.center() + QPointF(shift, shift), text, font, colour, raised ? Dark : QColor(),
+                           shadowOffset);
 }
 
-} // namespace
+}  // namespace
 
 void lettered(QPainter& painter, QSize size, const QString& text, QColor textColour, Look look,
               const QStringList& sizedLike)
@@ -105,9 +104,9 @@ void speakerSquare(QPainter& painter, QSize size, bool muted, Look look)
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
     // The box and the cone.
-    painter.drawPolygon(QPolygonF({o + QPointF(1.5 * u, 3.8 * u), o + QPointF(3.2 * u, 3.8 * u),
-                                   o + QPointF(5.4 * u, 1.8 * u), o + QPointF(5.4 * u, 8.2 * u),
-                                   o + QPointF(3.2 * u, 6.2 * u), o + QPointF(1.5 * u, 6.2 * u)}));
+    painter.drawPolygon(
+        QPolygonF({o + QPointF(1.5 * u, 3.8 * u), o + QPointF(3.2 * u, 3.8 * u), o + QPointF(5.4 * u, 1.8 * u),
+                   o + QPointF(5.4 * u, 8.2 * u), o + QPointF(3.2 * u, 6.2 * u), o + QPointF(1.5 * u, 6.2 * u)}));
     painter.setBrush(Qt::NoBrush);
     if (muted) {
         painter.setPen(QPen(QColor(200, 0, 0), 1.3 * u, Qt::SolidLine, Qt::RoundCap));
@@ -122,4 +121,4 @@ void speakerSquare(QPainter& painter, QSize size, bool muted, Look look)
     painter.restore();
 }
 
-} // namespace PlatePainter
+}  // namespace PlatePainter

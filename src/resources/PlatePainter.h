@@ -19,10 +19,9 @@ enum class Arrow { None, Up, Down };
 void lettered(QPainter& painter, QSize size, const QString& text, QColor textColour, Look look,
               const QStringList& sizedLike = {});
 // A wider plate whose black lettering sits in an etched frame.
-void plaque(QPainter& painter, QSize size, const QString& text, Look look,
-            const QStringList& sizedLike = {});
+void plaque(QPainter& painter, QSize size, const QString& text, Look look, const QStringList& sizedLike = {});
 void arrowSquare(QPainter& painter, QSize size, Arrow arrow, QColor arrowColour, Look look);
 // A loudspeaker on the plate, sending out waves; muted, struck through in red.
 void speakerSquare(QPainter& painter, QSize size, bool muted, Look look);
 
-} // namespace PlatePainter
+}  // namespace PlatePainter

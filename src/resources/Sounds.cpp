@@ -79,8 +79,8 @@ QByteArray render(int rate, int count, double peak, double riseSeconds, double f
     out.append("WAVE", 4);
     out.append("fmt ", 4);
     appendLe32(out, 16);
-    appendLe16(out, 1);              // PCM
-    appendLe16(out, 1);              // mono
+    appendLe16(out, 1);  // PCM
+    appendLe16(out, 1);  // mono
     appendLe32(out, quint32(rate));
     appendLe32(out, quint32(rate));  // bytes per second: one byte a sample
     appendLe16(out, 1);              // block align
@@ -114,11 +114,11 @@ QByteArray cash()
 {
     return render(22050, 824, 0.8, 0.0006, 0.004, [](double t) {
         return strike(t, 0.0, 0.010, {{2637.0, 1.0}, {3951.0, 0.6}, {5274.0, 0.4}, {7040.0, 0.25}})
-             + 0.75 * strike(t, 0.012, 0.011, {{2794.0, 1.0}, {4186.0, 0.6}, {5588.0, 0.4}, {7459.0, 0.25}});
+               + 0.75 * strike(t, 0.012, 0.011, {{2794.0, 1.0}, {4186.0, 0.6}, {5588.0, 0.4}, {7459.0, 0.25}});
     });
 }
 
-} // namespace
+}  // namespace
 
 QByteArray wave(const QString& name, const QString& type)
 {
@@ -150,4 +150,4 @@ QString name(Sound sound)
     return QStringLiteral("CASH");
 }
 
-} // namespace Sounds
+}  // namespace Sounds

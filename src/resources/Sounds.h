@@ -16,4 +16,4 @@ inline const QString Type = QStringLiteral("CUSTOM");
 // An empty array for a name or type that is no sound of the program.
 QByteArray wave(const QString& name, const QString& type);
 
-} // namespace Sounds
+}  // namespace Sounds

@@ -27,12 +27,9 @@ void tile(QPainter& painter, QColor top, QColor bottom)
                           {QColor(228, 228, 228), QColor(104, 104, 104), QColor(48, 48, 48)});
 }
 
-void redTile(QPainter& painter)
-{
-    tile(painter, QColor(240, 40, 40), QColor(168, 0, 0));
-}
+void redTile(QPainter& painter) { tile(painter, QColor(240, 40, 40), QColor(168, 0, 0)); }
 
-} // namespace
+}  // namespace
 
 void number(QPainter& painter, int number, Face face)
 {
@@ -82,4 +79,4 @@ void disc(QPainter& painter, const QString& text, QColor discColour, QColor text
     PicturePainter::letter(painter, centre, text, font, textColour);
 }
 
-} // namespace TilePainter
+}  // namespace TilePainter

@@ -18,4 +18,4 @@ void number(QPainter& painter, int number, Face face);
 void pickMark(QPainter& painter);
 void disc(QPainter& painter, const QString& text, QColor discColour, QColor textColour);
 
-} // namespace TilePainter
+}  // namespace TilePainter

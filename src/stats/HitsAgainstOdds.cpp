@@ -14,22 +14,16 @@
 
 namespace HitsAgainstOddsNames {
 
-QString counted()
-{
-    return QCoreApplication::translate("HitsAgainstOdds", "Your games");
-}
+QString counted() { return QCoreApplication::translate("HitsAgainstOdds", "Your games"); }
 
-QString played()
-{
-    return QCoreApplication::translate("HitsAgainstOdds", "Expected by the odds");
-}
+QString played() { return QCoreApplication::translate("HitsAgainstOdds", "Expected by the odds"); }
 
 QString ifEveryGameWas(const QString& title)
 {
     return QCoreApplication::translate("HitsAgainstOdds", "Expected if every game was %1").arg(title);
 }
 
-} // namespace HitsAgainstOddsNames
+}  // namespace HitsAgainstOddsNames
 
 namespace {
 
@@ -67,10 +61,9 @@ qint64 total(const QList<qint64>& counts)
     return sum;
 }
 
-} // namespace
+}  // namespace
 
-HitsAgainstOdds hitsAgainstOdds(const PlayerRecordTable& record, const QList<PlayedGame>& history,
-                                int view)
+HitsAgainstOdds hitsAgainstOdds(const PlayerRecordTable& record, const QList<PlayedGame>& history, int view)
 {
     HitsAgainstOdds chart;
     chart.view = view;
@@ -112,8 +105,7 @@ HitsAgainstOdds hitsAgainstOdds(const PlayerRecordTable& record, const QList<Pla
     if (total(keptInView) == 0) {
         for (const GameVariant& variant : variants) {
             ExpectedHits series{HitsAgainstOddsNames::ifEveryGameWas(GameVariants::shownTitle(variant)),
-                                GameVariants::shownTitle(variant),
-                                QList<double>(mostHits + 1, 0.0)};
+                                GameVariants::shownTitle(variant), QList<double>(mostHits + 1, 0.0)};
             for (int s = first; s <= last; ++s)
                 addExpected(series.values, s, variant, double(gamesAt[s]));
             chart.expected.append(series);

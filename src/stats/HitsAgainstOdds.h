@@ -24,20 +24,19 @@ struct ExpectedHits
 
 struct HitsAgainstOdds
 {
-    int view = 0;            // 2..10 spots, or AllView
-    QList<qint64> counted;   // games, by number of hits from 0 to the most the view can hit
-    qint64 games = 0;        // all of them
+    int view = 0;           // 2..10 spots, or AllView
+    QList<qint64> counted;  // games, by number of hits from 0 to the most the view can hit
+    qint64 games = 0;       // all of them
     QList<ExpectedHits> expected;
     bool operator==(const HitsAgainstOdds&) const = default;
 };
 
 // view: 2..10 or AllView. A negative count (only a hand-edited record holds one) is no game.
-HitsAgainstOdds hitsAgainstOdds(const PlayerRecordTable& record, const QList<PlayedGame>& history,
-                                int view);
+HitsAgainstOdds hitsAgainstOdds(const PlayerRecordTable& record, const QList<PlayedGame>& history, int view);
 
 // The legend's names of the series.
 namespace HitsAgainstOddsNames {
-QString counted();                          // "Your games"
-QString played();                           // "Expected by the odds"
+QString counted();                             // "Your games"
+QString played();                              // "Expected by the odds"
 QString ifEveryGameWas(const QString& title);  // "Expected if every game was Classic Keno"
-} // namespace HitsAgainstOddsNames
+}  // namespace HitsAgainstOddsNames

@@ -22,20 +22,37 @@ QString noGamesWithSpots() { return QCoreApplication::translate("HitsChart", "No
 QString noGames() { return QCoreApplication::translate("HitsChart", "No games played yet."); }
 QString hitsAxis() { return QCoreApplication::translate("HitsChart", "Hits"); }
 QString gamesAxis() { return QCoreApplication::translate("HitsChart", "Games"); }
-QString hits(int n) { return n == 1 ? QCoreApplication::translate("HitsChart", "1 hit") : QCoreApplication::translate("HitsChart", "%1 hits").arg(n); }
-QString games(qint64 n) { return n == 1 ? QCoreApplication::translate("HitsChart", "1 game") : QCoreApplication::translate("HitsChart", "%1 games").arg(n); }
+QString hits(int n)
+{
+    return n == 1 ? QCoreApplication::translate("HitsChart", "1 hit")
+                  : QCoreApplication::translate("HitsChart", "%1 hits").arg(n);
+}
+QString games(qint64 n)
+{
+    return n == 1 ? QCoreApplication::translate("HitsChart", "1 game")
+                  : QCoreApplication::translate("HitsChart", "%1 games").arg(n);
+}
 // "3 hits: 12 games"
-QString counted(const QString& hits, const QString& games) { return QCoreApplication::translate("HitsChart", "%1: %2").arg(hits, games); }
+QString counted(const QString& hits, const QString& games)
+{
+    return QCoreApplication::translate("HitsChart", "%1: %2").arg(hits, games);
+}
 QString expected(const QString& figure) { return QCoreApplication::translate("HitsChart", "%1 expected").arg(figure); }
 QString expectedIf(const QString& figure, const QString& variant)
 {
     return QCoreApplication::translate("HitsChart", "%1 expected if every game was %2").arg(figure, variant);
 }
 // One figure after another: "3 hits: 12 games, 10.4 expected".
-QString then(const QString& first, const QString& next) { return QCoreApplication::translate("HitsChart", "%1, %2").arg(first, next); }
+QString then(const QString& first, const QString& next)
+{
+    return QCoreApplication::translate("HitsChart", "%1, %2").arg(first, next);
+}
 // One number of hits after another in the description.
-QString nextHits(const QString& first, const QString& next) { return QCoreApplication::translate("HitsChart", "%1; %2").arg(first, next); }
-} // namespace Text
+QString nextHits(const QString& first, const QString& next)
+{
+    return QCoreApplication::translate("HitsChart", "%1; %2").arg(first, next);
+}
+}  // namespace Text
 
 constexpr double CaptionPoints = 7.8;
 constexpr double EmptyPoints = 10.2;
@@ -48,7 +65,7 @@ QString expectedFigure(double games)
     return locale.toString(games, 'f', 1);
 }
 
-} // namespace
+}  // namespace
 
 HitsChart::HitsChart(QWidget* parent)
     : FiguresView(parent, Text::name())
@@ -97,16 +114,13 @@ QString HitsChart::figuresText(int hits) const
     QString text = Text::counted(Text::hits(hits), Text::games(m_figures.counted.value(hits)));
     for (const ExpectedHits& series : m_figures.expected) {
         const QString figure = expectedFigure(series.values.value(hits));
-        text = Text::then(text, series.variant.isEmpty() ? Text::expected(figure)
-                                                         : Text::expectedIf(figure, series.variant));
+        text = Text::then(text,
+                          series.variant.isEmpty() ? Text::expected(figure) : Text::expectedIf(figure, series.variant));
     }
     return text;
 }
 
-void HitsChart::layOut()
-{
-    m_frame.layout(rect().adjusted(2, 2, -2, -2), ScreenFont::font(CaptionPoints, true));
-}
+void HitsChart::layOut() { m_frame.layout(rect().adjusted(2, 2, -2, -2), ScreenFont::font(CaptionPoints, true)); }
 
 QRectF HitsChart::bar(int hits, int series, double value) const
 {
@@ -126,10 +140,7 @@ QRectF HitsChart::bar(int hits, int series, double value) const
     return QRectF(QPointF(x, top), QPointF(x + width, bottom));
 }
 
-QRectF HitsChart::countBar(int hits) const
-{
-    return bar(hits, -1, double(m_figures.counted.value(hits)));
-}
+QRectF HitsChart::countBar(int hits) const { return bar(hits, -1, double(m_figures.counted.value(hits))); }
 
 QRectF HitsChart::expectedBar(int hits, int series) const
 {

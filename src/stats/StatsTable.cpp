@@ -7,10 +7,7 @@
 
 using namespace StatsCells;
 
-QString countText(qint64 value)
-{
-    return QString::number(value);
-}
+QString countText(qint64 value) { return QString::number(value); }
 
 QString percentText(double share)
 {
@@ -19,15 +16,9 @@ QString percentText(double share)
     return locale.toString(share * 100.0, 'f', 2) + locale.percent();
 }
 
-QString dollarsText(qint64 credits)
-{
-    return Money::formatCredits(credits);
-}
+QString dollarsText(qint64 credits) { return Money::formatCredits(credits); }
 
-int viewForPicks(int pickCount)
-{
-    return pickCount >= 2 && pickCount <= 9 ? pickCount : 10;
-}
+int viewForPicks(int pickCount) { return pickCount >= 2 && pickCount <= 9 ? pickCount : 10; }
 
 QString viewTitle(int shownum)
 {
@@ -47,7 +38,7 @@ QString shareText(qint64 part, qint64 total)
     return percentText(double(part) / double(total));
 }
 
-} // namespace
+}  // namespace
 
 StatsTable showStats(const PlayerRecordTable& record, int shownum)
 {

@@ -37,10 +37,7 @@ constexpr int RowWon = 111, RowLost = 112, RowTotal = 113;
 
 constexpr int HitRows = 11;  // 0..10 hits
 
-constexpr bool exists(int index)
-{
-    return index >= 0 && index < Count && index != 55 && (index < 108 || index > 110);
-}
+constexpr bool exists(int index) { return index >= 0 && index < Count && index != 55 && (index < 108 || index > 110); }
 
 // The hit numbers and the three row labels: yellow on black whatever the view.
 constexpr bool isRowLabel(int index)
@@ -48,7 +45,7 @@ constexpr bool isRowLabel(int index)
     return (index >= Hits && index < Hits + HitRows) || (index >= RowWon && index <= RowTotal);
 }
 
-} // namespace StatsCells
+}  // namespace StatsCells
 
 // View codes: 2..10 that many spots, 11 all of them together.
 constexpr int AllView = 11;

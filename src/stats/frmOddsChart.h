@@ -18,8 +18,8 @@ public:
     frmOddsChart(QWidget* owner, const PlayerRecordTable& record, const QList<PlayedGame>& history, int view);
 
     // Opens a fresh chart modal over owner; it deletes itself when closed.
-    static frmOddsChart* open(QWidget* owner, const PlayerRecordTable& record,
-                              const QList<PlayedGame>& history, int view);
+    static frmOddsChart* open(QWidget* owner, const PlayerRecordTable& record, const QList<PlayedGame>& history,
+                              int view);
 
     int view() const { return m_view; }
 

@@ -30,8 +30,8 @@ const QColor BorderColor(0, 0, 0);
 class BoxLabel final : public QLabel
 {
 public:
-    BoxLabel(QWidget* parent, const QRect& place, double points, const QColor& back,
-             const QColor& text, Qt::Alignment alignment)
+    BoxLabel(QWidget* parent, const QRect& place, double points, const QColor& back, const QColor& text,
+             Qt::Alignment alignment)
         : QLabel(parent)
     {
         setGeometry(place);
@@ -99,7 +99,7 @@ constexpr int ButtonHeight = 384;
 constexpr int ChartButtonLeft = 4284;
 constexpr int ChartButtonWidth = 612;
 
-} // namespace
+}  // namespace
 
 frmStats::frmStats(ProgramState& state, int pickCount)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -114,9 +114,8 @@ frmStats::frmStats(ProgramState& state, int pickCount)
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     auto cell = [this, centred, right](int index, int x, int top, int width, bool rowLabel) {
         m_cells[index] = new BoxLabel(this, Units::rect(x, top, width, RowHeight), 9,
-                                         rowLabel ? QColor(Qt::black) : Palette::LightGrey,
-                                         rowLabel ? Palette::Yellow : QColor(Qt::black),
-                                         rowLabel ? centred : right);
+                                      rowLabel ? QColor(Qt::black) : Palette::LightGrey,
+                                      rowLabel ? Palette::Yellow : QColor(Qt::black), rowLabel ? centred : right);
     };
     const std::array<int, 3> rowLabels = {RowWon, RowLost, RowTotal};
     for (int r = 0; r < HitRows; ++r)
@@ -141,8 +140,8 @@ frmStats::frmStats(ProgramState& state, int pickCount)
     m_cells[RowTotal]->setText(tr("TOT"));
 
     auto header = [this, centred](const QString& caption, int x, int width, double points) {
-        auto* l = new BoxLabel(this, Units::rect(x, HeaderTop, width, HeaderHeight), points,
-                               Qt::black, Palette::Yellow, centred);
+        auto* l = new BoxLabel(this, Units::rect(x, HeaderTop, width, HeaderHeight), points, Qt::black, Palette::Yellow,
+                               centred);
         l->setWordWrap(true);
         l->setText(caption);
         return l;
@@ -156,28 +155,24 @@ frmStats::frmStats(ProgramState& state, int pickCount)
     m_dollarsHeader = header(tr("Total Dollars Won/Lost"), 6708, 1608, 7.8);
 
     m_title = Controls::label(this, QString(), 552, 48, 7356, 348,
-                                   {13.8, Palette::Blue, false, false, Qt::AlignHCenter | Qt::AlignTop});
-    m_viewsHeading = Controls::label(this, tr("Select Numbers Picked"), 1212, 5148, 0, 0,
-                             {7.8, Palette::Yellow, true});
+                              {13.8, Palette::Blue, false, false, Qt::AlignHCenter | Qt::AlignTop});
+    m_viewsHeading = Controls::label(this, tr("Select Numbers Picked"), 1212, 5148, 0, 0, {7.8, Palette::Yellow, true});
 
-    m_allButton = Controls::button(this, tr("All"), 84, ButtonTop, 432, ButtonHeight,
-                                10.2, true);
+    m_allButton = Controls::button(this, tr("All"), 84, ButtonTop, 432, ButtonHeight, 10.2, true);
     connect(m_allButton, &QPushButton::clicked, this, [this] { showNumb(AllView); });
     for (int n = 2; n <= 10; ++n) {
-        m_viewButtons[n] = Controls::button(this, QString::number(n), 516 + 408 * (n - 2), ButtonTop, 408,
-                                  ButtonHeight, 10.2, true);
+        m_viewButtons[n] = Controls::button(this, QString::number(n), 516 + 408 * (n - 2), ButtonTop, 408, ButtonHeight,
+                                            10.2, true);
         connect(m_viewButtons[n], &QPushButton::clicked, this, [this, n] { showNumb(n); });
     }
     // In the free room after the view buttons, whose view it charts.
-    m_chartButton = Controls::button(this, tr("&Chart"), ChartButtonLeft, ButtonTop,
-                                     ChartButtonWidth, ButtonHeight, 9, true);
+    m_chartButton = Controls::button(this, tr("&Chart"), ChartButtonLeft, ButtonTop, ChartButtonWidth, ButtonHeight, 9,
+                                     true);
     m_chartButton->setAccessibleName(tr("Chart of your hits against the odds"));
     connect(m_chartButton, &QPushButton::clicked, this, &frmStats::openChart);
-    m_clearButton = Controls::button(this, tr("Clear Stats"), 4992, ButtonTop, 1176,
-                                ButtonHeight, 9, true);
+    m_clearButton = Controls::button(this, tr("Clear Stats"), 4992, ButtonTop, 1176, ButtonHeight, 9, true);
     connect(m_clearButton, &QPushButton::clicked, this, &frmStats::clearStats);
-    m_doneButton = Controls::button(this, tr("Done"), 7044, ButtonTop, 1176, ButtonHeight,
-                               9, true);
+    m_doneButton = Controls::button(this, tr("Done"), 7044, ButtonTop, 1176, ButtonHeight, 9, true);
     connect(m_doneButton, &QPushButton::clicked, this, &QWidget::close);
 
     m_helpButton = new PictureBox(this);
@@ -200,20 +195,25 @@ frmStats::frmStats(ProgramState& state, int pickCount)
 
 void frmStats::nameControls()
 {
-    Controls::nameControls({
-        {m_gamesHeader, "Label1"},   {m_winsShareHeader, "Label2"}, {m_wonHeader, "Label3"},
-        {m_netHeader, "Label4"},     {m_betHeader, "Label5"},       {m_gamesShareHeader, "Label6"},
-        {m_dollarsHeader, "Label7"}, {m_title, "lblStatTitle"},     {m_viewsHeading, "Label8"},
-        {m_allButton, "Command9"},   {m_clearButton, "Command6"},   {m_doneButton, "cmdDone"},
-        {m_helpButton, "Image1"},    {m_chartButton, "cmdChart"}});
+    Controls::nameControls({{m_gamesHeader, "Label1"},
+                            {m_winsShareHeader, "Label2"},
+                            {m_wonHeader, "Label3"},
+                            {m_netHeader, "Label4"},
+                            {m_betHeader, "Label5"},
+                            {m_gamesShareHeader, "Label6"},
+                            {m_dollarsHeader, "Label7"},
+                            {m_title, "lblStatTitle"},
+                            {m_viewsHeading, "Label8"},
+                            {m_allButton, "Command9"},
+                            {m_clearButton, "Command6"},
+                            {m_doneButton, "cmdDone"},
+                            {m_helpButton, "Image1"},
+                            {m_chartButton, "cmdChart"}});
     Controls::nameIndexed(m_viewButtons, "cmd%1");
     Controls::nameIndexed(m_cells, "slblnumber(%1)");
 }
 
-void frmStats::howMany()
-{
-    showNumb(viewForPicks(m_pickCount));
-}
+void frmStats::howMany() { showNumb(viewForPicks(m_pickCount)); }
 
 void frmStats::showNumb(int shownum)
 {
@@ -240,17 +240,13 @@ void frmStats::showCell(int index, const StatsCell& cell)
     static_cast<BoxLabel*>(label)->setBackground(cell.black ? QColor(Qt::black) : Palette::LightGrey);
 }
 
-void frmStats::openChart()
-{
-    frmOddsChart::open(this, m_state.PlayerRecord, m_state.history(this), m_view);
-}
+void frmStats::openChart() { frmOddsChart::open(this, m_state.PlayerRecord, m_state.history(this), m_view); }
 
 void frmStats::clearStats()
 {
     QPointer<frmStats> self(this);
     m_state.messages.ask(this, tr("You Are About To Clear Your Stats!"),
-                         tr("Are You Sure You Want To Clear Your Statistics?"),
-                         [self](bool yes) {
+                         tr("Are You Sure You Want To Clear Your Statistics?"), [self](bool yes) {
                              if (self)
                                  self->clearStatsAnswered(yes);
                          });

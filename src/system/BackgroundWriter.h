@@ -34,9 +34,9 @@ public:
     // then, so that most saves only add a line.
     struct Lines
     {
-        QByteArray header;  // the file's first line, line end included
-        int cutAbove = 0;   // once the file holds more lines than this after its header...
-        int keep = 0;       // ...it is replaced by the header and its newest lines, this many
+        QByteArray header;    // the file's first line, line end included
+        int cutAbove = 0;     // once the file holds more lines than this after its header...
+        int keep = 0;         // ...it is replaced by the header and its newest lines, this many
         qint64 maxBytes = 0;  // a larger file is not read to be cut back
     };
     // Adds lines (each with its line end) at the end of path; returns the save's number.

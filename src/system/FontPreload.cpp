@@ -20,10 +20,7 @@ FontPreload::FontPreload()
     });
 }
 
-FontPreload::~FontPreload()
-{
-    wait();
-}
+FontPreload::~FontPreload() { wait(); }
 
 void FontPreload::wait()
 {

@@ -13,4 +13,4 @@ void giveBack()
 #endif
 }
 
-} // namespace FreedMemory
+}  // namespace FreedMemory

@@ -7,4 +7,4 @@ namespace FreedMemory {
 
 void giveBack();
 
-} // namespace FreedMemory
+}  // namespace FreedMemory

@@ -4,19 +4,10 @@
 
 namespace Money {
 
-void chooseLocale()
-{
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-}
+void chooseLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-QString format(double dollars)
-{
-    return QLocale().toCurrencyString(dollars);
-}
+QString format(double dollars) { return QLocale().toCurrencyString(dollars); }
 
-QString formatCredits(qint64 credits)
-{
-    return format(double(credits) / 4.0);
-}
+QString formatCredits(qint64 credits) { return format(double(credits) / 4.0); }
 
-} // namespace Money
+}  // namespace Money

@@ -15,4 +15,4 @@ void chooseLocale();
 QString format(double dollars);
 QString formatCredits(qint64 credits);
 
-} // namespace Money
+}  // namespace Money

@@ -19,4 +19,4 @@ QByteArray encode(const QString& name);
 // of old.
 QString display(const QString& name);
 
-} // namespace NameBytes
+}  // namespace NameBytes

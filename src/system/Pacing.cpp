@@ -10,10 +10,7 @@ TimerPacing::TimerPacing(Clock clock)
 {
 }
 
-void TimerPacing::begin()
-{
-    m_due = m_clock();
-}
+void TimerPacing::begin() { m_due = m_clock(); }
 
 void TimerPacing::after(int wait, QObject* context, std::function<void()> step)
 {

@@ -15,10 +15,7 @@ ProgramFolder::Choice& setByTest()
     return chosen;
 }
 
-QString& chosenFolder()
-{
-    return setByTest().players;
-}
+QString& chosenFolder() { return setByTest().players; }
 
 // The installed topics, relative to the executable: <prefix>/bin/../share/vantaro.
 #ifdef VANTARO_TOPICS_FROM_BIN
@@ -27,7 +24,7 @@ constexpr const char* InstalledTopics = VANTARO_TOPICS_FROM_BIN;
 constexpr const char* InstalledTopics = "../share/vantaro";
 #endif
 
-} // namespace
+}  // namespace
 
 namespace ProgramFolder {
 
@@ -44,11 +41,12 @@ Choice choose(const QString& exeFolder, bool installed, bool exeFolderWritable, 
         dataHome = QDir(home).filePath(QStringLiteral(".local/share"));
     if (dataHome.isEmpty()) {
         // Never a folder at the file system's root instead.
-        chosen.problem = QCoreApplication::translate("ProgramFolder", "there is no home folder (HOME), and no XDG_DATA_HOME either");
+        chosen.problem = QCoreApplication::translate("ProgramFolder",
+                                                     "there is no home folder (HOME), and no XDG_DATA_HOME either");
         return chosen;
     }
     chosen.players = QDir::cleanPath(QDir(dataHome).filePath(QCoreApplication::organizationName() + QLatin1Char('/')
-                                                              + QCoreApplication::applicationName()));
+                                                             + QCoreApplication::applicationName()));
     const SafeFile::Outcome made = SafeFile::makeFolder(chosen.players);
     if (!made.done)
         chosen.problem = QCoreApplication::translate("ProgramFolder", "it cannot be made: %1").arg(made.reason);
@@ -71,10 +69,7 @@ Choice choice()
     return made;
 }
 
-QString path()
-{
-    return choice().players;
-}
+QString path() { return choice().players; }
 
 QString file(const QString& name)
 {
@@ -93,14 +88,8 @@ QString topicFile(const QString& name)
     return QDir::cleanPath(exe.filePath(QLatin1String(InstalledTopics) + QLatin1Char('/') + name));
 }
 
-void setPath(const QString& folder)
-{
-    setByTest() = Choice{folder, folder, false, false, {}};
-}
+void setPath(const QString& folder) { setByTest() = Choice{folder, folder, false, false, {}}; }
 
-void setChoice(const Choice& chosen)
-{
-    setByTest() = chosen;
-}
+void setChoice(const Choice& chosen) { setByTest() = chosen; }
 
-} // namespace ProgramFolder
+}  // namespace ProgramFolder

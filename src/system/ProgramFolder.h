@@ -43,4 +43,4 @@ void setPath(const QString& folder);
 // For tests: the choice as given (its players folder also holds the topics); an empty one undoes.
 void setChoice(const Choice& chosen);
 
-} // namespace ProgramFolder
+}  // namespace ProgramFolder

@@ -51,7 +51,7 @@ const std::array<std::uint32_t, Balls + 2>& firstBitsOfBalls()
     return first;
 }
 
-} // namespace
+}  // namespace
 
 int RandomSource::ballFor(float r)
 {
@@ -82,7 +82,7 @@ float SystemRandom::next()
         if (m_used + 3 > m_bytes.size())
             refill();
         const std::uint32_t bits = std::uint32_t(m_bytes[m_used]) << 16 | std::uint32_t(m_bytes[m_used + 1]) << 8
-            | std::uint32_t(m_bytes[m_used + 2]);
+                                   | std::uint32_t(m_bytes[m_used + 2]);
         m_used += 3;
         if (isFair(bits))
             return fromBits(bits);

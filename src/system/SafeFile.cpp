@@ -21,15 +21,9 @@ namespace SafeFile {
 namespace {
 
 // A player's name is its roster bytes, and so is its file's name (NameBytes).
-QByteArray native(const QString& path)
-{
-    return NameBytes::encode(path);
-}
+QByteArray native(const QString& path) { return NameBytes::encode(path); }
 
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 QString notRegularReason() { return QCoreApplication::translate("SafeFile", "it is not a regular file"); }
 QString linkReason() { return QCoreApplication::translate("SafeFile", "it is a link to another file"); }
@@ -56,7 +50,10 @@ QString sizeText(qint64 bytes)
 class Descriptor
 {
 public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {
+    }
     ~Descriptor()
     {
         if (m_fd >= 0)
@@ -111,16 +108,12 @@ QString temporaryName(const QString& path)
     return name;
 }
 
-bool isTemporaryChar(QChar c)
-{
-    return c.unicode() < 128 && std::isalnum(static_cast<unsigned char>(c.unicode()));
-}
+bool isTemporaryChar(QChar c) { return c.unicode() < 128 && std::isalnum(static_cast<unsigned char>(c.unicode())); }
 
 // A folder's entries reach the disk only when the folder itself is synced.
 int syncFolderOf(const QString& path)
 {
-    Descriptor folder(::open(native(QFileInfo(path).absolutePath()).constData(),
-                             O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor folder(::open(native(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid())
         return errno;
     if (::fsync(folder.get()) != 0 && errno != EINVAL)
@@ -128,7 +121,7 @@ int syncFolderOf(const QString& path)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 ReadResult read(const QString& path, qint64 cap)
 {
@@ -253,17 +246,16 @@ Outcome write(const QString& path, const QByteArray& bytes, Into into)
     return {true, {}, 0};
 }
 
-} // namespace
+}  // namespace
 
-Outcome replace(const QString& path, const QByteArray& bytes)
-{
-    return write(path, bytes, Into::Replace);
-}
+Outcome replace(const QString& path, const QByteArray& bytes) { return write(path, bytes, Into::Replace); }
 
 Outcome append(const QString& path, const QByteArray& bytes, const QByteArray& header)
 {
     const QByteArray name = native(path);
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::lstat(name.constData(), &info) != 0) {
         if (errno == ENOENT)
             return write(path, header + bytes, Into::NewOnly);
@@ -398,16 +390,13 @@ bool isRegular(const QString& path)
     return ::lstat(native(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool remove(const QString& path)
-{
-    return ::unlink(native(path).constData()) == 0;
-}
+bool remove(const QString& path) { return ::unlink(native(path).constData()) == 0; }
 
 Outcome makeFolder(const QString& path)
 {
     const QByteArray full = native(QDir::cleanPath(path));
     // Each folder from the top down, so that the one that fails is the one named.
-    for (qsizetype slash = full.indexOf('/', 1); ; slash = full.indexOf('/', slash + 1)) {
+    for (qsizetype slash = full.indexOf('/', 1);; slash = full.indexOf('/', slash + 1)) {
         const QByteArray folder = slash < 0 ? full : full.left(slash);
         if (::mkdir(folder.constData(), 0777) != 0 && errno != EEXIST)
             return {false, systemReason(errno), errno};
@@ -438,4 +427,4 @@ Outcome probeWritable(const QString& folder)
     return {true, {}, 0};
 }
 
-} // namespace SafeFile
+}  // namespace SafeFile

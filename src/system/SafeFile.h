@@ -97,4 +97,4 @@ Outcome makeFolder(const QString& path);
 // removed again. A full disk or a folder that cannot be written is said with the system's reason.
 Outcome probeWritable(const QString& folder);
 
-} // namespace SafeFile
+}  // namespace SafeFile

@@ -4,10 +4,7 @@
 
 namespace ScreenFont {
 
-void installSubstitution()
-{
-    QFont::insertSubstitution(QString::fromLatin1(Family), QStringLiteral("Comic Neue"));
-}
+void installSubstitution() { QFont::insertSubstitution(QString::fromLatin1(Family), QStringLiteral("Comic Neue")); }
 
 QFont font(double points, bool bold, bool italic)
 {
@@ -18,4 +15,4 @@ QFont font(double points, bool bold, bool italic)
     return f;
 }
 
-} // namespace ScreenFont
+}  // namespace ScreenFont

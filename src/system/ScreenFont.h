@@ -12,4 +12,4 @@ void installSubstitution();
 
 QFont font(double points, bool bold = false, bool italic = false);
 
-} // namespace ScreenFont
+}  // namespace ScreenFont

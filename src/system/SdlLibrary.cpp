@@ -27,7 +27,7 @@ void quietAlsa()
         set(&ignoreAlsaError);
 }
 
-} // namespace
+}  // namespace
 
 const SdlLibrary* SdlLibrary::load()
 {

@@ -45,7 +45,7 @@ QByteArray convert(const SdlLibrary& sdl, const QByteArray& wave, SDL_AudioForma
     return out;
 }
 
-} // namespace
+}  // namespace
 
 SdlSoundOutput::SdlSoundOutput()
 {
@@ -96,8 +96,7 @@ bool SdlSoundOutput::openDevice()
     wanted.samples = RequestedFrames;
     wanted.callback = nullptr;  // fed through the queue
     SDL_AudioSpec obtained{};
-    const SDL_AudioDeviceID device =
-        m_sdl->OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    const SDL_AudioDeviceID device = m_sdl->OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
     if (device == 0)
         return false;
     // A device opened again may choose another format: what was prepared for the old one is no use.

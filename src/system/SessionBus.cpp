@@ -12,11 +12,13 @@ void keepFromStartingOne()
         return;
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty()) {
-        struct stat bus{};
+        struct stat bus
+        {
+        };
         if (::stat((runtime + "/bus").constData(), &bus) == 0 && S_ISSOCK(bus.st_mode))
             return;
     }
     qputenv("DBUS_SESSION_BUS_ADDRESS", NoBus);
 }
 
-} // namespace SessionBus
+}  // namespace SessionBus

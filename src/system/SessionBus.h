@@ -18,4 +18,4 @@ inline constexpr char NoBus[] = "disabled:";
 // where libdbus looks next. Before any thread starts: it changes the environment.
 void keepFromStartingOne();
 
-} // namespace SessionBus
+}  // namespace SessionBus

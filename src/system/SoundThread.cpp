@@ -72,7 +72,8 @@ void SoundThread::play(const QByteArray& wave)
     if (!m_receiver || m_posted)
         return;  // taken once the thread is ready, or by the hand-over already on its way
     m_posted = true;
-    QMetaObject::invokeMethod(m_receiver, [this] { takeWaiting(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_receiver, [this] { takeWaiting(); }, Qt::QueuedConnection);
 }
 
 void SoundThread::takeWaiting()

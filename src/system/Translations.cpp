@@ -35,12 +35,9 @@ void unload()
     now = Loaded();
 }
 
-} // namespace
+}  // namespace
 
-QString folder()
-{
-    return ProgramFolder::topicFile(QStringLiteral("translations"));
-}
+QString folder() { return ProgramFolder::topicFile(QStringLiteral("translations")); }
 
 bool install(const QLocale& desktop, const QString& folder)
 {
@@ -65,14 +62,8 @@ bool install(const QLocale& desktop, const QString& folder)
     return true;
 }
 
-bool install()
-{
-    return install(QLocale::system(), folder());
-}
+bool install() { return install(QLocale::system(), folder()); }
 
-QString language()
-{
-    return loaded().language;
-}
+QString language() { return loaded().language; }
 
-} // namespace Translations
+}  // namespace Translations

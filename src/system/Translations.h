@@ -22,4 +22,4 @@ bool install();
 // The language of the program's catalog in use ("de"); empty for English.
 QString language();
 
-} // namespace Translations
+}  // namespace Translations

@@ -11,8 +11,7 @@ constexpr int TwipsPerPixel = 12;
 // Rounded to the nearest pixel, halves away from zero, on either side of zero.
 constexpr int px(int twips)
 {
-    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
-                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
+    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
 }
 
 inline QRect rect(int leftTwips, int topTwips, int widthTwips, int heightTwips)
@@ -25,4 +24,4 @@ inline QRect rect(int leftTwips, int topTwips, int widthTwips, int heightTwips)
 // NOLINTNEXTLINE(bugprone-incorrect-roundings)
 constexpr int fontPixels(double points) { return int(points * 20.0 / TwipsPerPixel + 0.5); }
 
-} // namespace Units
+}  // namespace Units

@@ -15,9 +15,9 @@ class BlinkTimer : public QTimer
 public:
     struct Ticks
     {
-        std::function<void()> tick;         // one tick's work
-        std::function<int()> untilShown;    // from the next tick, how many until one that shows
-        std::function<void()> skipped;      // what a tick slept through at a stop still counts
+        std::function<void()> tick;       // one tick's work
+        std::function<int()> untilShown;  // from the next tick, how many until one that shows
+        std::function<void()> skipped;    // what a tick slept through at a stop still counts
     };
 
     BlinkTimer(QObject* parent, int tickMilliseconds, Ticks ticks);

@@ -14,10 +14,7 @@ bool Caption::Look::blinksInto(const Look& other) const
            && (colour != other.colour || enabled != other.enabled);
 }
 
-int Caption::keptPictures() const
-{
-    return int(!m_kept[0].isNull()) + int(!m_kept[1].isNull());
-}
+int Caption::keptPictures() const { return int(!m_kept[0].isNull()) + int(!m_kept[1].isNull()); }
 
 Caption::Look Caption::currentLook() const
 {

@@ -22,17 +22,14 @@ QString tickText(qint64 value)
     return locale.toString(value);
 }
 
-double finiteOr(double value, double otherwise)
-{
-    return std::isfinite(value) ? value : otherwise;
-}
+double finiteOr(double value, double otherwise) { return std::isfinite(value) ? value : otherwise; }
 
-} // namespace
+}  // namespace
 
 QColor ChartFrame::seriesColor(int index)
 {
-    static const std::array<QColor, 4> colors = {
-        Palette::LightGrey, Palette::Green, QColor(255, 140, 0), QColor(0, 170, 255)};
+    static const std::array<QColor, 4> colors = {Palette::LightGrey, Palette::Green, QColor(255, 140, 0),
+                                                 QColor(0, 170, 255)};
     return colors[size_t(std::max(index, 0)) % colors.size()];
 }
 
@@ -57,10 +54,7 @@ QList<qint64> ChartFrame::roundTicks(double low, double high, int most)
     return ticks;
 }
 
-void ChartFrame::setCategories(const QStringList& captions)
-{
-    m_categories = captions;
-}
+void ChartFrame::setCategories(const QStringList& captions) { m_categories = captions; }
 
 void ChartFrame::setRange(double first, double last)
 {
@@ -81,10 +75,7 @@ void ChartFrame::setTitles(const QString& bottom, const QString& left)
     m_leftTitle = left;
 }
 
-void ChartFrame::setLegend(const QList<LegendEntry>& entries)
-{
-    m_legend = entries;
-}
+void ChartFrame::setLegend(const QList<LegendEntry>& entries) { m_legend = entries; }
 
 void ChartFrame::layout(const QRect& area, const QFont& font)
 {
@@ -111,7 +102,7 @@ void ChartFrame::layout(const QRect& area, const QFont& font)
     double top = m_legend.isEmpty() ? area.top() + gap : y + m_line + gap;
     if (!m_leftTitle.isEmpty())
         top += m_line;
-    top += m_line / 2;  // room for the top tick's caption
+    top += m_line / 2;                                          // room for the top tick's caption
     double bottom = area.bottom() + 1 - gap - m_line - m_tick;  // the captions under the axis
     if (!m_bottomTitle.isEmpty())
         bottom -= m_line;
@@ -124,10 +115,10 @@ void ChartFrame::layout(const QRect& area, const QFont& font)
         captions = std::max(captions, metrics.horizontalAdvance(tickText(tick)));
     const double left = area.left() + gap + captions + m_tick + gap / 2;
     // A range's last tick is captioned under the plot's right edge: room for half of it.
-    const double widest = m_categories.isEmpty()
-        ? std::max(metrics.horizontalAdvance(tickText(qint64(m_rangeFirst))),
-                   metrics.horizontalAdvance(tickText(qint64(m_rangeLast)))) + metrics.horizontalAdvance(QStringLiteral("0"))
-        : 0.0;
+    const double widest = m_categories.isEmpty() ? std::max(metrics.horizontalAdvance(tickText(qint64(m_rangeFirst))),
+                                                            metrics.horizontalAdvance(tickText(qint64(m_rangeLast))))
+                                                       + metrics.horizontalAdvance(QStringLiteral("0"))
+                                                 : 0.0;
     const double right = area.right() + 1 - std::max(gap, std::ceil(widest / 2));
     m_plot = QRectF(QPointF(left, top), QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
 
@@ -181,8 +172,7 @@ void ChartFrame::paint(QPainter& painter) const
             break;
         case Mark::Line:
             painter.setPen(QPen(entry.color, std::max(2.0, m_line / 8)));
-            painter.drawLine(QPointF(swatch.left(), swatch.center().y()),
-                             QPointF(swatch.right(), swatch.center().y()));
+            painter.drawLine(QPointF(swatch.left(), swatch.center().y()), QPointF(swatch.right(), swatch.center().y()));
             break;
         case Mark::Dot:
             painter.setPen(Qt::NoPen);
@@ -233,7 +223,7 @@ void ChartFrame::paint(QPainter& painter) const
         painter.drawText(QRectF(m_area.left() + gap, m_plot.top() - m_line / 2 - m_line, m_area.width(), m_line),
                          Qt::AlignLeft | Qt::AlignVCenter, m_leftTitle);
     if (!m_bottomTitle.isEmpty())
-        painter.drawText(QRectF(m_plot.left(), under + m_line, m_plot.width(), m_line),
-                         Qt::AlignHCenter | Qt::AlignTop, m_bottomTitle);
+        painter.drawText(QRectF(m_plot.left(), under + m_line, m_plot.width(), m_line), Qt::AlignHCenter | Qt::AlignTop,
+                         m_bottomTitle);
     painter.restore();
 }

@@ -43,10 +43,7 @@ int room(const QLabel* label)
 // The room a push button's caption has inside its frame: the keyboard's frame is the widest.
 constexpr int ButtonFrame = 3;
 
-int buttonRoom(const QPushButton* button)
-{
-    return button->width() - 2 * ButtonFrame;
-}
+int buttonRoom(const QPushButton* button) { return button->width() - 2 * ButtonFrame; }
 
 int captionWidth(const QPushButton* button, const QFont& font)
 {
@@ -97,10 +94,9 @@ void fit(QLabel* label)
         label->adjustSize();
 }
 
-} // namespace
+}  // namespace
 
-QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height,
-              const TextLook& look)
+QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height, const TextLook& look)
 {
     auto* l = new Caption(text, parent);
     l->setFont(ScreenFont::font(look.points, look.bold, look.italic));
@@ -139,7 +135,7 @@ bool showsWhole(const QWidget* control)
     if (label->wordWrap())
         return label->heightForWidth(label->contentsRect().width()) <= label->contentsRect().height();
     return label->text() == wholeText(label)
-        && QFontMetrics(label->font()).horizontalAdvance(label->text()) <= room(label);
+           && QFontMetrics(label->font()).horizontalAdvance(label->text()) <= room(label);
 }
 
 QString wholeText(const QLabel* label)
@@ -175,13 +171,10 @@ void setTextColor(QLabel* label, const QColor& color)
     label->setPalette(palette);
 }
 
-QColor textColor(const QLabel* label)
-{
-    return label->palette().color(QPalette::WindowText);
-}
+QColor textColor(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
-QPushButton* button(QWidget* parent, const QString& caption, int left, int top, int width,
-                    int height, double points, bool bold, const QColor& face)
+QPushButton* button(QWidget* parent, const QString& caption, int left, int top, int width, int height, double points,
+                    bool bold, const QColor& face)
 {
     auto* b = new QPushButton(caption, parent);
     b->setFont(ScreenFont::font(points, bold));
@@ -218,4 +211,4 @@ void nameControls(std::initializer_list<std::pair<QObject*, const char*>> named)
         control->setObjectName(QLatin1String(name));
 }
 
-} // namespace Controls
+}  // namespace Controls

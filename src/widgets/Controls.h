@@ -28,8 +28,7 @@ struct TextLook
 };
 
 // A transparent label. A width or height of 0 lets the label size itself to its text.
-QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height,
-              const TextLook& look);
+QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height, const TextLook& look);
 
 // Sets a label's text; a self-sizing label fits itself to the new text. Text that is wider than
 // its label (or than a self-sizing label may grow) is shown whole in a smaller size of the same
@@ -60,8 +59,8 @@ QColor textColor(const QLabel* label);
 // A push button with an access-key caption; a face colour of Qt::transparent keeps the palette's.
 // The button with the keyboard focus wears a dark frame; Space and Return press it, on every screen.
 // A caption wider than the button's frame is shown in a smaller size of its font, as a label's.
-QPushButton* button(QWidget* parent, const QString& caption, int left, int top, int width,
-                    int height, double points, bool bold, const QColor& face = Qt::transparent);
+QPushButton* button(QWidget* parent, const QString& caption, int left, int top, int width, int height, double points,
+                    bool bold, const QColor& face = Qt::transparent);
 
 // A form's client area, in twips, filled with its back colour.
 void shapeForm(QWidget* form, int width, int height, const QColor& background);
@@ -81,4 +80,4 @@ void nameIndexed(const Array& controls, const char* pattern, std::size_t firstNu
     }
 }
 
-} // namespace Controls
+}  // namespace Controls

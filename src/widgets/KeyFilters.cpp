@@ -67,14 +67,11 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 namespace KeyFilters {
 
-void enterToNext(QLineEdit* box, QWidget* target)
-{
-    new KeyFilter(box, target, Rule::enterToNext);
-}
+void enterToNext(QLineEdit* box, QWidget* target) { new KeyFilter(box, target, Rule::enterToNext); }
 
 void digitsOnly(QLineEdit* box, QWidget* target)
 {
@@ -83,4 +80,4 @@ void digitsOnly(QLineEdit* box, QWidget* target)
     box->setValidator(new DigitsValidator(box));
 }
 
-} // namespace KeyFilters
+}  // namespace KeyFilters

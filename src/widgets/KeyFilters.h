@@ -13,4 +13,4 @@ void enterToNext(QLineEdit* box, QWidget* target);
 // swallowed. Pasted or dropped text is taken only when it is all digits.
 void digitsOnly(QLineEdit* box, QWidget* target);
 
-} // namespace KeyFilters
+}  // namespace KeyFilters

@@ -31,8 +31,7 @@ private:
     QPointer<QWidget> m_owner;
 };
 
-QMessageBox* openBox(QWidget* owner, const QString& title, const QString& text,
-                     QMessageBox::StandardButtons buttons)
+QMessageBox* openBox(QWidget* owner, const QString& title, const QString& text, QMessageBox::StandardButtons buttons)
 {
     // The game's texts break their lines with CR, as a message box of the old days did.
     QString shown = text;
@@ -43,7 +42,7 @@ QMessageBox* openBox(QWidget* owner, const QString& title, const QString& text,
     return box;
 }
 
-} // namespace
+}  // namespace
 
 MessageBoxes::Box WindowMessageBoxes::inform(QWidget* owner, const QString& title, const QString& text,
                                              std::function<void()> closed)

@@ -34,8 +34,7 @@ public:
 class WindowMessageBoxes final : public MessageBoxes
 {
 public:
-    Box inform(QWidget* owner, const QString& title, const QString& text,
-               std::function<void()> closed) override;
+    Box inform(QWidget* owner, const QString& title, const QString& text, std::function<void()> closed) override;
     void ask(QWidget* owner, const QString& title, const QString& text,
              std::function<void(bool yes)> answered) override;
     void withdraw(Box box) override;

@@ -11,10 +11,7 @@ namespace ModalStacking {
 
 namespace {
 
-bool onWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 class Watcher final : public QObject
 {
@@ -60,7 +57,7 @@ private:
     }
 };
 
-} // namespace
+}  // namespace
 
 void keepModalsOnTop()
 {
@@ -69,4 +66,4 @@ void keepModalsOnTop()
         watcher = new Watcher;
 }
 
-} // namespace ModalStacking
+}  // namespace ModalStacking

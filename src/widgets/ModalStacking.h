@@ -16,4 +16,4 @@ namespace ModalStacking {
 // Watches the program's windows from now on; once is enough.
 void keepModalsOnTop();
 
-} // namespace ModalStacking
+}  // namespace ModalStacking

@@ -11,4 +11,4 @@ inline const QColor Grey{128, 128, 128};
 inline const QColor LightGrey{192, 192, 192};
 inline const QColor Green{0, 192, 0};
 
-} // namespace Palette
+}  // namespace Palette

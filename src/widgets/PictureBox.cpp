@@ -47,7 +47,7 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 PictureBox::PictureBox(QWidget* parent, bool stretch)
     : QWidget(parent)

@@ -15,7 +15,7 @@ void centreAt(QWidget* window, const QPoint& centre)
     window->setGeometry(client);  // the client area, whatever frame the window system adds
 }
 
-} // namespace
+}  // namespace
 
 void centreOver(QWidget* window, const QWidget* owner)
 {
@@ -33,4 +33,4 @@ void centreOnScreen(QWidget* window)
         centreAt(window, screen->availableGeometry().center());
 }
 
-} // namespace Placement
+}  // namespace Placement

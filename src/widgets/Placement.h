@@ -10,4 +10,4 @@ void centreOver(QWidget* window, const QWidget* owner);
 
 void centreOnScreen(QWidget* window);
 
-} // namespace Placement
+}  // namespace Placement

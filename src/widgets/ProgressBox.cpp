@@ -23,7 +23,4 @@ void ProgressBox::paintEvent(QPaintEvent*)
     painter.drawImage(0, 0, m_canvas);
 }
 
-void ProgressBox::resizeEvent(QResizeEvent*)
-{
-    clear();
-}
+void ProgressBox::resizeEvent(QResizeEvent*) { clear(); }

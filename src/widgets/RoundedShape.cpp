@@ -2,8 +2,7 @@
 
 #include <QPainter>
 
-RoundedShape::RoundedShape(QWidget* parent, const QColor& fill, const QColor& border,
-                           int borderWidth, bool rounded)
+RoundedShape::RoundedShape(QWidget* parent, const QColor& fill, const QColor& border, int borderWidth, bool rounded)
     : QWidget(parent)
     , m_fill(fill)
     , m_border(border)

@@ -7,8 +7,7 @@
 class RoundedShape : public QWidget
 {
 public:
-    RoundedShape(QWidget* parent, const QColor& fill, const QColor& border, int borderWidth,
-                 bool rounded = true);
+    RoundedShape(QWidget* parent, const QColor& fill, const QColor& border, int borderWidth, bool rounded = true);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -21,7 +21,8 @@ void WavePlayer::playResWave(const QString& name, const QString& type)
         // One box at a time: the draw goes on meanwhile and would pile up a box for every ball.
         if (!m_boxOpen) {
             m_boxOpen = true;
-            m_messages.inform(nullptr, QString(), QCoreApplication::translate("WavePlayer", "Please check the spelling of the ID or TYPE."),
+            m_messages.inform(nullptr, QString(),
+                              QCoreApplication::translate("WavePlayer", "Please check the spelling of the ID or TYPE."),
                               [this] { m_boxOpen = false; });
         }
         return;

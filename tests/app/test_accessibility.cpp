@@ -40,7 +40,7 @@ bool madeActive(QWidget* window)
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 20000);
 }
 
-} // namespace
+}  // namespace
 
 // A screen reader can follow a game, and the access keys work from the keyboard.
 class TestAccessibility : public QObject

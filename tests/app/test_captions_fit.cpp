@@ -31,8 +31,7 @@ class TestCaptionsFit : public QObject
     static void verifyWhole(const QLabel* label, const QString& whole, int room)
     {
         QCOMPARE(label->text(), whole);
-        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= room,
-                 qPrintable(whole));
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= room, qPrintable(whole));
         QCOMPARE(label->font().family(), Controls::designFont(label).family());
         QVERIFY(label->font().pixelSize() <= Controls::designFont(label).pixelSize());
     }
@@ -69,7 +68,8 @@ private slots:
         record()(1, 33) = credits;
         start->showCashOnHand();
         const int rightEdge = control<RoundedShape>(*start, "Shape3")->geometry().right();
-        verifyWhole(control<QLabel>(*start, "lblCashonHand"), Controls::wholeText(control<QLabel>(*start, "lblCashonHand")),
+        verifyWhole(control<QLabel>(*start, "lblCashonHand"),
+                    Controls::wholeText(control<QLabel>(*start, "lblCashonHand")),
                     rightEdge - control<QLabel>(*start, "lblCashonHand")->x());
         QVERIFY(control<QLabel>(*start, "lblCashonHand")->geometry().right() <= rightEdge);
         QCOMPARE(control<QLabel>(*start, "lblCashonHand")->pos(), Units::rect(4356, 2400, 0, 0).topLeft());
@@ -77,7 +77,8 @@ private slots:
         // The teller's figures.
         record()(4, 33) = std::abs(credits);
         frmBankBal balance(program->state, start.get());
-        for (QLabel* figure : {control<QLabel>(balance, "lblCurrentCash"), control<QLabel>(balance, "lblLoans"), control<QLabel>(balance, "lblCurrentBal")})
+        for (QLabel* figure : {control<QLabel>(balance, "lblCurrentCash"), control<QLabel>(balance, "lblLoans"),
+                               control<QLabel>(balance, "lblCurrentBal")})
             verifyWhole(figure, Controls::wholeText(figure), figure->contentsRect().width());
 
         // The statistics cells, every one of them, in a spot view and in All.
@@ -100,7 +101,8 @@ private slots:
         frmStats stats(program->state, 10);
         for (const char* view : {"cmd10", "Command9"}) {
             control<QPushButton>(stats, QLatin1String(view))->click();
-            const QList<QLabel*> cells = stats.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^slblnumber\\(")));
+            const QList<QLabel*> cells = stats.findChildren<QLabel*>(
+                QRegularExpression(QStringLiteral("^slblnumber\\(")));
             QCOMPARE(cells.size(), StatsCells::Count - 4);  // no cell at 55, 108..110
             for (QLabel* cell : cells)
                 verifyWhole(cell, Controls::wholeText(cell), cell->contentsRect().width() - cell->indent());

@@ -88,9 +88,10 @@ private slots:
         QCOMPARE(program.messages.shown.size(), 1);
         QCOMPARE(program.messages.shown[0].text,
                  "The game is installed in " + exe.path() + ", where it keeps no files, so your players are kept in "
-                     + program.folder() + " from now on.\rThese files have been copied there: player.dat.\rThese "
-                     "could not be copied (File too large) and stay where they were for now: AnnCLASSIC.KSF, "
-                     "AnnHISTORY.KSH.\rThe next start tries again.");
+                     + program.folder()
+                     + " from now on.\rThese files have been copied there: player.dat.\rThese "
+                       "could not be copied (File too large) and stay where they were for now: AnnCLASSIC.KSF, "
+                       "AnnHISTORY.KSH.\rThe next start tries again.");
         QVERIFY(!QFile::exists(program.file("AnnCLASSIC.KSF")));
         QVERIFY(!QFile::exists(program.file("AnnHISTORY.KSH")));
 
@@ -144,16 +145,34 @@ private slots:
         QTest::addColumn<QString>("home");
         QTest::addColumn<QString>("players");  // "<exe>", or below <tmp>; empty: nowhere
         QTest::addColumn<QString>("problem");
-        QTest::newRow("a build of your own") << false << "<tmp>" << "<tmp>" << "<exe>" << "";
-        QTest::newRow("installed, its folder writable") << true << "<tmp>" << "" << "<tmp>/Quorvan/Vantaro" << "";
-        QTest::newRow("installed, from HOME") << true << "" << "<tmp>" << "<tmp>/.local/share/Quorvan/Vantaro" << "";
-        QTest::newRow("a relative XDG_DATA_HOME") << true << "data" << "<tmp>" << "<tmp>/.local/share/Quorvan/Vantaro" << "";
-        QTest::newRow("no HOME, no XDG_DATA_HOME") << true << "" << "" << ""
-                                                  << "there is no home folder (HOME), and no XDG_DATA_HOME either";
-        QTest::newRow("HOME at the root") << true << "" << "/" << ""
-                                         << "there is no home folder (HOME), and no XDG_DATA_HOME either";
-        QTest::newRow("XDG_DATA_HOME is a file") << true << "<file>" << "" << "<file>/Quorvan/Vantaro"
-                                                << "it cannot be made: Not a directory";
+        QTest::newRow("a build of your own") << false << "<tmp>"
+                                             << "<tmp>"
+                                             << "<exe>"
+                                             << "";
+        QTest::newRow("installed, its folder writable") << true << "<tmp>"
+                                                        << ""
+                                                        << "<tmp>/Quorvan/Vantaro"
+                                                        << "";
+        QTest::newRow("installed, from HOME") << true << ""
+                                              << "<tmp>"
+                                              << "<tmp>/.local/share/Quorvan/Vantaro"
+                                              << "";
+        QTest::newRow("a relative XDG_DATA_HOME") << true << "data"
+                                                  << "<tmp>"
+                                                  << "<tmp>/.local/share/Quorvan/Vantaro"
+                                                  << "";
+        QTest::newRow("no HOME, no XDG_DATA_HOME") << true << ""
+                                                   << ""
+                                                   << ""
+                                                   << "there is no home folder (HOME), and no XDG_DATA_HOME either";
+        QTest::newRow("HOME at the root") << true << ""
+                                          << "/"
+                                          << ""
+                                          << "there is no home folder (HOME), and no XDG_DATA_HOME either";
+        QTest::newRow("XDG_DATA_HOME is a file") << true << "<file>"
+                                                 << ""
+                                                 << "<file>/Quorvan/Vantaro"
+                                                 << "it cannot be made: Not a directory";
     }
     void choosingThePlayersFolder()
     {
@@ -171,8 +190,8 @@ private slots:
         auto place = [&](QString text) {
             return text.replace("<exe>", exe.path()).replace("<tmp>", tmp.path()).replace("<file>", file);
         };
-        const ProgramFolder::Choice chosen =
-            ProgramFolder::choose(exe.path(), installed, true, place(xdgDataHome), place(home));
+        const ProgramFolder::Choice chosen = ProgramFolder::choose(exe.path(), installed, true, place(xdgDataHome),
+                                                                   place(home));
         QCOMPARE(chosen.players, place(players));
         QCOMPARE(chosen.problem, problem);
         QCOMPARE(chosen.fellBack, installed);
@@ -199,8 +218,9 @@ private slots:
         const QString file = program.file("a file");
         writeFile(file, "not a folder");
         ProgramFolder::Choice folder = way == QLatin1String("made")
-            ? ProgramFolder::choose(exe.path(), true, true, file, QString())
-            : way == QLatin1String("home") ? ProgramFolder::choose(exe.path(), true, true, QString(), QString())
+                                           ? ProgramFolder::choose(exe.path(), true, true, file, QString())
+                                       : way == QLatin1String("home")
+                                           ? ProgramFolder::choose(exe.path(), true, true, QString(), QString())
                                            : ProgramFolder::Choice{program.folder(), exe.path(), true, true, {}};
         std::unique_ptr<frmStart> start;
         {
@@ -214,13 +234,15 @@ private slots:
         QCOMPARE(program.messages.shown[0].title, QStringLiteral("Your Players Cannot Be Kept"));
         const QString text = program.messages.shown[0].text;
         if (way == QLatin1String("made"))
-            QCOMPARE(text, "Your players are kept in " + file + "/Quorvan/Vantaro, but it cannot be made: Not a "
-                                                               "directory.\rYou can play, but nothing is saved until "
-                                                               "that is mended.");
+            QCOMPARE(text, "Your players are kept in " + file
+                               + "/Quorvan/Vantaro, but it cannot be made: Not a "
+                                 "directory.\rYou can play, but nothing is saved until "
+                                 "that is mended.");
         else if (way == QLatin1String("full"))
-            QCOMPARE(text, "Your players are kept in " + program.folder() + ", but it cannot be written: File too "
-                                                                           "large.\rYou can play, but nothing is "
-                                                                           "saved until that is mended.");
+            QCOMPARE(text, "Your players are kept in " + program.folder()
+                               + ", but it cannot be written: File too "
+                                 "large.\rYou can play, but nothing is "
+                                 "saved until that is mended.");
         else
             QCOMPARE(text, QStringLiteral("There is no folder to keep your players in: there is no home folder "
                                           "(HOME), and no XDG_DATA_HOME either.\rYou can play, but nothing is "
@@ -234,8 +256,8 @@ private slots:
         TestProgram program;
         const QStringList leftovers = {"AnnCLASSIC.KSF.~Qx7T2a", "player.dat.~000000", "CLASSIC.KSF.~abcdef",
                                        "AnnHISTORY.KSH.~k3Zq9W"};
-        const QStringList kept = {"AnnCLASSIC.KSF", "AnnCLASSIC.KSF.damaged", "player.dat.backup",
-                                  "diary.txt.~Qx7T2a", "AnnHISTORY.KSH", "AnnHISTORY.KSH.damaged"};
+        const QStringList kept = {"AnnCLASSIC.KSF",    "AnnCLASSIC.KSF.damaged", "player.dat.backup",
+                                  "diary.txt.~Qx7T2a", "AnnHISTORY.KSH",         "AnnHISTORY.KSH.damaged"};
         for (const QString& name : leftovers + kept)
             writeFile(program.file(name), "x");
         auto start = startUp(program.state);

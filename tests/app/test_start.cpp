@@ -50,7 +50,7 @@ QString colourOf(QLabel* label)
     return Controls::textColor(label) == QColor(Qt::black) ? QStringLiteral("k") : QStringLiteral("b");
 }
 
-} // namespace
+}  // namespace
 
 class TestStart : public QObject
 {
@@ -77,7 +77,8 @@ private slots:
     {
         QCOMPARE(start->windowTitle(), QStringLiteral(" Vantaro by Quorvan"));
         QVERIFY(control<BlinkTimer>(*start, "Timer1")->isActive());
-        QVERIFY(!control<BlinkTimer>(*start, "Timer2")->isActive() && !control<BlinkTimer>(*start, "Timer3")->isActive());
+        QVERIFY(!control<BlinkTimer>(*start, "Timer2")->isActive()
+                && !control<BlinkTimer>(*start, "Timer3")->isActive());
         QVERIFY(!control<QPushButton>(*start, "cmdCash")->isEnabled());
         QVERIFY(!control<QGroupBox>(*start, "Frame4")->isEnabled());
         QCOMPARE(control<QLabel>(*start, "lblCashonHand")->text(), QStringLiteral("$0.00"));
@@ -170,10 +171,11 @@ private slots:
         control<QGroupBox>(*start, "Frame4")->setEnabled(true);
         start->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(start.get()));
-        QWidget* focused = name == QLatin1String("cmdPlayer") ? static_cast<QWidget*>(control<QPushButton>(*start, "cmdPlayer"))
-                         : name == QLatin1String("Image2")    ? control<PictureBox>(*start, indexed("Image2", 1))
-                         : name == QLatin1String("Image1")    ? control<PictureBox>(*start, "Image1")
-                                                                 : control<SoundSwitch>(*start, "imgSound");
+        QWidget* focused = name == QLatin1String("cmdPlayer")
+                               ? static_cast<QWidget*>(control<QPushButton>(*start, "cmdPlayer"))
+                           : name == QLatin1String("Image2") ? control<PictureBox>(*start, indexed("Image2", 1))
+                           : name == QLatin1String("Image1") ? control<PictureBox>(*start, "Image1")
+                                                             : control<SoundSwitch>(*start, "imgSound");
         focused->setFocus();
         QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
@@ -216,9 +218,11 @@ private slots:
         Controls::setTextColor(control<QLabel>(*start, "lblinfo2"), QColor(0, 0, 255));
         program->state.BlinkCount = 7;
         QMetaObject::invokeMethod(control<BlinkTimer>(*start, "Timer3"), "timeout", Qt::DirectConnection);
-        QVERIFY(!control<BlinkTimer>(*start, "Timer1")->isActive() && !control<BlinkTimer>(*start, "Timer2")->isActive());
+        QVERIFY(!control<BlinkTimer>(*start, "Timer1")->isActive()
+                && !control<BlinkTimer>(*start, "Timer2")->isActive());
         QVERIFY(control<BlinkTimer>(*start, "Timer3")->isActive());
-        QCOMPARE(colourOf(control<QLabel>(*start, "lblinfo2")), QStringLiteral("k"));  // only the labels above are reset
+        QCOMPARE(colourOf(control<QLabel>(*start, "lblinfo2")),
+                 QStringLiteral("k"));  // only the labels above are reset
         QCOMPARE(colourOf(control<QLabel>(*start, "lblinfo3")), QStringLiteral("b"));
     }
 
@@ -241,11 +245,21 @@ private slots:
         QTest::addColumn<QString>("coins");
         QTest::addColumn<bool>("upShown");
         QTest::addColumn<bool>("downShown");
-        QTest::newRow("never set") << "Classic Keno" << 0 << 0 << "3" << "Medium" << "1" << true << true;
-        QTest::newRow("speed 3, bet 1") << "Keno Wild" << 3 << 1 << "3" << "Medium" << "1" << true << false;
-        QTest::newRow("speed 5, bet 8") << "Keno Wild" << 5 << 8 << "5" << "Fastest" << "8" << false << true;
-        QTest::newRow("speed 1, bet 4") << "Classic Keno" << 1 << 4 << "1" << "Slowest" << "4" << true << true;
-        QTest::newRow("damaged bet") << "Classic Keno" << 2 << 500 << "2" << "Slower" << "8" << false << true;
+        QTest::newRow("never set") << "Classic Keno" << 0 << 0 << "3"
+                                   << "Medium"
+                                   << "1" << true << true;
+        QTest::newRow("speed 3, bet 1") << "Keno Wild" << 3 << 1 << "3"
+                                        << "Medium"
+                                        << "1" << true << false;
+        QTest::newRow("speed 5, bet 8") << "Keno Wild" << 5 << 8 << "5"
+                                        << "Fastest"
+                                        << "8" << false << true;
+        QTest::newRow("speed 1, bet 4") << "Classic Keno" << 1 << 4 << "1"
+                                        << "Slowest"
+                                        << "4" << true << true;
+        QTest::newRow("damaged bet") << "Classic Keno" << 2 << 500 << "2"
+                                     << "Slower"
+                                     << "8" << false << true;
     }
     void gameStartRestoresSpeedAndBet()
     {
@@ -266,7 +280,8 @@ private slots:
         QCOMPARE(caption(*card, "lblTitle")->text(), title);
         QVERIFY(start->isHidden());
         QVERIFY(!card->isHidden());
-        QVERIFY(!control<BlinkTimer>(*start, "Timer1")->isActive() && !control<BlinkTimer>(*start, "Timer2")->isActive() && !control<BlinkTimer>(*start, "Timer3")->isActive());
+        QVERIFY(!control<BlinkTimer>(*start, "Timer1")->isActive() && !control<BlinkTimer>(*start, "Timer2")->isActive()
+                && !control<BlinkTimer>(*start, "Timer3")->isActive());
         QCOMPARE(caption(*card, "credits")->text(), QStringLiteral("0000400"));
         QCOMPARE(caption(*card, "fast")->text(), fast);
         QCOMPARE(caption(*card, "lblSpeed")->text(), speedName);

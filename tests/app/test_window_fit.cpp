@@ -25,7 +25,7 @@ namespace {
 constexpr int FrameAcross = 10;
 constexpr int FrameDown = 40;
 
-} // namespace
+}  // namespace
 
 class TestWindowFit : public QObject
 {
@@ -56,15 +56,16 @@ private slots:
         frmhelp help(&card);
         frmRecall recall(&card, {});
         const QList<std::pair<QWidget*, bool>> windows = {
-            {&splash, false}, {&start, true},  {&players, false}, {&teller, false}, {&balance, false},
-            {&card, true},    {&stats, true},  {&autoPlay, false}, {&help, false},
-            {&recall, true}};
+            {&splash, false}, {&start, true}, {&players, false},  {&teller, false}, {&balance, false},
+            {&card, true},    {&stats, true}, {&autoPlay, false}, {&help, false},   {&recall, true}};
         for (const auto& [window, framed] : windows) {
             const int across = int(std::ceil(window->width() * scale)) + (framed ? FrameAcross : 0);
             const int down = int(std::ceil(window->height() * scale)) + (framed ? FrameDown : 0);
             QVERIFY2(across <= screen.width() && down <= screen.height(),
-                     qPrintable(QStringLiteral("%1 needs %2 x %3").arg(QLatin1String(window->metaObject()->className()))
-                                    .arg(across).arg(down)));
+                     qPrintable(QStringLiteral("%1 needs %2 x %3")
+                                    .arg(QLatin1String(window->metaObject()->className()))
+                                    .arg(across)
+                                    .arg(down)));
         }
     }
 };

@@ -68,8 +68,8 @@ void TestAutoPlayRules::typedNumbers_data()
     QTest::newRow("maximum of 0") << "1" << qint64(0) << P(1) << false;
     QTest::newRow("largest count") << "9223372036854775807" << std::numeric_limits<qint64>::max()
                                    << P(std::numeric_limits<qint64>::max()) << true;
-    QTest::newRow("too large for a count") << "9223372036854775808" << std::numeric_limits<qint64>::max()
-                                           << P() << false;
+    QTest::newRow("too large for a count")
+        << "9223372036854775808" << std::numeric_limits<qint64>::max() << P() << false;
     QTest::newRow("far too large") << "99999999999999999999999999" << qint64(50) << P() << false;
 }
 
@@ -121,8 +121,8 @@ void TestAutoPlayRules::progressPercent_data()
     QTest::addColumn<int>("percent");
     QTest::newRow("1 of 25") << qint64(1) << qint64(25) << 4;
     QTest::newRow("all") << qint64(25) << qint64(25) << 100;
-    QTest::newRow("half down to even") << qint64(1) << qint64(8) << 12;   // 12.5
-    QTest::newRow("half up to even") << qint64(3) << qint64(8) << 38;     // 37.5
+    QTest::newRow("half down to even") << qint64(1) << qint64(8) << 12;  // 12.5
+    QTest::newRow("half up to even") << qint64(3) << qint64(8) << 38;    // 37.5
     QTest::newRow("exactly half a percent") << qint64(1) << qint64(200) << 0;
     QTest::newRow("just above half") << qint64(1) << qint64(199) << 1;
     QTest::newRow("below half") << qint64(1) << qint64(1000) << 0;
@@ -144,11 +144,11 @@ void TestAutoPlayRules::barPixels_data()
     QTest::addColumn<qint64>("total");
     QTest::addColumn<int>("pixels");
     // The game screen's box is 581 pixels wide.
-    QTest::newRow("1 of 25") << qint64(1) << qint64(25) << 23;   // 23.24
-    QTest::newRow("2 of 25") << qint64(2) << qint64(25) << 46;   // 46.48
+    QTest::newRow("1 of 25") << qint64(1) << qint64(25) << 23;     // 23.24
+    QTest::newRow("2 of 25") << qint64(2) << qint64(25) << 46;     // 46.48
     QTest::newRow("13 of 25") << qint64(13) << qint64(25) << 302;  // 302.12
     QTest::newRow("25 of 25") << qint64(25) << qint64(25) << 581;
-    QTest::newRow("1 of 2") << qint64(1) << qint64(2) << 291;    // 290.5
+    QTest::newRow("1 of 2") << qint64(1) << qint64(2) << 291;  // 290.5
     QTest::newRow("huge half") << std::numeric_limits<qint64>::max() / 2 << std::numeric_limits<qint64>::max() << 290;
 }
 

@@ -53,7 +53,7 @@ Found find(const QImage& image, const QColor& colour, int fromX = 0)
     return found;
 }
 
-} // namespace
+}  // namespace
 
 class TestDrawProgress : public QObject
 {

@@ -68,8 +68,7 @@ struct Fixture
     // Runs what is kept until the series has started game n (or none is kept any more).
     void untilGame(qint64 n)
     {
-        while (dialog && dialog->playsStarted() < n && program.pacing.runAll(1) > 0) {
-        }
+        while (dialog && dialog->playsStarted() < n && program.pacing.runAll(1) > 0) {}
     }
 
     // Runs the series to its end: its steps and draws, and the count-up of a win while one runs.
@@ -114,7 +113,7 @@ int barWidth(const ProgressBox& box)
     return x;
 }
 
-} // namespace
+}  // namespace
 
 class TestFrmAuto : public QObject
 {
@@ -160,12 +159,18 @@ void TestFrmAuto::layout()
         int left, top, width, height;  // twips; a size of 0 is sized to the text
     };
     const Place places[] = {
-        {control<QLabel>(d, "lbltop"), 1728, 0, 0, 0},         {control<QLabel>(d, "Label1"), 1764, 36, 0, 0},
-        {control<LinedRule>(d, "Shape1"), 288, 468, 4368, 48},    {control<QLabel>(d, "Label2"), 1320, 564, 0, 0},
-        {control<QLabel>(d, "lblcredits"), 3324, 564, 0, 0},   {control<QLabel>(d, "Label3"), 156, 996, 0, 0},
-        {control<QLabel>(d, "lblmaxplay"), 3324, 984, 0, 0},   {control<QLabel>(d, "Label4"), 300, 1560, 0, 0},
-        {control<QLineEdit>(d, "txtnumbplays"), 3216, 1524, 1512, 420}, {control<PictureBox>(d, "Image1"), 180, 2136, 864, 360},
-        {control<QPushButton>(d, "cmdDoit"), 2196, 2136, 1212, 360}, {control<QPushButton>(d, "cmdExit"), 3516, 2136, 1212, 360},
+        {control<QLabel>(d, "lbltop"), 1728, 0, 0, 0},
+        {control<QLabel>(d, "Label1"), 1764, 36, 0, 0},
+        {control<LinedRule>(d, "Shape1"), 288, 468, 4368, 48},
+        {control<QLabel>(d, "Label2"), 1320, 564, 0, 0},
+        {control<QLabel>(d, "lblcredits"), 3324, 564, 0, 0},
+        {control<QLabel>(d, "Label3"), 156, 996, 0, 0},
+        {control<QLabel>(d, "lblmaxplay"), 3324, 984, 0, 0},
+        {control<QLabel>(d, "Label4"), 300, 1560, 0, 0},
+        {control<QLineEdit>(d, "txtnumbplays"), 3216, 1524, 1512, 420},
+        {control<PictureBox>(d, "Image1"), 180, 2136, 864, 360},
+        {control<QPushButton>(d, "cmdDoit"), 2196, 2136, 1212, 360},
+        {control<QPushButton>(d, "cmdExit"), 3516, 2136, 1212, 360},
     };
     for (const Place& p : places) {
         QCOMPARE(p.control->pos(), QPoint(Units::px(p.left), Units::px(p.top)));
@@ -183,7 +188,8 @@ void TestFrmAuto::layout()
     QCOMPARE(control<QLabel>(d, "Label2")->text(), QStringLiteral("Current Credits :"));
     QCOMPARE(control<QLabel>(d, "Label3")->text(), QStringLiteral("Maximum Number of Plays :"));
     QCOMPARE(control<QLabel>(d, "Label4")->text(), QStringLiteral("Desired Number of Plays :"));
-    for (QLabel* label : {control<QLabel>(d, "Label2"), control<QLabel>(d, "lblcredits"), control<QLabel>(d, "Label3"), control<QLabel>(d, "lblmaxplay"), control<QLabel>(d, "Label4")}) {
+    for (QLabel* label : {control<QLabel>(d, "Label2"), control<QLabel>(d, "lblcredits"), control<QLabel>(d, "Label3"),
+                          control<QLabel>(d, "lblmaxplay"), control<QLabel>(d, "Label4")}) {
         QVERIFY(label->font().bold());
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 255, 0));
     }
@@ -203,10 +209,14 @@ void TestFrmAuto::loadShowsCreditsAndMaximum_data()
     QTest::addColumn<int>("bet");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("maximum");
-    QTest::newRow("400 at 8") << qint64(400) << 8 << "0000400" << "50";
-    QTest::newRow("10 at 3") << qint64(10) << 3 << "0000010" << "3";
-    QTest::newRow("fewer than the bet") << qint64(5) << 8 << "0000005" << "0";
-    QTest::newRow("above 32767") << qint64(100000) << 2 << "0100000" << "50000";
+    QTest::newRow("400 at 8") << qint64(400) << 8 << "0000400"
+                              << "50";
+    QTest::newRow("10 at 3") << qint64(10) << 3 << "0000010"
+                             << "3";
+    QTest::newRow("fewer than the bet") << qint64(5) << 8 << "0000005"
+                                        << "0";
+    QTest::newRow("above 32767") << qint64(100000) << 2 << "0100000"
+                                 << "50000";
 }
 
 void TestFrmAuto::loadShowsCreditsAndMaximum()
@@ -255,11 +265,16 @@ void TestFrmAuto::refusals_data()
     QTest::addColumn<qint64>("credits");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("maximum");
-    QTest::newRow("0") << qint64(400) << "0" << "50";
-    QTest::newRow("above the maximum") << qint64(400) << "51" << "50";
-    QTest::newRow("empty") << qint64(400) << "" << "50";
-    QTest::newRow("too large for a count") << qint64(400) << "99999999999999999999" << "50";
-    QTest::newRow("maximum of 0") << qint64(7) << "1" << "0";
+    QTest::newRow("0") << qint64(400) << "0"
+                       << "50";
+    QTest::newRow("above the maximum") << qint64(400) << "51"
+                                       << "50";
+    QTest::newRow("empty") << qint64(400) << ""
+                           << "50";
+    QTest::newRow("too large for a count") << qint64(400) << "99999999999999999999"
+                                           << "50";
+    QTest::newRow("maximum of 0") << qint64(7) << "1"
+                                  << "0";
 }
 
 void TestFrmAuto::refusals()
@@ -456,18 +471,17 @@ void TestFrmAuto::seriesThatCannotGoOn_data()
     QTest::addColumn<int>("games");
     QTest::addColumn<QString>("result");
     // 10 credits at bet 3 offer 3 games; the bet raised to 5 uses them up in two.
-    QTest::newRow("out of credits before the last") << qint64(10) << 3 << 5 << QList<int>{0, 0, 0} << 2
-                                                    << " You lost 10 credits.";
+    QTest::newRow("out of credits before the last")
+        << qint64(10) << 3 << 5 << QList<int>{0, 0, 0} << 2 << " You lost 10 credits.";
     // Raised to 8: the bet is lowered to the 2 credits left, and these run out in the second game.
-    QTest::newRow("bet lowered, then out") << qint64(10) << 3 << 8 << QList<int>{0, 0, 0} << 2
-                                           << " You lost 10 credits.";
+    QTest::newRow("bet lowered, then out")
+        << qint64(10) << 3 << 8 << QList<int>{0, 0, 0} << 2 << " You lost 10 credits.";
     // 3 credits at bet 1, raised to 3: at 0 credits after the bet the first game wins 6; the series
     // waits for its count-up and goes on.
-    QTest::newRow("a win counted up from 0") << qint64(3) << 1 << 3 << QList<int>{2, 0, 0} << 3
-                                             << " You lost 3 credits.";
+    QTest::newRow("a win counted up from 0")
+        << qint64(3) << 1 << 3 << QList<int>{2, 0, 0} << 3 << " You lost 3 credits.";
     // A last game that leaves exactly 0 ends the series as usual.
-    QTest::newRow("last game leaves 0") << qint64(9) << 3 << 3 << QList<int>{0, 0, 0} << 3
-                                        << " You lost 9 credits.";
+    QTest::newRow("last game leaves 0") << qint64(9) << 3 << 3 << QList<int>{0, 0, 0} << 3 << " You lost 9 credits.";
 }
 
 void TestFrmAuto::seriesThatCannotGoOn()

@@ -17,24 +17,21 @@ private slots:
         QTest::addColumn<qint64>("amount");
         QTest::addColumn<qint64>("loansBefore");
         QTest::addColumn<QString>("text");
-        QTest::newRow("first $20")
-            << qint64(80) << qint64(0)
-            << QString(" Your Loan Has Been Approved For $20.00\r\r"
-                       "  Begining Loan Balance : $0.00\r\r"
-                       " Additional Loan Amount : $20.00\r"
-                       "         New Loan Balance : $20.00");
-        QTest::newRow("$100 on $70")
-            << qint64(400) << qint64(280)
-            << QString(" Your Loan Has Been Approved For $100.00\r\r"
-                       "  Begining Loan Balance : $70.00\r\r"
-                       " Additional Loan Amount : $100.00\r"
-                       "         New Loan Balance : $170.00");
-        QTest::newRow("$50 on a total past 32 bits")
-            << qint64(200) << qint64(40000000000)
-            << QString(" Your Loan Has Been Approved For $50.00\r\r"
-                       "  Begining Loan Balance : $10,000,000,000.00\r\r"
-                       " Additional Loan Amount : $50.00\r"
-                       "         New Loan Balance : $10,000,000,050.00");
+        QTest::newRow("first $20") << qint64(80) << qint64(0)
+                                   << QString(" Your Loan Has Been Approved For $20.00\r\r"
+                                              "  Begining Loan Balance : $0.00\r\r"
+                                              " Additional Loan Amount : $20.00\r"
+                                              "         New Loan Balance : $20.00");
+        QTest::newRow("$100 on $70") << qint64(400) << qint64(280)
+                                     << QString(" Your Loan Has Been Approved For $100.00\r\r"
+                                                "  Begining Loan Balance : $70.00\r\r"
+                                                " Additional Loan Amount : $100.00\r"
+                                                "         New Loan Balance : $170.00");
+        QTest::newRow("$50 on a total past 32 bits") << qint64(200) << qint64(40000000000)
+                                                     << QString(" Your Loan Has Been Approved For $50.00\r\r"
+                                                                "  Begining Loan Balance : $10,000,000,000.00\r\r"
+                                                                " Additional Loan Amount : $50.00\r"
+                                                                "         New Loan Balance : $10,000,000,050.00");
     }
     void loanMessage()
     {
@@ -69,15 +66,21 @@ private slots:
         QTest::addColumn<QString>("cash");
         QTest::addColumn<QString>("loansShown");
         QTest::addColumn<QString>("balance");
-        QTest::newRow("nothing yet") << qint64(0) << qint64(0) << "$0.00" << "$0.00" << "$0.00";
-        QTest::newRow("$50 and $100 taken, not played")
-            << qint64(600) << qint64(600) << "$150.00" << "($150.00)" << "$0.00";
-        QTest::newRow("all lost") << qint64(0) << qint64(280) << "$0.00" << "($70.00)"
+        QTest::newRow("nothing yet") << qint64(0) << qint64(0) << "$0.00"
+                                     << "$0.00"
+                                     << "$0.00";
+        QTest::newRow("$50 and $100 taken, not played") << qint64(600) << qint64(600) << "$150.00"
+                                                        << "($150.00)"
+                                                        << "$0.00";
+        QTest::newRow("all lost") << qint64(0) << qint64(280) << "$0.00"
+                                  << "($70.00)"
                                   << "($70.00)";
-        QTest::newRow("won more than lent")
-            << qint64(1000) << qint64(80) << "$250.00" << "($20.00)" << "$230.00";
-        QTest::newRow("credits below zero count as none")
-            << qint64(-8) << qint64(80) << "$0.00" << "($20.00)" << "($20.00)";
+        QTest::newRow("won more than lent") << qint64(1000) << qint64(80) << "$250.00"
+                                            << "($20.00)"
+                                            << "$230.00";
+        QTest::newRow("credits below zero count as none") << qint64(-8) << qint64(80) << "$0.00"
+                                                          << "($20.00)"
+                                                          << "($20.00)";
     }
     void balance()
     {

@@ -26,15 +26,14 @@ const QColor Blue(0, 0, 255);
 
 QStringList menu(const frmCashMachine* teller)
 {
-    return {control<QLabel>(*teller, "lblone")->text(), control<QLabel>(*teller, "lbltwo")->text(), control<QLabel>(*teller, "lblthree")->text(),
-            control<QLabel>(*teller, "lbldone")->text()};
+    return {control<QLabel>(*teller, "lblone")->text(), control<QLabel>(*teller, "lbltwo")->text(),
+            control<QLabel>(*teller, "lblthree")->text(), control<QLabel>(*teller, "lbldone")->text()};
 }
 
-const QStringList Main = {"<---- Get Some Cash", "<---- Check Account Balance", "",
-                          "<---- I Am Done For Now"};
+const QStringList Main = {"<---- Get Some Cash", "<---- Check Account Balance", "", "<---- I Am Done For Now"};
 const QStringList Cash = {"<---- $20", "<---- $50", "<---- $100", "<---- Cancel"};
 
-} // namespace
+}  // namespace
 
 class TestTeller : public QObject
 {
@@ -94,9 +93,11 @@ private slots:
         };
         for (const auto& [widget, place] : places)
             QCOMPARE(widget->geometry(), place);
-        for (QPushButton* key : {control<QPushButton>(*teller, "cmdone"), control<QPushButton>(*teller, "cmdtwo"), control<QPushButton>(*teller, "cmdthree"), control<QPushButton>(*teller, "cmdDone")})
+        for (QPushButton* key : {control<QPushButton>(*teller, "cmdone"), control<QPushButton>(*teller, "cmdtwo"),
+                                 control<QPushButton>(*teller, "cmdthree"), control<QPushButton>(*teller, "cmdDone")})
             QVERIFY(key->text().isEmpty());
-        for (QLabel* label : {control<QLabel>(*teller, "lblSelect"), control<QLabel>(*teller, "lblone"), control<QLabel>(*teller, "lbldone")})
+        for (QLabel* label : {control<QLabel>(*teller, "lblSelect"), control<QLabel>(*teller, "lblone"),
+                              control<QLabel>(*teller, "lbldone")})
             QCOMPARE(Controls::textColor(label), Green);
         QCOMPARE(menu(teller), Main);
     }
@@ -154,7 +155,9 @@ private slots:
         control<BlinkTimer>(*start, "Timer2")->start();
 
         click(control<QPushButton>(*teller, "cmdone"));
-        click(key == 1 ? control<QPushButton>(*teller, "cmdone") : key == 2 ? control<QPushButton>(*teller, "cmdtwo") : control<QPushButton>(*teller, "cmdthree"));
+        click(key == 1   ? control<QPushButton>(*teller, "cmdone")
+              : key == 2 ? control<QPushButton>(*teller, "cmdtwo")
+                         : control<QPushButton>(*teller, "cmdthree"));
 
         QCOMPARE(state().PlayerRecord.credits(), credits);
         QCOMPARE(state().PlayerRecord.loans(), credits);
@@ -212,11 +215,11 @@ private slots:
     void balanceScreen()
     {
         click(control<QPushButton>(*teller, "cmdone"));
-        click(control<QPushButton>(*teller, "cmdtwo"));   // $50
+        click(control<QPushButton>(*teller, "cmdtwo"));  // $50
         click(control<QPushButton>(*teller, "cmdone"));
-        click(control<QPushButton>(*teller, "cmdthree")); // $100
+        click(control<QPushButton>(*teller, "cmdthree"));  // $100
         QCOMPARE(menu(teller), Main);
-        click(control<QPushButton>(*teller, "cmdtwo"));   // Check Account Balance
+        click(control<QPushButton>(*teller, "cmdtwo"));  // Check Account Balance
 
         QPointer<frmBankBal> balance = teller->findChild<frmBankBal*>();
         QVERIFY(balance);
@@ -225,7 +228,8 @@ private slots:
         QVERIFY(balance->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(balance->size(), teller->size());
         QVERIFY((balance->frameGeometry().center() - teller->frameGeometry().center()).manhattanLength() <= 2);
-        QCOMPARE(control<QLabel>(*balance, "lblTitle")->text(), QString("Your Current Bank Balance For Quorvan's Vantaro!"));
+        QCOMPARE(control<QLabel>(*balance, "lblTitle")->text(),
+                 QString("Your Current Bank Balance For Quorvan's Vantaro!"));
         QCOMPARE(control<QLabel>(*balance, "lblone")->text(), QString("Current Cash on Hand"));
         QCOMPARE(control<QLabel>(*balance, "lbltwo")->text(), QString("Loans From Bank To Date"));
         QCOMPARE(control<QLabel>(*balance, "lblthree")->text(), QString("Current Bank Balance"));

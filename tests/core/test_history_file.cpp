@@ -13,10 +13,7 @@
 
 namespace {
 
-QDateTime at(const QString& text)
-{
-    return QDateTime::fromString(text, Qt::ISODate);
-}
+QDateTime at(const QString& text) { return QDateTime::fromString(text, Qt::ISODate); }
 
 // The history of n games as the game writes it, their credits after 1..n.
 QByteArray historyOf(int n)
@@ -43,7 +40,7 @@ QList<qint64> range(qint64 from, qint64 to)
     return values;
 }
 
-} // namespace
+}  // namespace
 
 class TestHistoryFile : public QObject
 {
@@ -116,7 +113,8 @@ private slots:
         QTest::newRow("a ball beyond 80") << QByteArray(" 19 20;") << QByteArray(" 19 81;");
         QTest::newRow("the wild mark not on the last ball") << QByteArray(" 19 20;") << QByteArray(" 19* 20;");
         QTest::newRow("picks not ascending") << QByteArray("picks 5 17") << QByteArray("picks 17 5");
-        QTest::newRow("one pick") << QByteArray("picks 5 17 40 61 80; balls 17 5") << QByteArray("picks 17; balls 17 5");
+        QTest::newRow("one pick") << QByteArray("picks 5 17 40 61 80; balls 17 5")
+                                  << QByteArray("picks 17; balls 17 5");
         QTest::newRow("a bet of nine") << QByteArray("bet 2") << QByteArray("bet 9");
         QTest::newRow("a fraction") << QByteArray("win 0") << QByteArray("win 0.5");
         QTest::newRow("no offset") << QByteArray("19:12:38+01:00") << QByteArray("19:12:38");
@@ -143,7 +141,7 @@ private slots:
     void tornAndDamagedLinesAreSkippedAndCounted()
     {
         QByteArray bytes = HistoryFile::header() + HistoryFile::formatLine(sampleGame(1)) + "garbage; 7\n\n"
-            + HistoryFile::formatLine(sampleGame(2)) + HistoryFile::formatLine(sampleGame(3)).left(60);
+                           + HistoryFile::formatLine(sampleGame(2)) + HistoryFile::formatLine(sampleGame(3)).left(60);
         const HistoryFile::Parsed parsed = HistoryFile::parse(bytes);
         QVERIFY(parsed.known);
         QCOMPARE(creditsOf(parsed.games), (QList<qint64>{1, 2}));
@@ -159,10 +157,14 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a link") << "link" << "it is a link to another file";
-        QTest::newRow("a FIFO") << "fifo" << "it is not a regular file";
-        QTest::newRow("too large") << "large" << "it is larger than 2 MiB";
-        QTest::newRow("another format") << "format" << "its first line names no history this game reads";
+        QTest::newRow("a link") << "link"
+                                << "it is a link to another file";
+        QTest::newRow("a FIFO") << "fifo"
+                                << "it is not a regular file";
+        QTest::newRow("too large") << "large"
+                                   << "it is larger than 2 MiB";
+        QTest::newRow("another format") << "format"
+                                        << "its first line names no history this game reads";
     }
     void whatIsNoHistoryIsKeptAside()
     {

@@ -22,7 +22,7 @@ QByteArray values(int count, const QByteArray& separator = " ")
     return out;
 }
 
-} // namespace
+}  // namespace
 
 class TestRecordFile : public QObject
 {
@@ -69,7 +69,8 @@ private slots:
         QTest::newRow("empty") << QByteArray() << 0;
         QTest::newRow("negative and plus") << values(338) + "-4 +5" << 340;
         QTest::newRow("an empty field between commas") << values(5, ",") + " ," + values(334, ",") << 340;
-        QTest::newRow("2^53 is the largest value") << values(5) + "9007199254740992 -9007199254740992 " + values(333) << 340;
+        QTest::newRow("2^53 is the largest value")
+            << values(5) + "9007199254740992 -9007199254740992 " + values(333) << 340;
         QTest::newRow("beyond 2^53") << values(5) + "9007199254740993 " + values(334) << 5;
     }
     void readsOneStreamOfValues()

@@ -73,7 +73,7 @@ QString describe(const QWidget* control)
              QLatin1String(control->window()->metaObject()->className()));
 }
 
-} // namespace
+}  // namespace
 
 class TestKeyboardRoad : public QObject
 {

@@ -32,7 +32,7 @@ namespace {
 // Set in a child that is to be killed between the record's save and the history's.
 bool holdTheHistory = false;
 
-} // namespace
+}  // namespace
 
 // The history of a new player is made by taking its name; this program defines the call itself,
 // and the linker prefers it over the C library's.
@@ -112,7 +112,7 @@ int askAtQuitAndWait(const QString& folder)
     return QApplication::exec();
 }
 
-} // namespace
+}  // namespace
 
 class TestKill : public QObject
 {
@@ -151,9 +151,9 @@ class TestKill : public QObject
 
     void compareWithTheGame(const PlayerRecordTable& record)
     {
-        QCOMPARE(record(2, 2), 1);   // one game of two spots with two hits
-        QCOMPARE(record(2, 13), 1);  // its bet
-        QCOMPARE(record(2, 24), 15); // its win
+        QCOMPARE(record(2, 2), 1);    // one game of two spots with two hits
+        QCOMPARE(record(2, 13), 1);   // its bet
+        QCOMPARE(record(2, 24), 15);  // its win
         QCOMPARE(record.credits(), CreditsBefore - 1 + 15);
     }
 
@@ -215,7 +215,8 @@ private slots:
 
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--ask-at-quit-then-wait"), folder.path()});
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--ask-at-quit-then-wait"), folder.path()});
         QVERIFY(child.waitForStarted());
         QByteArray said;
         while (!said.contains("asking") && child.waitForReadyRead(30000))

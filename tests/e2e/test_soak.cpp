@@ -101,7 +101,7 @@ qint64 residentKb()
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 class TestSoak : public QObject
 {
@@ -198,9 +198,8 @@ void TestSoak::twoThousandGamesAtTheFastestLevel()
     QCOMPARE(record.credits(), endCredits);
     QCOMPARE(card->round().card().credits, endCredits);
     const qint64 change = endCredits - StartCredits;
-    QCOMPARE(p.messages.shown.last().text,
-             change < 0 ? QStringLiteral(" You lost %1 credits.").arg(-change)
-                        : QStringLiteral(" You won %1 credits.").arg(change));
+    QCOMPARE(p.messages.shown.last().text, change < 0 ? QStringLiteral(" You lost %1 credits.").arg(-change)
+                                                      : QStringLiteral(" You won %1 credits.").arg(change));
     QVERIFY(attempts >= qint64(Games) * 20);
 
     // EXIT saves what the series left, and it reads back whole.
@@ -213,10 +212,9 @@ void TestSoak::twoThousandGamesAtTheFastestLevel()
     start.reset();
 
     qInfo("%d games: %lld attempts (%lld rejected), %lld ticks, %lld credits won of %lld bet, %lld sounds, %.1f s",
-          Games, attempts, attempts - qint64(Games) * 20, ticks, wins, bets, p.sound.played,
-          clock.elapsed() / 1000.0);
-    qInfo("VmRSS after 200 games: %lld kB, after %d: %lld kB, growth %lld kB (allowed %lld kB)", kbAfter200,
-          Games, kbAtEnd, kbAtEnd - kbAfter200, AllowedGrowthKb);
+          Games, attempts, attempts - qint64(Games) * 20, ticks, wins, bets, p.sound.played, clock.elapsed() / 1000.0);
+    qInfo("VmRSS after 200 games: %lld kB, after %d: %lld kB, growth %lld kB (allowed %lld kB)", kbAfter200, Games,
+          kbAtEnd, kbAtEnd - kbAfter200, AllowedGrowthKb);
     QVERIFY2(kbAfter200 > 0 && kbAtEnd > 0, "VmRSS could not be read from /proc/self/status");
     if (!MemoryIsMeasurable)
         QSKIP("built with the address sanitizer: the growth of resident memory is not checked");

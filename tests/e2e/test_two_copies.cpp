@@ -29,7 +29,8 @@ class SaidBoxes final : public MessageBoxes
 public:
     Box inform(QWidget*, const QString& title, const QString& text, std::function<void()> closed) override
     {
-        std::printf("box %s: %s\n", qPrintable(title), qPrintable(QString(text).replace(QLatin1Char('\r'), QLatin1Char(' '))));
+        std::printf("box %s: %s\n", qPrintable(title),
+                    qPrintable(QString(text).replace(QLatin1Char('\r'), QLatin1Char(' '))));
         std::fflush(stdout);
         if (closed)
             closed();
@@ -67,7 +68,7 @@ QMap<QString, QByteArray> filesOf(const QString& folder)
     return files;
 }
 
-} // namespace
+}  // namespace
 
 class TestTwoCopies : public QObject
 {

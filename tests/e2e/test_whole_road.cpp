@@ -44,14 +44,22 @@ const QList<int> Picks = {3, 7, 12, 18, 25, 33, 41, 56, 64, 79};
 qint64 wildTenPerCoin(int hits)
 {
     switch (hits) {
-    case 4: return 1;
-    case 5: return 2;
-    case 6: return 3;
-    case 7: return 12;
-    case 8: return 110;
-    case 9: return 400;
-    case 10: return 500;
-    default: return 0;
+    case 4:
+        return 1;
+    case 5:
+        return 2;
+    case 6:
+        return 3;
+    case 7:
+        return 12;
+    case 8:
+        return 110;
+    case 9:
+        return 400;
+    case 10:
+        return 500;
+    default:
+        return 0;
     }
 }
 
@@ -113,10 +121,7 @@ QList<qint64> valuesOf(const QByteArray& text)
     return values;
 }
 
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 frmStats* shownStats()
 {
@@ -127,7 +132,7 @@ frmStats* shownStats()
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 class TestWholeRoad : public QObject
 {
@@ -332,18 +337,24 @@ class TestWholeRoad : public QObject
         // Every hit row of the ten-spot column, then the totals, as booked.
         qint64 games = 0, bets = 0, wins = 0;
         for (int hits = 0; hits <= 10; ++hits) {
-            QCOMPARE(control<QLabel>(*stats, indexed("slblnumber", StatsCells::Games + hits))->text(), QString::number(expected(10, hits)));
-            QCOMPARE(control<QLabel>(*stats, indexed("slblnumber", StatsCells::Bet + hits))->text(), QString::number(expected(10, 11 + hits)));
-            QCOMPARE(control<QLabel>(*stats, indexed("slblnumber", StatsCells::Won + hits))->text(), QString::number(expected(10, 22 + hits)));
+            QCOMPARE(control<QLabel>(*stats, indexed("slblnumber", StatsCells::Games + hits))->text(),
+                     QString::number(expected(10, hits)));
+            QCOMPARE(control<QLabel>(*stats, indexed("slblnumber", StatsCells::Bet + hits))->text(),
+                     QString::number(expected(10, 11 + hits)));
+            QCOMPARE(control<QLabel>(*stats, indexed("slblnumber", StatsCells::Won + hits))->text(),
+                     QString::number(expected(10, 22 + hits)));
             games += expected(10, hits);
             bets += expected(10, 11 + hits);
             wins += expected(10, 22 + hits);
         }
-        QCOMPARE(control<QLabel>(*stats, indexed("slblnumber", StatsCells::GamesTotal))->text(), QString::number(games));
+        QCOMPARE(control<QLabel>(*stats, indexed("slblnumber", StatsCells::GamesTotal))->text(),
+                 QString::number(games));
         QCOMPARE(control<QLabel>(*stats, indexed("slblnumber", StatsCells::BetTotal))->text(), QString::number(bets));
         QCOMPARE(control<QLabel>(*stats, indexed("slblnumber", StatsCells::WonTotal))->text(), QString::number(wins));
-        QCOMPARE(control<QLabel>(*stats, indexed("slblnumber", StatsCells::NetTotal))->text(), QString::number(wins - bets));
-        QCOMPARE(control<QLabel>(*stats, indexed("slblnumber", StatsCells::DollarsTotal))->text(), Money::formatCredits(wins - bets));
+        QCOMPARE(control<QLabel>(*stats, indexed("slblnumber", StatsCells::NetTotal))->text(),
+                 QString::number(wins - bets));
+        QCOMPARE(control<QLabel>(*stats, indexed("slblnumber", StatsCells::DollarsTotal))->text(),
+                 Money::formatCredits(wins - bets));
 
         QTest::mouseClick(control<QPushButton>(*stats, "cmdDone"), Qt::LeftButton);
         flushDeletes();
@@ -430,7 +441,10 @@ class TestWholeRoad : public QObject
             for (int column = 1; column <= PlayerRecordTable::Columns; ++column) {
                 QVERIFY2(record(column, row) == expected(column, row),
                          qPrintable(QStringLiteral("cell (%1, %2): %3, not %4")
-                                        .arg(column).arg(row).arg(record(column, row)).arg(expected(column, row))));
+                                        .arg(column)
+                                        .arg(row)
+                                        .arg(record(column, row))
+                                        .arg(expected(column, row))));
             }
         }
     }
@@ -442,10 +456,7 @@ private slots:
         expected.clear();
     }
 
-    void cleanupTestCase()
-    {
-        program.reset();
-    }
+    void cleanupTestCase() { program.reset(); }
 
     void firstRun()
     {
@@ -474,8 +485,8 @@ private slots:
         QCOMPARE(card->round().card().credits, 83);
         STEP(openAndCloseStats(*card));
 
-        STEP(autoPlay(*card, {gameWith(3, false),  // 4 hits: 3 credits
-                              gameWith(0, false),  // 1 hit: nothing
+        STEP(autoPlay(*card, {gameWith(3, false),    // 4 hits: 3 credits
+                              gameWith(0, false),    // 1 hit: nothing
                               gameWith(6, true)}));  // 7 hits, the wild ball on a pick: 36 credits
         QCOMPARE(card->round().card().credits, 113);
 
@@ -492,7 +503,7 @@ private slots:
         QCOMPARE(bytes.count("\r\n"), 34);
         QCOMPARE(bytes.count('\n'), 34);
         const QList<QByteArray> lines = bytes.split('\n');
-        QCOMPARE(lines[1], QByteArray("0 0 0 0 0 0 0 0 0 1\r"));   // one game with a single hit
+        QCOMPARE(lines[1], QByteArray("0 0 0 0 0 0 0 0 0 1\r"));  // one game with a single hit
         QCOMPARE(lines[3], QByteArray("0 0 0 0 0 0 0 0 0 1\r"));
         QCOMPARE(lines[29], QByteArray("0 0 0 0 0 0 0 0 0 36\r"));  // won with seven hits
         QCOMPARE(lines[33], QByteArray("193 4 3 160 0 0 0 0 0 0\r"));

@@ -87,7 +87,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 class TestWindowPlaces : public QObject
 {
@@ -101,8 +101,8 @@ class TestWindowPlaces : public QObject
     // A window has the keyboard. (Wayland gives a client no activation, only the focus.)
     static bool focused(QWidget* window)
     {
-        return window && QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); },
-                                         10000);
+        return window
+               && QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); }, 10000);
     }
 
     // The start screen with a player chosen, and the teller open over it and active.
@@ -203,7 +203,8 @@ private slots:
         QVERIFY(boxPlace && tellerPlace);
         const QPoint off = boxPlace->center() - tellerPlace->center();
         QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1,
-                 qPrintable(QStringLiteral("the box opened %1, %2 pixels off the teller's centre").arg(off.x()).arg(off.y())));
+                 qPrintable(
+                     QStringLiteral("the box opened %1, %2 pixels off the teller's centre").arg(off.x()).arg(off.y())));
         box->done(0);
     }
 };

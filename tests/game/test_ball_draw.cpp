@@ -49,7 +49,7 @@ QList<int> nineteenMissesThen(int last)
     return balls;
 }
 
-} // namespace
+}  // namespace
 
 class TestBallDraw : public QObject
 {
@@ -121,19 +121,19 @@ private slots:
             twoHitsThen << b;
         QTest::newRow("wild on a pick") << four << (twoHitsThen + QList<int>{3}) << true << 3 << "WILD1"
                                         << int(CardState::Hit);
-        QTest::newRow("wild on a non-pick") << four << (twoHitsThen + QList<int>{70}) << true << 3 << "WILD1"
-                                            << int(CardState::DrawnNotPicked);
-        QTest::newRow("classic: an ordinary ball") << four << (twoHitsThen + QList<int>{70}) << false << 2 << "170"
-                                                   << int(CardState::DrawnNotPicked);
+        QTest::newRow("wild on a non-pick")
+            << four << (twoHitsThen + QList<int>{70}) << true << 3 << "WILD1" << int(CardState::DrawnNotPicked);
+        QTest::newRow("classic: an ordinary ball")
+            << four << (twoHitsThen + QList<int>{70}) << false << 2 << "170" << int(CardState::DrawnNotPicked);
 
         QList<int> allHit = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
         for (int b = 41; allHit.size() < 19; ++b)
             allHit << b;
         const QList<int> ten = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-        QTest::newRow("all picks already hit") << ten << (allHit + QList<int>{70}) << true << 10 << "WILD1"
-                                               << int(CardState::DrawnNotPicked);
-        QTest::newRow("no hit before the wild ball") << QList<int>{1, 2} << nineteenMissesThen(70) << true << 1
-                                                     << "WILD1" << int(CardState::DrawnNotPicked);
+        QTest::newRow("all picks already hit")
+            << ten << (allHit + QList<int>{70}) << true << 10 << "WILD1" << int(CardState::DrawnNotPicked);
+        QTest::newRow("no hit before the wild ball")
+            << QList<int>{1, 2} << nineteenMissesThen(70) << true << 1 << "WILD1" << int(CardState::DrawnNotPicked);
     }
     void theTwentiethBall()
     {

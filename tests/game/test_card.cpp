@@ -73,7 +73,7 @@ private:
     QHash<QObject*, int> m_tiles;
 };
 
-} // namespace
+}  // namespace
 
 class TestCard : public QObject
 {
@@ -153,7 +153,8 @@ private slots:
         QCOMPARE(caption(*card, "coinsPlayed")->text(), QStringLiteral("5"));
         QCOMPARE(caption(*card, "fast")->text(), QStringLiteral("4"));
         QCOMPARE(caption(*card, "lblTitle")->text(), QStringLiteral("Keno Wild"));
-        for (QLabel* caption : {caption(*card, "credits"), caption(*card, "coinsPlayed"), caption(*card, "fast"), caption(*card, "lblTitle")})
+        for (QLabel* caption : {caption(*card, "credits"), caption(*card, "coinsPlayed"), caption(*card, "fast"),
+                                caption(*card, "lblTitle")})
             caption->setText(QStringLiteral("1"));
         QCOMPARE(card->round().card().credits, -20);
         QCOMPARE(card->round().card().bet, 5);
@@ -173,7 +174,8 @@ private slots:
         // The pointer reaches them: they are what lies under it.
         for (QLabel* label : {payHits(*card, 0), payWin(*card, 0), caption(*card, "lblHits"), caption(*card, "lblWin")})
             QCOMPARE(card->childAt(label->geometry().center()), label);
-        QCOMPARE(caption(*card, "lblWin")->toolTip(), QStringLiteral("Wins 1 in 16.63 \u2014 6.01 %\nReturns 90.19 % of what is bet"));
+        QCOMPARE(caption(*card, "lblWin")->toolTip(),
+                 QStringLiteral("Wins 1 in 16.63 \u2014 6.01 %\nReturns 90.19 % of what is bet"));
         card->round().setVariant(GameVariants::all()[1]);
         card->round().toggle(3);
         card->round().toggle(3);
@@ -366,7 +368,8 @@ private slots:
         QVERIFY(card->round().isLocked());
         QVERIFY(offered(*card).isEmpty());
         QVERIFY(control<RoundedShape>(*card, "Shape1")->isHidden());
-        QVERIFY(picture(*card, indexed("Image2", 0))->isHidden() && caption(*card, "fast")->isHidden() && picture(*card, "Image3")->isHidden());
+        QVERIFY(picture(*card, indexed("Image2", 0))->isHidden() && caption(*card, "fast")->isHidden()
+                && picture(*card, "Image3")->isHidden());
         QCOMPARE(caption(*card, "lblDrawing")->text(), QStringLiteral("Drawing Keno Ball Number  1"));
         QCOMPARE(program->pacing.waits, QList<int>{300});
 
@@ -427,7 +430,7 @@ private slots:
         card->round().setSpeedLevel(4);
         play(QList<int>{41, 41, 42} + misses(20).mid(2));
         QCOMPARE(program->pacing.waits.size(), 21);  // one rejected repeat costs one more pause
-        QCOMPARE(program->pacing.chains, 1);  // the pauses count from the draw's start
+        QCOMPARE(program->pacing.chains, 1);         // the pauses count from the draw's start
         QCOMPARE(program->pacing.waits.first(), 200);
         QCOMPARE(card->round().card().PauseLength, 0.2);
     }
@@ -522,8 +525,8 @@ private slots:
         pick({1, 2});
         program->random.scriptBalls(win ? QList<int>{1, 2} + misses(18) : misses(20));
         press(Qt::Key_Return);  // from the card
-        QCOMPARE(caption(*card, "lblDrawing")->text(), win ? QStringLiteral("Winner Paid............. 15")
-                                               : QStringLiteral("   Game Over "));
+        QCOMPARE(caption(*card, "lblDrawing")->text(),
+                 win ? QStringLiteral("Winner Paid............. 15") : QStringLiteral("   Game Over "));
         if (win) {
             QVERIFY(card->round().isCountingUp());
             if (moved)
@@ -531,7 +534,8 @@ private slots:
             while (card->round().isCountingUp())
                 card->round().countUpTick();
         }
-        QWidget* expected = focused >= 0 ? static_cast<QWidget*>(actionButton(*card, focused)) : control<SoundSwitch>(*card, "imgSound");
+        QWidget* expected = focused >= 0 ? static_cast<QWidget*>(actionButton(*card, focused))
+                                         : control<SoundSwitch>(*card, "imgSound");
         QCOMPARE(QApplication::focusWidget(), expected);
     }
 
@@ -540,12 +544,18 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("outcome");
-        QTest::newRow("a tile") << "tile" << "played";
-        QTest::newRow("PLAY") << "PLAY" << "played";
-        QTest::newRow("EXIT") << "EXIT" << "exited";
-        QTest::newRow("NEW") << "NEW" << "cleared";
-        QTest::newRow("bet up") << "bet" << "raised";
-        QTest::newRow("HELP") << "HELP" << "help";
+        QTest::newRow("a tile") << "tile"
+                                << "played";
+        QTest::newRow("PLAY") << "PLAY"
+                              << "played";
+        QTest::newRow("EXIT") << "EXIT"
+                              << "exited";
+        QTest::newRow("NEW") << "NEW"
+                             << "cleared";
+        QTest::newRow("bet up") << "bet"
+                                << "raised";
+        QTest::newRow("HELP") << "HELP"
+                              << "help";
     }
     void returnPressesTheFocusedControl()
     {
@@ -556,16 +566,16 @@ private slots:
         QSignalSpy helped(card.get(), &frmCard::helpRequested);
         QSignalSpy exited(card.get(), &frmCard::exited);
         QWidget* focus = control == QLatin1String("tile")   ? static_cast<QWidget*>(tile(*card, 30))
-                       : control == QLatin1String("PLAY")   ? actionButton(*card, Round::Play)
-                       : control == QLatin1String("EXIT")   ? actionButton(*card, Round::Exit)
-                       : control == QLatin1String("NEW")    ? actionButton(*card, Round::New)
-                       : control == QLatin1String("bet")    ? picture(*card, indexed("Image2", 0))
+                         : control == QLatin1String("PLAY") ? actionButton(*card, Round::Play)
+                         : control == QLatin1String("EXIT") ? actionButton(*card, Round::Exit)
+                         : control == QLatin1String("NEW")  ? actionButton(*card, Round::New)
+                         : control == QLatin1String("bet")  ? picture(*card, indexed("Image2", 0))
                                                             : picture(*card, "Image3");
         focus->setFocus();
         program->random.scriptBalls(misses(20));
         press(Qt::Key_Return);
-        QCOMPARE(caption(*card, "credits")->text(), outcome == QLatin1String("played") ? QStringLiteral("0000399")
-                                                                          : QStringLiteral("0000400"));
+        QCOMPARE(caption(*card, "credits")->text(),
+                 outcome == QLatin1String("played") ? QStringLiteral("0000399") : QStringLiteral("0000400"));
         QCOMPARE(exited.size(), outcome == QLatin1String("exited") ? 1 : 0);
         QCOMPARE(card->round().card().PickCount, outcome == QLatin1String("cleared") ? 0 : 2);
         QCOMPARE(card->round().card().bet, outcome == QLatin1String("raised") ? 2 : 1);
@@ -733,9 +743,9 @@ private slots:
             press(Qt::Key_Tab);
             order << nameOf(QApplication::focusWidget());
         }
-        QCOMPARE(order, (QStringList{"Exit", "Statistics", "New card", "Edit card", "Auto play", "Play",
-                                     "Raise the bet", "Faster", "Slower", "Help", "Sound on", "Game recall",
-                                     "Number 1, picked"}));
+        QCOMPARE(order,
+                 (QStringList{"Exit", "Statistics", "New card", "Edit card", "Auto play", "Play", "Raise the bet",
+                              "Faster", "Slower", "Help", "Sound on", "Game recall", "Number 1, picked"}));
         press(Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), picture(*card, "imgRecall"));
         press(Qt::Key_Backtab);
@@ -748,7 +758,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), picture(*card, indexed("Image2", 0)));
         press(Qt::Key_Space);
         QCOMPARE(card->round().card().bet, 2);
-        QCOMPARE(picture(*card, indexed("Image2", 0))->pictureId(), QStringLiteral("UP"));  // raised again after the press
+        QCOMPARE(picture(*card, indexed("Image2", 0))->pictureId(),
+                 QStringLiteral("UP"));  // raised again after the press
     }
 
     // The focus frame is plain on the tile: its edge turns black, just inside it white.
@@ -782,7 +793,8 @@ private slots:
         pick({1, 2, 3, 4});
         play(QList<int>{1, 2} + misses(17) + QList<int>{70});
         const auto look = [this] {
-            return tile(*card, 70)->pictureId() + QLatin1Char('/') + Controls::textColor(caption(*card, "lblDrawing")).name();
+            return tile(*card, 70)->pictureId() + QLatin1Char('/')
+                   + Controls::textColor(caption(*card, "lblDrawing")).name();
         };
         constexpr int Ticks = 40;
         state().BlinkCount = 3;

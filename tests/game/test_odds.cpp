@@ -37,7 +37,7 @@ double paidBack(const GameVariant& variant, int spots)
     return credits;
 }
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(Odds::Fraction)
 
@@ -96,7 +96,8 @@ private slots:
         for (const GameVariant& variant : GameVariants::all()) {
             for (int spots = 2; spots <= 10; ++spots) {
                 const double exact = Odds::returnToPlayer(variant, spots).value();
-                QVERIFY2(qAbs(exact - paidBack(variant, spots)) < 1e-12, qPrintable(variant.title + QString::number(spots)));
+                QVERIFY2(qAbs(exact - paidBack(variant, spots)) < 1e-12,
+                         qPrintable(variant.title + QString::number(spots)));
                 generous += exact > 1.0;
             }
         }
@@ -106,7 +107,8 @@ private slots:
     void texts()
     {
         QCOMPARE(Odds::chanceText(Odds::ofHits(classic(), 2, 2)), QStringLiteral("1 in 16.63 \u2014 6.01 %"));
-        QCOMPARE(Odds::returnText(Odds::returnToPlayer(classic(), 2)), QStringLiteral("Returns 90.19 % of what is bet"));
+        QCOMPARE(Odds::returnText(Odds::returnToPlayer(classic(), 2)),
+                 QStringLiteral("Returns 90.19 % of what is bet"));
         QCOMPARE(Odds::chanceText(Odds::Fraction{0, 1}), QStringLiteral("Never"));
     }
 

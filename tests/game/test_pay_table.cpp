@@ -9,10 +9,7 @@
 enum class Variant { Classic, Wild };
 Q_DECLARE_METATYPE(Variant)
 
-const GameVariant& of(Variant variant)
-{
-    return GameVariants::all()[variant == Variant::Classic ? 0 : 1];
-}
+const GameVariant& of(Variant variant) { return GameVariants::all()[variant == Variant::Classic ? 0 : 1]; }
 
 namespace {
 
@@ -27,7 +24,7 @@ QString shown(const PayRows& rows)
     return pairs.join(QLatin1Char(' '));
 }
 
-} // namespace
+}  // namespace
 
 class TestPayTable : public QObject
 {
@@ -52,8 +49,7 @@ private slots:
         QTest::newRow("classic 9 spots") << Variant::Classic << 9 << 2 << "4:4 5:18 6:76 7:200 8:1000 9:1000";
         QTest::newRow("classic 10 spots bet 8")
             << Variant::Classic << 10 << 8 << "4:16 5:64 6:240 7:800 8:2200 9:4000 10:4000";
-        QTest::newRow("wild 10 spots bet 8")
-            << Variant::Wild << 10 << 8 << "4:8 5:16 6:24 7:96 8:880 9:3200 10:4000";
+        QTest::newRow("wild 10 spots bet 8") << Variant::Wild << 10 << 8 << "4:8 5:16 6:24 7:96 8:880 9:3200 10:4000";
     }
     void rowsForSpotsAndBet()
     {

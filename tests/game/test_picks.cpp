@@ -15,7 +15,7 @@ CardStates freshCard()
     return states;
 }
 
-} // namespace
+}  // namespace
 
 class TestPicks : public QObject
 {
@@ -140,7 +140,7 @@ private slots:
     {
         QTest::addColumn<qint64>("speed");
         QTest::addColumn<qint64>("bet");
-        QTest::addColumn<int>("level");  // 0: the screen keeps its own
+        QTest::addColumn<int>("level");     // 0: the screen keeps its own
         QTest::addColumn<int>("shownBet");  // 0: the screen keeps its own
         QTest::addColumn<bool>("up");
         QTest::addColumn<bool>("down");

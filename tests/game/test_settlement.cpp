@@ -13,10 +13,7 @@
 enum class Variant { Classic, Wild };
 Q_DECLARE_METATYPE(Variant)
 
-const GameVariant& of(Variant variant)
-{
-    return GameVariants::all()[variant == Variant::Classic ? 0 : 1];
-}
+const GameVariant& of(Variant variant) { return GameVariants::all()[variant == Variant::Classic ? 0 : 1]; }
 
 class TestSettlement : public QObject
 {
@@ -79,12 +76,18 @@ private slots:
         QTest::addColumn<bool>("exitAndStats");
         QTest::addColumn<int>("lowerBet");  // 0: unchanged
         QTest::addColumn<qint64>("recordCredits");
-        QTest::newRow("a win counts up") << qint64(392) << 8 << qint64(40) << true << false << false << 0 << qint64(432);
-        QTest::newRow("enough for the next bet") << qint64(8) << 8 << qint64(0) << false << true << false << 0 << qint64(8);
-        QTest::newRow("13 credits, bet 8, no win") << qint64(5) << 8 << qint64(0) << false << true << false << 5 << qint64(5);
-        QTest::newRow("credits were the bet") << qint64(0) << 3 << qint64(0) << false << false << true << 0 << qint64(0);
-        QTest::newRow("0 left and a win of 12") << qint64(0) << 2 << qint64(12) << true << false << true << 0 << qint64(12);
-        QTest::newRow("below zero is as zero") << qint64(-5) << 8 << qint64(0) << false << false << true << 0 << qint64(-5);
+        QTest::newRow("a win counts up") << qint64(392) << 8 << qint64(40) << true << false << false << 0
+                                         << qint64(432);
+        QTest::newRow("enough for the next bet")
+            << qint64(8) << 8 << qint64(0) << false << true << false << 0 << qint64(8);
+        QTest::newRow("13 credits, bet 8, no win")
+            << qint64(5) << 8 << qint64(0) << false << true << false << 5 << qint64(5);
+        QTest::newRow("credits were the bet")
+            << qint64(0) << 3 << qint64(0) << false << false << true << 0 << qint64(0);
+        QTest::newRow("0 left and a win of 12")
+            << qint64(0) << 2 << qint64(12) << true << false << true << 0 << qint64(12);
+        QTest::newRow("below zero is as zero")
+            << qint64(-5) << 8 << qint64(0) << false << false << true << 0 << qint64(-5);
     }
     void afterGame()
     {

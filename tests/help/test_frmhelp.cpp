@@ -21,27 +21,17 @@
 
 namespace {
 
-const char* const TopicFiles[] = {"set1.rtf",   "setpl.rtf",  "setmo.rtf",  "setsp.rtf",
-                                  "setbet.rtf", "setnum.rtf", "setst.rtf",  "setnc.rtf",
-                                  "setec.rtf",  "setauto.rtf", "setgo.rtf", "seta.rtf"};
+const char* const TopicFiles[] = {"set1.rtf",  "setpl.rtf", "setmo.rtf", "setsp.rtf",   "setbet.rtf", "setnum.rtf",
+                                  "setst.rtf", "setnc.rtf", "setec.rtf", "setauto.rtf", "setgo.rtf",  "seta.rtf"};
 
 
-QTextEdit* page(const frmhelp* viewer)
-{
-    return control<QTextEdit>(*viewer, QStringLiteral("rtb"));
-}
+QTextEdit* page(const frmhelp* viewer) { return control<QTextEdit>(*viewer, QStringLiteral("rtb")); }
 
-QString shown(const frmhelp* viewer)
-{
-    return page(viewer)->document()->toPlainText();
-}
+QString shown(const frmhelp* viewer) { return page(viewer)->document()->toPlainText(); }
 
-void deleteClosed()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void deleteClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-} // namespace
+}  // namespace
 
 class frmhelpTest : public QObject
 {
@@ -148,17 +138,39 @@ void frmhelpTest::topicButtons_data()
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("top");
 
-    QTest::newRow("Players") << "cmdPlayers" << "&Players" << "setpl.rtf" << 144 << 4008;
-    QTest::newRow("Money") << "cmdMoney" << "&Money" << "setmo.rtf" << 1164 << 4008;
-    QTest::newRow("Speed") << "cmdSpeed" << "&Speed" << "setsp.rtf" << 2184 << 4008;
-    QTest::newRow("Bet") << "cmdBet" << "&Bet" << "setbet.rtf" << 3204 << 4008;
-    QTest::newRow("Games") << "cmdNumbers" << "The &Games" << "setnum.rtf" << 4224 << 4008;
-    QTest::newRow("Stats") << "cmdStats" << "S&tats" << "setst.rtf" << 5244 << 4008;
-    QTest::newRow("New Card") << "cmdNewCard" << "New &Card" << "setnc.rtf" << 144 << 4392;
-    QTest::newRow("Edit Card") << "cmdEdit" << "E&dit Card" << "setec.rtf" << 1164 << 4392;
-    QTest::newRow("Auto Play") << "cmdAutoPlay" << "&Auto Play" << "setauto.rtf" << 2184 << 4392;
-    QTest::newRow("Overview") << "cmdOV" << "&Overview" << "setgo.rtf" << 3204 << 4392;
-    QTest::newRow("About") << "cmdAbout" << "Ab&out" << "seta.rtf" << 4224 << 4392;
+    QTest::newRow("Players") << "cmdPlayers"
+                             << "&Players"
+                             << "setpl.rtf" << 144 << 4008;
+    QTest::newRow("Money") << "cmdMoney"
+                           << "&Money"
+                           << "setmo.rtf" << 1164 << 4008;
+    QTest::newRow("Speed") << "cmdSpeed"
+                           << "&Speed"
+                           << "setsp.rtf" << 2184 << 4008;
+    QTest::newRow("Bet") << "cmdBet"
+                         << "&Bet"
+                         << "setbet.rtf" << 3204 << 4008;
+    QTest::newRow("Games") << "cmdNumbers"
+                           << "The &Games"
+                           << "setnum.rtf" << 4224 << 4008;
+    QTest::newRow("Stats") << "cmdStats"
+                           << "S&tats"
+                           << "setst.rtf" << 5244 << 4008;
+    QTest::newRow("New Card") << "cmdNewCard"
+                              << "New &Card"
+                              << "setnc.rtf" << 144 << 4392;
+    QTest::newRow("Edit Card") << "cmdEdit"
+                               << "E&dit Card"
+                               << "setec.rtf" << 1164 << 4392;
+    QTest::newRow("Auto Play") << "cmdAutoPlay"
+                               << "&Auto Play"
+                               << "setauto.rtf" << 2184 << 4392;
+    QTest::newRow("Overview") << "cmdOV"
+                              << "&Overview"
+                              << "setgo.rtf" << 3204 << 4392;
+    QTest::newRow("About") << "cmdAbout"
+                           << "Ab&out"
+                           << "seta.rtf" << 4224 << 4392;
 }
 
 void frmhelpTest::topicButtons()
@@ -250,37 +262,40 @@ void frmhelpTest::missingOrUnreadableTopic_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("opening topic missing")
-        << "set1.rtf" << "" << false << QByteArray() << "The help topic set1.rtf is missing.";
-    QTest::newRow("topic missing") << "setpl.rtf" << "cmdPlayers" << false << QByteArray()
-                                   << "The help topic setpl.rtf is missing.";
-    QTest::newRow("empty file") << "setmo.rtf" << "cmdMoney" << true << QByteArray()
-                                << "The help topic setmo.rtf cannot be read.";
-    QTest::newRow("binary file")
-        << "setsp.rtf" << "cmdSpeed" << true << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
-        << "The help topic setsp.rtf cannot be read.";
-    QTest::newRow("plain text") << "seta.rtf" << "cmdAbout" << true << QByteArray("About us")
+    QTest::newRow("opening topic missing") << "set1.rtf"
+                                           << "" << false << QByteArray() << "The help topic set1.rtf is missing.";
+    QTest::newRow("topic missing") << "setpl.rtf"
+                                   << "cmdPlayers" << false << QByteArray() << "The help topic setpl.rtf is missing.";
+    QTest::newRow("empty file") << "setmo.rtf"
+                                << "cmdMoney" << true << QByteArray() << "The help topic setmo.rtf cannot be read.";
+    QTest::newRow("binary file") << "setsp.rtf"
+                                 << "cmdSpeed" << true << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                                 << "The help topic setsp.rtf cannot be read.";
+    QTest::newRow("plain text") << "seta.rtf"
+                                << "cmdAbout" << true << QByteArray("About us")
                                 << "The help topic seta.rtf cannot be read.";
     QTest::newRow("damaged, no text at all")
-        << "setbet.rtf" << "cmdBet" << true << QByteArray("{\\rtf1 \\bin999999999 abc}")
-        << "The help topic setbet.rtf cannot be read.";
+        << "setbet.rtf"
+        << "cmdBet" << true << QByteArray("{\\rtf1 \\bin999999999 abc}") << "The help topic setbet.rtf cannot be read.";
     QTest::newRow("only blanks and paragraphs")
-        << "setnc.rtf" << "cmdNewCard" << true << QByteArray("{\\rtf1\\ansi \\par \\tab \\par}")
+        << "setnc.rtf"
+        << "cmdNewCard" << true << QByteArray("{\\rtf1\\ansi \\par \\tab \\par}")
         << "The help topic setnc.rtf cannot be read.";
     QByteArray large = "{\\rtf1\\ansi ";
     while (large.size() <= HelpTopic::MaxBytes)
         large += "A readable line of help.\\par\n";
     large += '}';
     QTest::newRow("readable but too large")
-        << "setgo.rtf" << "cmdOV" << true << large << "The help topic setgo.rtf is too large to show.";
+        << "setgo.rtf"
+        << "cmdOV" << true << large << "The help topic setgo.rtf is too large to show.";
     QByteArray largest = "{\\rtf1\\ansi ";
     QByteArray words;
     while (words.size() < HelpTopic::MaxBytes - largest.size() - 1)
         words += "help ";
     words.truncate(HelpTopic::MaxBytes - largest.size() - 1);
     largest += words + '}';
-    QTest::newRow("as large as may be shown, is")
-        << "setec.rtf" << "cmdEdit" << true << largest << QString::fromLatin1(words);
+    QTest::newRow("as large as may be shown, is") << "setec.rtf"
+                                                  << "cmdEdit" << true << largest << QString::fromLatin1(words);
 }
 
 void frmhelpTest::missingOrUnreadableTopic()

@@ -44,10 +44,7 @@ void HelpTopicsTest::init()
         QVERIFY(QFile::copy(topics.filePath(file), m_program->file(file)));
 }
 
-void HelpTopicsTest::cleanup()
-{
-    m_program.reset();
-}
+void HelpTopicsTest::cleanup() { m_program.reset(); }
 
 QTextDocument* HelpTopicsTest::load(const QString& file)
 {
@@ -62,27 +59,31 @@ void HelpTopicsTest::readsAsAHelpPage_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("mentions");
 
-    QTest::newRow("opening") << "set1.rtf" << "Welcome to Vantaro"
-                             << QStringList{"Select a Player", "$0.25", "Classic Keno"};
-    QTest::newRow("players") << "setpl.rtf" << "Players"
-                             << QStringList{"Create New Player", "Double-click", "EXIT"};
-    QTest::newRow("money") << "setmo.rtf" << "Money and the ATM"
+    QTest::newRow("opening") << "set1.rtf"
+                             << "Welcome to Vantaro" << QStringList{"Select a Player", "$0.25", "Classic Keno"};
+    QTest::newRow("players") << "setpl.rtf"
+                             << "Players" << QStringList{"Create New Player", "Double-click", "EXIT"};
+    QTest::newRow("money") << "setmo.rtf"
+                           << "Money and the ATM"
                            << QStringList{"$20", "$50", "$100", "$0.25", "Check Account Balance"};
-    QTest::newRow("speed") << "setsp.rtf" << "Speed"
-                           << QStringList{"Slowest", "Slower", "Medium", "Faster", "Fastest"};
-    QTest::newRow("bet") << "setbet.rtf" << "Bet" << QStringList{"1 to 8 coins", "4000 credits"};
-    QTest::newRow("games") << "setnum.rtf" << "The Games"
-                           << QStringList{"Classic Keno", "Keno Wild", "20th ball is wild"};
-    QTest::newRow("statistics") << "setst.rtf" << "Statistics"
-                                << QStringList{"Clear Stats", "Percent of Wins", "TOT"};
-    QTest::newRow("new card") << "setnc.rtf" << "New Card" << QStringList{"NEW", "ten"};
-    QTest::newRow("edit card") << "setec.rtf" << "Edit Card" << QStringList{"EDIT", "HIT"};
-    QTest::newRow("auto play") << "setauto.rtf" << "Auto Play"
-                               << QStringList{"F10", "Maximum Number of Plays"};
-    QTest::newRow("overview") << "setgo.rtf" << "Overview"
-                              << QStringList{"PLAY", "Winner Paid", "Quit Game"};
-    QTest::newRow("about") << "seta.rtf" << "About Vantaro"
-                           << QStringList{"Version 1.1", "Quorvan"};
+    QTest::newRow("speed") << "setsp.rtf"
+                           << "Speed" << QStringList{"Slowest", "Slower", "Medium", "Faster", "Fastest"};
+    QTest::newRow("bet") << "setbet.rtf"
+                         << "Bet" << QStringList{"1 to 8 coins", "4000 credits"};
+    QTest::newRow("games") << "setnum.rtf"
+                           << "The Games" << QStringList{"Classic Keno", "Keno Wild", "20th ball is wild"};
+    QTest::newRow("statistics") << "setst.rtf"
+                                << "Statistics" << QStringList{"Clear Stats", "Percent of Wins", "TOT"};
+    QTest::newRow("new card") << "setnc.rtf"
+                              << "New Card" << QStringList{"NEW", "ten"};
+    QTest::newRow("edit card") << "setec.rtf"
+                               << "Edit Card" << QStringList{"EDIT", "HIT"};
+    QTest::newRow("auto play") << "setauto.rtf"
+                               << "Auto Play" << QStringList{"F10", "Maximum Number of Plays"};
+    QTest::newRow("overview") << "setgo.rtf"
+                              << "Overview" << QStringList{"PLAY", "Winner Paid", "Quit Game"};
+    QTest::newRow("about") << "seta.rtf"
+                           << "About Vantaro" << QStringList{"Version 1.1", "Quorvan"};
 }
 
 void HelpTopicsTest::readsAsAHelpPage()

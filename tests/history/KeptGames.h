@@ -26,4 +26,4 @@ inline QList<PlayedGame> threeEras(const PlayedGame& like = {})
     return history;
 }
 
-} // namespace KeptGames
+}  // namespace KeptGames

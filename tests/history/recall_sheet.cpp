@@ -62,7 +62,7 @@ QList<PlayedGame> madeUpGames(int count)
     return games;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -22,9 +22,15 @@ const QList<int> Picks = {5, 12, 40, 41, 77};
 const QList<int> FirstBalls = {12, 1, 2, 40, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 18, 19, 20, 21, 22};
 
 PictureBox* shownTile(const frmRecall& recall, int n) { return control<PictureBox>(recall, indexed("Image1", n)); }
-PictureBox* shownBall(const frmRecall& recall, int place) { return control<PictureBox>(recall, indexed("imgBall", place)); }
+PictureBox* shownBall(const frmRecall& recall, int place)
+{
+    return control<PictureBox>(recall, indexed("imgBall", place));
+}
 QString text(const frmRecall& recall, const char* name) { return control<QLabel>(recall, QLatin1String(name))->text(); }
-QPushButton* button(const frmRecall& recall, const char* name) { return control<QPushButton>(recall, QLatin1String(name)); }
+QPushButton* button(const frmRecall& recall, const char* name)
+{
+    return control<QPushButton>(recall, QLatin1String(name));
+}
 
 PlayedGame keptGame(qint64 creditsAfter, qint64 win = 0, int bet = 1)
 {
@@ -39,7 +45,7 @@ PlayedGame keptGame(qint64 creditsAfter, qint64 win = 0, int bet = 1)
     return game;
 }
 
-} // namespace
+}  // namespace
 
 class TestFrmRecall : public QObject
 {
@@ -123,7 +129,7 @@ private slots:
         QCOMPARE(shownTile(*recall, lastBall)->pictureId(), lastPicture);
         QCOMPARE(shownTile(*recall, lastBall)->accessibleName(),
                  lastPicture == QLatin1String("WILD1") ? QStringLiteral("Number %1, wild ball").arg(lastBall)
-                                                      : QStringLiteral("Number %1, drawn").arg(lastBall));
+                                                       : QStringLiteral("Number %1, drawn").arg(lastBall));
         for (int place = 1; place <= 20; ++place) {
             const int ball = round.card().DrawnBalls[place];
             QCOMPARE(shownBall(*recall, place)->pictureId(), tile(*card, ball)->pictureId());
@@ -140,7 +146,8 @@ private slots:
         QCOMPARE(text(*recall, "lblWin"), QString::number(game.win));
         QCOMPARE(text(*recall, "lblCredits"), QString::number(round.card().credits));
         QCOMPARE(text(*recall, "lblPlayedBy"), QStringLiteral("Auto play"));
-        QVERIFY2(text(*recall, "lblDate").startsWith(QLatin1String("1/2/27 3:01")), qPrintable(text(*recall, "lblDate")));
+        QVERIFY2(text(*recall, "lblDate").startsWith(QLatin1String("1/2/27 3:01")),
+                 qPrintable(text(*recall, "lblDate")));
         QCOMPARE(text(*recall, "lblPosition"), QStringLiteral("Game 2 of 2"));
         for (QPushButton* b : recall->findChildren<QPushButton*>())
             QVERIFY(!b->accessibleName().isEmpty() && !b->accessibleName().contains(QLatin1Char('&')));
@@ -154,9 +161,9 @@ private slots:
         const auto shown = [&recall] { return text(*recall, "lblCredits").toInt(); };
         QCOMPARE(shown(), 404);
         QVERIFY(!button(*recall, "cmdNext")->isEnabled() && !button(*recall, "cmdLast")->isEnabled());
-        const QList<std::pair<Qt::Key, int>> steps = {{Qt::Key_Left, 403},   {Qt::Key_PageUp, 402}, {Qt::Key_Home, 401},
-                                                      {Qt::Key_Left, 401},   {Qt::Key_Right, 402},  {Qt::Key_PageDown, 403},
-                                                      {Qt::Key_End, 404},    {Qt::Key_Right, 404}};
+        const QList<std::pair<Qt::Key, int>> steps = {
+            {Qt::Key_Left, 403},  {Qt::Key_PageUp, 402},   {Qt::Key_Home, 401}, {Qt::Key_Left, 401},
+            {Qt::Key_Right, 402}, {Qt::Key_PageDown, 403}, {Qt::Key_End, 404},  {Qt::Key_Right, 404}};
         for (const auto& [key, credits] : steps) {
             QTest::keyClick(QApplication::focusWidget(), key);
             QCOMPARE(shown(), credits);
@@ -189,15 +196,18 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("most");
         QTest::addColumn<QString>("least");
-        QTest::newRow("last 10") << "cmdLast10" << 10 << "Over the last 10 games each number is expected 2.5 times"
-                                 << "41 (10), 42 (10), 43 (10), 44 (10), 45 (10), 46 (10), 47 (10), 48 (10), 49 (10), 50 (10)"
-                                 << "1 (0), 2 (0), 3 (0), 4 (0), 5 (0), 6 (0), 7 (0), 8 (0), 9 (0), 10 (0)";
-        QTest::newRow("last 100") << "" << 100 << "Over the last 100 games each number is expected 25 times"
-                                  << "21 (90), 22 (90), 23 (90), 24 (90), 25 (90), 26 (90), 27 (90), 28 (90), 29 (90), 30 (90)"
-                                  << "1 (0), 2 (0), 3 (0), 4 (0), 5 (0), 6 (0), 7 (0), 8 (0), 9 (0), 10 (0)";
-        QTest::newRow("all") << "cmdAll" << 150 << "Over the last 150 games each number is expected 37.5 times"
-                             << "21 (90), 22 (90), 23 (90), 24 (90), 25 (90), 26 (90), 27 (90), 28 (90), 29 (90), 30 (90)"
-                             << "61 (0), 62 (0), 63 (0), 64 (0), 65 (0), 66 (0), 67 (0), 68 (0), 69 (0), 70 (0)";
+        QTest::newRow("last 10")
+            << "cmdLast10" << 10 << "Over the last 10 games each number is expected 2.5 times"
+            << "41 (10), 42 (10), 43 (10), 44 (10), 45 (10), 46 (10), 47 (10), 48 (10), 49 (10), 50 (10)"
+            << "1 (0), 2 (0), 3 (0), 4 (0), 5 (0), 6 (0), 7 (0), 8 (0), 9 (0), 10 (0)";
+        QTest::newRow("last 100")
+            << "" << 100 << "Over the last 100 games each number is expected 25 times"
+            << "21 (90), 22 (90), 23 (90), 24 (90), 25 (90), 26 (90), 27 (90), 28 (90), 29 (90), 30 (90)"
+            << "1 (0), 2 (0), 3 (0), 4 (0), 5 (0), 6 (0), 7 (0), 8 (0), 9 (0), 10 (0)";
+        QTest::newRow("all")
+            << "cmdAll" << 150 << "Over the last 150 games each number is expected 37.5 times"
+            << "21 (90), 22 (90), 23 (90), 24 (90), 25 (90), 26 (90), 27 (90), 28 (90), 29 (90), 30 (90)"
+            << "61 (0), 62 (0), 63 (0), 64 (0), 65 (0), 66 (0), 67 (0), 68 (0), 69 (0), 70 (0)";
     }
     void theBoardCountsTheChosenSpan()
     {
@@ -217,20 +227,22 @@ private slots:
         QVERIFY2(text(*recall, "lblExpected").startsWith(expected), qPrintable(text(*recall, "lblExpected")));
         QCOMPARE(text(*recall, "lblMost"), most);
         QCOMPARE(text(*recall, "lblLeast"), least);
-        QCOMPARE(text(*recall, "lblShades"), QStringLiteral("Darkest: drawn 0 times; brightest: %1 times.")
-                                                 .arg(most.section(QLatin1Char('('), 1, 1).section(QLatin1Char(')'), 0, 0)));
+        QCOMPARE(text(*recall, "lblShades"),
+                 QStringLiteral("Darkest: drawn 0 times; brightest: %1 times.")
+                     .arg(most.section(QLatin1Char('('), 1, 1).section(QLatin1Char(')'), 0, 0)));
         QVERIFY(text(*recall, "lblChance").contains(QLatin1String("same chance in every game")));
         QVERIFY(text(*recall, "lblChance").contains(QLatin1String("past draws do not change")));
         // The shade follows the count: the most drawn brightest, the never drawn darkest.
-        QVERIFY(board->shade(most.section(QLatin1Char(' '), 0, 0).toInt()).lightness() >
-                board->shade(least.section(QLatin1Char(' '), 0, 0).toInt()).lightness());
+        QVERIFY(board->shade(most.section(QLatin1Char(' '), 0, 0).toInt()).lightness()
+                > board->shade(least.section(QLatin1Char(' '), 0, 0).toInt()).lightness());
         QVERIFY(board->accessibleDescription().contains(QLatin1String("21: ")));
     }
 
     // The chart of the credits has a point for each game and marks the game a loan came before.
     void theCreditsChartMarksTheLoans()
     {
-        const auto recall = recallOver({keptGame(395, 0, 5), keptGame(390, 0, 5), keptGame(475, 10, 5), keptGame(470, 0, 5)});
+        const auto recall = recallOver(
+            {keptGame(395, 0, 5), keptGame(390, 0, 5), keptGame(475, 10, 5), keptGame(470, 0, 5)});
         auto* chart = control<CreditsChart>(*recall, "picCredits");
         button(*recall, "cmdCredits")->click();
         QVERIFY(chart->isVisible());

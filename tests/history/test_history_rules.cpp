@@ -30,7 +30,7 @@ PlayedGame settled(int bet, qint64 win, qint64 creditsAfter)
     return game;
 }
 
-} // namespace
+}  // namespace
 
 class TestHistoryRules : public QObject
 {
@@ -50,8 +50,8 @@ private slots:
         QTest::addColumn<double>("expected");
         QTest::newRow("last 10") << 150 << DrawBoard::Span::Last10 << 10 << QList<int>{0, 0, 10, 0} << run(41, 10)
                                  << run(1, 10) << 2.5;
-        QTest::newRow("last 100") << 150 << DrawBoard::Span::Last100 << 100 << QList<int>{0, 90, 10, 0}
-                                  << run(21, 10) << run(1, 10) << 25.0;
+        QTest::newRow("last 100") << 150 << DrawBoard::Span::Last100 << 100 << QList<int>{0, 90, 10, 0} << run(21, 10)
+                                  << run(1, 10) << 25.0;
         QTest::newRow("all") << 150 << DrawBoard::Span::All << 150 << QList<int>{50, 90, 10, 0} << run(21, 10)
                              << run(61, 10) << 37.5;
         // Fewer kept than the span: every one counts.
@@ -100,8 +100,8 @@ private slots:
     // bet 5 that won 10 and left 475 began with 470, so 80 came in between.
     void theCreditsMarkEachLoan()
     {
-        const QList<PlayedGame> history = {settled(5, 0, 395), settled(5, 0, 390), settled(5, 10, 475),
-                                           settled(8, 40, 507), settled(2, 0, 2), settled(4, 0, 78)};
+        const QList<PlayedGame> history = {settled(5, 0, 395),  settled(5, 0, 390), settled(5, 10, 475),
+                                           settled(8, 40, 507), settled(2, 0, 2),   settled(4, 0, 78)};
         const QList<CreditsPoint> series = creditsSeries(history);
         QList<qint64> credits, borrowed;
         for (const CreditsPoint& point : series) {

@@ -26,7 +26,7 @@ int fail(const QString& what)
     return 1;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

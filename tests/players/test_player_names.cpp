@@ -29,8 +29,7 @@ private slots:
         // The record file adds 11 bytes ("CLASSIC.KSF") and its longest kept copy 13 more
         // (".damaged.1000"); a file name has at most 255.
         QTest::newRow("231 bytes") << QString(231, 'a') << Verdict::Accepted;
-        QTest::newRow("231 bytes with outer blanks") << "  " + QString(231, 'a') + "  "
-                                                     << Verdict::Accepted;
+        QTest::newRow("231 bytes with outer blanks") << "  " + QString(231, 'a') + "  " << Verdict::Accepted;
         QTest::newRow("232 bytes") << QString(232, 'a') << Verdict::TooLong;
         QTest::newRow("115 two-byte letters") << QString(115, QChar(0xe9)) << Verdict::Accepted;
         QTest::newRow("116 two-byte letters") << QString(116, QChar(0xe9)) << Verdict::TooLong;

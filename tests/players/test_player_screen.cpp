@@ -27,7 +27,6 @@
 namespace {
 
 
-
 QStringList entries(const QListWidget* list)
 {
     QStringList names;
@@ -36,7 +35,7 @@ QStringList entries(const QListWidget* list)
     return names;
 }
 
-} // namespace
+}  // namespace
 
 class TestPlayerScreen : public QObject
 {
@@ -199,8 +198,10 @@ private slots:
         QVERIFY(control<QLabel>(*screen, "Label1")->font().bold());
         QVERIFY(control<QPushButton>(*screen, "cmdExit")->font().bold());
 
-        QVERIFY(control<QPushButton>(*screen, "cmdSelectNewPlayer")->isVisible() && control<QLabel>(*screen, "Label1")->isVisible()
-                && control<QPushButton>(*screen, "cmdCreatePlayer")->isVisible() && control<QPushButton>(*screen, "cmdExit")->isVisible());
+        QVERIFY(control<QPushButton>(*screen, "cmdSelectNewPlayer")->isVisible()
+                && control<QLabel>(*screen, "Label1")->isVisible()
+                && control<QPushButton>(*screen, "cmdCreatePlayer")->isVisible()
+                && control<QPushButton>(*screen, "cmdExit")->isVisible());
         QVERIFY(!control<QLabel>(*screen, "Label2")->isVisible() && !control<QListWidget>(*screen, "List1")->isVisible()
                 && !control<QLineEdit>(*screen, "txtNewPlayer")->isVisible());
         QCOMPARE(entries(control<QListWidget>(*screen, "List1")), (QStringList{"Ann", "Bob"}));
@@ -217,7 +218,8 @@ private slots:
         QTest::mouseClick(control<QPushButton>(*screen, "cmdCreatePlayer"), Qt::LeftButton);
         QCOMPARE(control<QPushButton>(*screen, "cmdCreatePlayer")->text(), QString("&Add New Player"));
         QVERIFY(control<QLineEdit>(*screen, "txtNewPlayer")->isVisible());
-        QVERIFY(!control<QPushButton>(*screen, "cmdSelectNewPlayer")->isVisible() && !control<QListWidget>(*screen, "List1")->isVisible());
+        QVERIFY(!control<QPushButton>(*screen, "cmdSelectNewPlayer")->isVisible()
+                && !control<QListWidget>(*screen, "List1")->isVisible());
         QCOMPARE(screen->focusWidget(), control<QLineEdit>(*screen, "txtNewPlayer"));
         QVERIFY(program->messages.shown.isEmpty());
 
@@ -232,13 +234,13 @@ private slots:
         QCOMPARE(readFile(program->file("player.dat")), QByteArray("\"Zed\"\r\n\"Ann Lee\"\r\n"));
         QCOMPARE(program->messages.shown.size(), 1);
         QCOMPARE(program->messages.shown[0].title, QString("New Player Added to List"));
-        QCOMPARE(program->messages.shown[0].text,
-                 QString("Ann Lee has been added to the players list.\r"
-                         "You must now select a player to use for the game."));
+        QCOMPARE(program->messages.shown[0].text, QString("Ann Lee has been added to the players list.\r"
+                                                          "You must now select a player to use for the game."));
         QCOMPARE(entries(control<QListWidget>(*screen, "List1")), (QStringList{"Zed", "Ann Lee"}));
         QCOMPARE(control<QPushButton>(*screen, "cmdCreatePlayer")->text(), QString("&Create New Player"));
         QVERIFY(control<QPushButton>(*screen, "cmdSelectNewPlayer")->isVisible());
-        QVERIFY(!control<QLineEdit>(*screen, "txtNewPlayer")->isVisible() && !control<QListWidget>(*screen, "List1")->isVisible());
+        QVERIFY(!control<QLineEdit>(*screen, "txtNewPlayer")->isVisible()
+                && !control<QListWidget>(*screen, "List1")->isVisible());
         QVERIFY(control<QLineEdit>(*screen, "txtNewPlayer")->text().isEmpty());
         QCOMPARE(screen->focusWidget(), control<QPushButton>(*screen, "cmdSelectNewPlayer"));
         QVERIFY(state().CurrentPlayer.isEmpty());
@@ -347,7 +349,8 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), control<QListWidget>(*screen, "List1"));
             QCOMPARE(control<QListWidget>(*screen, "List1")->currentRow(), 0);
             QTest::keyClick(control<QListWidget>(*screen, "List1"), Qt::Key_Down);
-            QTest::keyClick(control<QListWidget>(*screen, "List1"), Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QTest::keyClick(control<QListWidget>(*screen, "List1"), Qt::Key(key),
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         }
 
         QCOMPARE(state().CurrentPlayer, QString(" Ann "));
@@ -381,10 +384,12 @@ private slots:
         for (const auto& [row, credits] : choices) {
             openScreen();
             QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
-            QCOMPARE(entries(control<QListWidget>(*screen, "List1")), (QStringList{"Jos\u00e9", "Jos\u00e8", "Jos\u00e9"}));
+            QCOMPARE(entries(control<QListWidget>(*screen, "List1")),
+                     (QStringList{"Jos\u00e9", "Jos\u00e8", "Jos\u00e9"}));
             doubleClick(row);
             QCOMPARE(state().PlayerRecord.credits(), credits);
-            QCOMPARE(control<QLabel>(*start, "lblWhoisit")->text(), row == 1 ? QStringLiteral("Jos\u00e8") : QStringLiteral("Jos\u00e9"));
+            QCOMPARE(control<QLabel>(*start, "lblWhoisit")->text(),
+                     row == 1 ? QStringLiteral("Jos\u00e8") : QStringLiteral("Jos\u00e9"));
             delete screen;
         }
         QCOMPARE(state().CurrentPlayer, QStringLiteral("Jos\u00e9"));  // the UTF-8 one, a new player
@@ -399,9 +404,9 @@ private slots:
         state().CurrentPlayer = "Bob";
         openScreen();
         QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
-        doubleClick(-1);  // nothing selected yet
-        doubleClick(2);   // blanks alone
-        doubleClick(1);   // the empty entry
+        doubleClick(-1);                                                          // nothing selected yet
+        doubleClick(2);                                                           // blanks alone
+        doubleClick(1);                                                           // the empty entry
         QTest::keyClick(control<QListWidget>(*screen, "List1"), Qt::Key_Return);  // the empty entry from the keyboard
         QVERIFY(screen->isVisible());
         QCOMPARE(state().CurrentPlayer, QString("Bob"));

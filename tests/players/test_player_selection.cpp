@@ -18,7 +18,6 @@ Q_DECLARE_METATYPE(PlayerSelection::Outcome)
 namespace {
 
 
-
 QByteArray values(int count, const QByteArray& value = "7")
 {
     QByteArray out;
@@ -50,7 +49,7 @@ PlayerRecordTable withLeftovers()
     return record;
 }
 
-} // namespace
+}  // namespace
 
 class TestPlayerSelection : public QObject
 {
@@ -108,8 +107,7 @@ private slots:
         QTest::newRow("missing") << QByteArray() << false;
         QTest::newRow("empty") << QByteArray("") << true;
         QTest::newRow("short: 339 values") << values(339) << true;
-        QTest::newRow("a value that is not a number")
-            << values(100) + "x7 " + values(239) << true;
+        QTest::newRow("a value that is not a number") << values(100) + "x7 " + values(239) << true;
         QTest::newRow("a fraction") << values(339) + "2.5\r\n" << true;
     }
     void recovery()

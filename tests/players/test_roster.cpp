@@ -19,33 +19,27 @@ class TestRoster : public QObject
     Q_OBJECT
 
 private:
-
 private slots:
     void parse_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("names");
         QTest::newRow("empty file") << QByteArray() << QStringList();
-        QTest::newRow("quoted lines, file order")
-            << QByteArray("\"Zed\"\r\n\"Ann\"\r\n") << QStringList{"Zed", "Ann"};
+        QTest::newRow("quoted lines, file order") << QByteArray("\"Zed\"\r\n\"Ann\"\r\n") << QStringList{"Zed", "Ann"};
         QTest::newRow("quoted keeps its inner blanks and commas")
             << QByteArray("\" Smith, Ann \"\r\n") << QStringList{" Smith, Ann "};
-        QTest::newRow("unquoted loses its outer blanks")
-            << QByteArray("   Bob Lee  \r\n") << QStringList{"Bob Lee"};
-        QTest::newRow("comma-separated")
-            << QByteArray("\"Ann\",\"Bob\"\r\nCid , Dee\r\n")
-            << QStringList{"Ann", "Bob", "Cid", "Dee"};
-        QTest::newRow("empty names")
-            << QByteArray("\"\"\r\n\"Ann\"\r\n\r\n,Bob\r\n")
-            << QStringList{"", "Ann", "", "", "Bob"};
+        QTest::newRow("unquoted loses its outer blanks") << QByteArray("   Bob Lee  \r\n") << QStringList{"Bob Lee"};
+        QTest::newRow("comma-separated") << QByteArray("\"Ann\",\"Bob\"\r\nCid , Dee\r\n")
+                                         << QStringList{"Ann", "Bob", "Cid", "Dee"};
+        QTest::newRow("empty names") << QByteArray("\"\"\r\n\"Ann\"\r\n\r\n,Bob\r\n")
+                                     << QStringList{"", "Ann", "", "", "Bob"};
         QTest::newRow("text after the closing quote is dropped")
             << QByteArray("\"Ann\" junk,\"Bob\"\r\n") << QStringList{"Ann", "Bob"};
         QTest::newRow("LF, CR and no last line end")
             << QByteArray("\"Ann\"\n\"Bob\"\r\"Cid\"") << QStringList{"Ann", "Bob", "Cid"};
         QTest::newRow("unclosed quote ends at its line")
             << QByteArray("\"Ann\r\n\"Bob\"\r\n") << QStringList{"Ann", "Bob"};
-        QTest::newRow("blanks after the last line")
-            << QByteArray("\"Ann\"\r\n  ") << QStringList{"Ann"};
+        QTest::newRow("blanks after the last line") << QByteArray("\"Ann\"\r\n  ") << QStringList{"Ann"};
         QTest::newRow("UTF-8") << QByteArray("\"Zo\xc3\xab\"\r\n") << QStringList{"Zo\u00eb"};
         QTest::newRow("a byte-order mark before the first name")
             << QByteArray("\xef\xbb\xbf\"Ann\"\r\n\"Bob\"\r\n") << QStringList{"Ann", "Bob"};
@@ -64,25 +58,37 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QByteArray>("recordFile");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("Latin-1 Jos\u00e9") << QByteArray("\"Jos\xe9\"\r\n") << QByteArray("Jos\xe9" "CLASSIC.KSF")
-                                        << QStringLiteral("Jos\u00e9");
-        QTest::newRow("Latin-1 Jos\u00e8") << QByteArray("\"Jos\xe8\"\r\n") << QByteArray("Jos\xe8" "CLASSIC.KSF")
-                                        << QStringLiteral("Jos\u00e8");
+        QTest::newRow("Latin-1 Jos\u00e9") << QByteArray("\"Jos\xe9\"\r\n")
+                                           << QByteArray("Jos\xe9"
+                                                         "CLASSIC.KSF")
+                                           << QStringLiteral("Jos\u00e9");
+        QTest::newRow("Latin-1 Jos\u00e8") << QByteArray("\"Jos\xe8\"\r\n")
+                                           << QByteArray("Jos\xe8"
+                                                         "CLASSIC.KSF")
+                                           << QStringLiteral("Jos\u00e8");
         QTest::newRow("UTF-8 Jos\u00e9") << QByteArray("\"Jos\xc3\xa9\"\r\n")
-                                      << QByteArray("Jos\xc3\xa9" "CLASSIC.KSF") << QStringLiteral("Jos\u00e9");
-        QTest::newRow("Windows-1252 euro") << QByteArray("\x80uro\r\n") << QByteArray("\x80uroCLASSIC.KSF")
-                                           << QStringLiteral("\u20acuro");
-        QTest::newRow("a broken UTF-8 sequence") << QByteArray("\"Zo\xc3\"\r\n") << QByteArray("Zo\xc3" "CLASSIC.KSF")
+                                         << QByteArray("Jos\xc3\xa9"
+                                                       "CLASSIC.KSF")
+                                         << QStringLiteral("Jos\u00e9");
+        QTest::newRow("Windows-1252 euro")
+            << QByteArray("\x80uro\r\n") << QByteArray("\x80uroCLASSIC.KSF") << QStringLiteral("\u20acuro");
+        QTest::newRow("a broken UTF-8 sequence") << QByteArray("\"Zo\xc3\"\r\n")
+                                                 << QByteArray("Zo\xc3"
+                                                               "CLASSIC.KSF")
                                                  << QStringLiteral("Zo\u00c3");
         QTest::newRow("a character beyond the first 65,536") << QByteArray("\"A\xf0\x90\x82\x80\"\r\n")
-                                                           << QByteArray("A\xf0\x90\x82\x80" "CLASSIC.KSF")
-                                                           << QStringLiteral("A\U00010080");
-        QTest::newRow("a byte-order mark within a name") << QByteArray("\"A\xef\xbb\xbf" "B\"\r\n")
-                                                        << QByteArray("A\xef\xbb\xbf" "BCLASSIC.KSF")
-                                                        << QStringLiteral("A\ufeffB");
-        QTest::newRow("an encoded surrogate is no UTF-8")
-            << QByteArray("\"A\xed\xb3\xa9\"\r\n") << QByteArray("A\xed\xb3\xa9" "CLASSIC.KSF")
-            << QStringLiteral("A\u00ed\u00b3\u00a9");
+                                                             << QByteArray("A\xf0\x90\x82\x80"
+                                                                           "CLASSIC.KSF")
+                                                             << QStringLiteral("A\U00010080");
+        QTest::newRow("a byte-order mark within a name") << QByteArray("\"A\xef\xbb\xbf"
+                                                                       "B\"\r\n")
+                                                         << QByteArray("A\xef\xbb\xbf"
+                                                                       "BCLASSIC.KSF")
+                                                         << QStringLiteral("A\ufeffB");
+        QTest::newRow("an encoded surrogate is no UTF-8") << QByteArray("\"A\xed\xb3\xa9\"\r\n")
+                                                          << QByteArray("A\xed\xb3\xa9"
+                                                                        "CLASSIC.KSF")
+                                                          << QStringLiteral("A\u00ed\u00b3\u00a9");
     }
     void aNameIsItsRosterBytes()
     {
@@ -157,8 +163,7 @@ private slots:
         QVERIFY(Roster::append("   ").saved);
         QVERIFY(Roster::append("Dee").saved);
         QCOMPARE(readFile(path), QByteArray("\"Ann Lee\"\r\nBob, Cid\r\n\"Dee\"\r\n\"\"\r\n\"Dee\"\r\n"));
-        QCOMPARE(Roster::loadRoster().names,
-                 (QStringList{"Ann Lee", "Bob", "Cid", "Dee", "", "Dee"}));
+        QCOMPARE(Roster::loadRoster().names, (QStringList{"Ann Lee", "Bob", "Cid", "Dee", "", "Dee"}));
         QCOMPARE(QDir(program.path()).entryList(QDir::Files), QStringList{"player.dat"});
     }
 

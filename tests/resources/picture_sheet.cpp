@@ -24,7 +24,8 @@ int main(int argc, char** argv)
         for (int start = 0; start < 40; start += 20)
             rows << row.mid(start, 20);
     }
-    rows << QStringList{"200", "HIT", "WILD1", "WILD2", "UP", "UP2", "DOWN", "DOWN2", "MIDDLE", "HELP", "HELP2", "RECALL", "RECALL2", "ICON"};
+    rows << QStringList{"200",   "HIT",    "WILD1", "WILD2", "UP",     "UP2",     "DOWN",
+                        "DOWN2", "MIDDLE", "HELP",  "HELP2", "RECALL", "RECALL2", "ICON"};
     rows << QStringList{"EX1", "ST1", "NE1", "ED1", "AU1", "PL1"};
     rows << QStringList{"EX2", "ST2", "NE2", "ED2", "AU2", "PL2"};
     rows << QStringList{"CLASSIC", "CLASSICBOT", "WILD", "WILDBOT"};

@@ -38,7 +38,7 @@ double share(const QImage& image, const Kind& kind)
     return double(count(image, kind)) / (image.width() * image.height());
 }
 
-} // namespace
+}  // namespace
 
 class TestPictures : public QObject
 {
@@ -217,9 +217,11 @@ void TestPictures::variantsDiffer_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     const std::pair<const char*, const char*> pairs[] = {
-        {"1", "2"},          {"12", "21"},    {"1", "101"},      {"101", "102"},          {"WILD1", "WILD2"},
-        {"EX1", "EX2"},      {"EX1", "ST1"},  {"AU2", "PL2"},    {"CLASSIC", "CLASSICBOT"},
-        {"WILD", "WILDBOT"}, {"HELP", "HELP2"}, {"UP", "UP2"},   {"DOWN", "DOWN2"},
+        {"1", "2"},          {"12", "21"},       {"1", "101"},
+        {"101", "102"},      {"WILD1", "WILD2"}, {"EX1", "EX2"},
+        {"EX1", "ST1"},      {"AU2", "PL2"},     {"CLASSIC", "CLASSICBOT"},
+        {"WILD", "WILDBOT"}, {"HELP", "HELP2"},  {"UP", "UP2"},
+        {"DOWN", "DOWN2"},
     };
     for (const auto& [first, second] : pairs)
         QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(first, second))) << first << second;

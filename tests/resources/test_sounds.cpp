@@ -32,7 +32,7 @@ private slots:
 namespace {
 quint16 le16(const QByteArray& b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
 quint32 le32(const QByteArray& b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
-} // namespace
+}  // namespace
 
 void TestSounds::waveImage_data()
 {
@@ -86,10 +86,14 @@ void TestSounds::notASound_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("type");
 
-    QTest::newRow("unknown name") << "BEEP" << "CUSTOM";
-    QTest::newRow("empty name") << "" << "CUSTOM";
-    QTest::newRow("wrong type") << "NUMHIT" << "WAVE";
-    QTest::newRow("empty type") << "CASH" << "";
+    QTest::newRow("unknown name") << "BEEP"
+                                  << "CUSTOM";
+    QTest::newRow("empty name") << ""
+                                << "CUSTOM";
+    QTest::newRow("wrong type") << "NUMHIT"
+                                << "WAVE";
+    QTest::newRow("empty type") << "CASH"
+                                << "";
 }
 
 void TestSounds::notASound()

@@ -21,10 +21,7 @@ using namespace StatsCells;
 namespace {
 
 // Cell index of the table; none where the table has no cell there.
-QLabel* cell(const frmStats& screen, int index)
-{
-    return screen.findChild<QLabel*>(indexed("slblnumber", index));
-}
+QLabel* cell(const frmStats& screen, int index) { return screen.findChild<QLabel*>(indexed("slblnumber", index)); }
 
 // Every cell's caption in index order, empty where there is no cell.
 QStringList captions(const frmStats& screen)
@@ -75,12 +72,9 @@ struct Fixture
 };
 
 // The colour the player sees at the left edge of a cell, inside its border.
-QColor background(QLabel* cell)
-{
-    return cell->grab().toImage().pixelColor(3, cell->height() / 2);
-}
+QColor background(QLabel* cell) { return cell->grab().toImage().pixelColor(3, cell->height() / 2); }
 
-} // namespace
+}  // namespace
 
 class TestFrmStats : public QObject
 {
@@ -160,13 +154,11 @@ void TestFrmStats::cellsSitInTheirColumns()
     frmStats& screen = f.open(10);
 
     for (int r = 0; r < HitRows; ++r)
-        QCOMPARE(cell(screen, base + r)->geometry(),
-                 Units::rect(x, top + 288 * r, width, 288));
+        QCOMPARE(cell(screen, base + r)->geometry(), Units::rect(x, top + 288 * r, width, 288));
     const int summaryTop[] = {4236, 4524, 4812};
     for (int i = 0; i < 3; ++i) {
         if (summary[i] >= 0)
-            QCOMPARE(cell(screen, summary[i])->geometry(),
-                     Units::rect(x, summaryTop[i], width, 288));
+            QCOMPARE(cell(screen, summary[i])->geometry(), Units::rect(x, summaryTop[i], width, 288));
     }
     for (int missing : {55, 108, 109, 110})
         QCOMPARE(cell(screen, missing), nullptr);
@@ -234,10 +226,8 @@ void TestFrmStats::clearStats()
     QTest::mouseClick(control<QPushButton>(screen, "Command6"), Qt::LeftButton);
 
     QCOMPARE(f.program.messages.shown.size(), 1);
-    QCOMPARE(f.program.messages.shown[0].title,
-             QStringLiteral("You Are About To Clear Your Stats!"));
-    QCOMPARE(f.program.messages.shown[0].text,
-             QStringLiteral("Are You Sure You Want To Clear Your Statistics?"));
+    QCOMPARE(f.program.messages.shown[0].title, QStringLiteral("You Are About To Clear Your Stats!"));
+    QCOMPARE(f.program.messages.shown[0].text, QStringLiteral("Are You Sure You Want To Clear Your Statistics?"));
     QVERIFY(f.program.messages.shown[0].question);
 
     // Either way the view is again the one the picks call for.
@@ -363,10 +353,18 @@ void TestFrmStats::chartOfTheViewShown_data()
     QTest::addColumn<QString>("viewTitle");
     QTest::addColumn<QString>("open");
     QTest::addColumn<QString>("close");
-    QTest::newRow("5 spots, Done") << 5 << "" << 5 << "5 Numbers Played" << "click" << "Done";
-    QTest::newRow("All, Escape") << 5 << "Command9" << AllView << "All Numbers Played" << "Space" << "Escape";
-    QTest::newRow("3 spots, window closed") << 10 << "cmd3" << 3 << "3 Numbers Played" << "Return" << "close";
-    QTest::newRow("10 spots, Return on Done") << 10 << "" << 10 << "10 Numbers Played" << "click" << "Return";
+    QTest::newRow("5 spots, Done") << 5 << "" << 5 << "5 Numbers Played"
+                                   << "click"
+                                   << "Done";
+    QTest::newRow("All, Escape") << 5 << "Command9" << AllView << "All Numbers Played"
+                                 << "Space"
+                                 << "Escape";
+    QTest::newRow("3 spots, window closed") << 10 << "cmd3" << 3 << "3 Numbers Played"
+                                            << "Return"
+                                            << "close";
+    QTest::newRow("10 spots, Return on Done") << 10 << "" << 10 << "10 Numbers Played"
+                                              << "click"
+                                              << "Return";
 }
 
 void TestFrmStats::chartOfTheViewShown()
@@ -435,8 +433,7 @@ void TestFrmStats::chartOfAViewWithNoGames()
     QTest::mouseClick(control<QPushButton>(screen, "cmdChart"), Qt::LeftButton);
     frmOddsChart* chart = screen.findChild<frmOddsChart*>();
     QVERIFY(chart);
-    QCOMPARE(control<HitsChart>(*chart, "chart")->emptyText(),
-             QStringLiteral("No games played with these spots yet."));
+    QCOMPARE(control<HitsChart>(*chart, "chart")->emptyText(), QStringLiteral("No games played with these spots yet."));
     // With no bars, no word on how bars come near the odds.
     QVERIFY(!control<QLabel>(*chart, "lblNote")->isVisibleTo(chart));
     chart->close();

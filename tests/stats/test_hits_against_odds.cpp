@@ -60,8 +60,9 @@ QList<double> predicted(const QList<Term>& terms, int mostHits)
     QList<double> values(mostHits + 1, 0.0);
     for (const Term& t : terms) {
         for (int h = 0; h <= t.spots; ++h)
-            values[h] += t.games * (t.classicShare * Odds::ofHits(variant(Classic), t.spots, h).value() +
-                                    t.wildShare * Odds::ofHits(variant(Wild), t.spots, h).value());
+            values[h] += t.games
+                         * (t.classicShare * Odds::ofHits(variant(Classic), t.spots, h).value()
+                            + t.wildShare * Odds::ofHits(variant(Wild), t.spots, h).value());
     }
     return values;
 }
@@ -82,7 +83,7 @@ PlayerRecordTable sitting()
     return record;
 }
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(QList<Series>)
 
@@ -110,16 +111,19 @@ void TestHitsAgainstOdds::expectedAgainstOdds_data()
     const QString ifWild = QStringLiteral("Expected if every game was Keno Wild");
 
     // Games of other spots, of a game no longer on offer or with no card to speak of weigh nothing.
-    QTest::newRow("5 spots, three Classic to one Wild")
-        << 5
-        << keptGames({{5, Classic, 30}, {5, Wild, 10}, {8, Wild, 50}, {5, QStringLiteral("Keno Gold"), 9},
-                      {1, Classic, 4}, {0, Wild, 3}})
-        << QList<Series>{{played, {}, {{5, 400, 0.75, 0.25}}}};
+    QTest::newRow("5 spots, three Classic to one Wild") << 5
+                                                        << keptGames({{5, Classic, 30},
+                                                                      {5, Wild, 10},
+                                                                      {8, Wild, 50},
+                                                                      {5, QStringLiteral("Keno Gold"), 9},
+                                                                      {1, Classic, 4},
+                                                                      {0, Wild, 3}})
+                                                        << QList<Series>{{played, {}, {{5, 400, 0.75, 0.25}}}};
     QTest::newRow("5 spots, Wild alone") << 5 << keptGames({{5, Wild, 1}})
                                          << QList<Series>{{played, {}, {{5, 400, 0, 1}}}};
-    QTest::newRow("5 spots, no history")
-        << 5 << QList<PlayedGame>()
-        << QList<Series>{{ifClassic, Classic, {{5, 400, 1, 0}}}, {ifWild, Wild, {{5, 400, 0, 1}}}};
+    QTest::newRow("5 spots, no history") << 5 << QList<PlayedGame>()
+                                         << QList<Series>{{ifClassic, Classic, {{5, 400, 1, 0}}},
+                                                          {ifWild, Wild, {{5, 400, 0, 1}}}};
     QTest::newRow("5 spots, kept games of other spots alone")
         << 5 << keptGames({{8, Classic, 20}, {5, QStringLiteral("Keno Gold"), 3}})
         << QList<Series>{{ifClassic, Classic, {{5, 400, 1, 0}}}, {ifWild, Wild, {{5, 400, 0, 1}}}};
@@ -130,13 +134,11 @@ void TestHitsAgainstOdds::expectedAgainstOdds_data()
     QTest::newRow("All, 8 spots without kept games")
         << AllView << keptGames({{5, Classic, 3}, {5, Wild, 1}, {9, Wild, 1}})
         << QList<Series>{{played, {}, {{5, 400, 0.75, 0.25}, {8, 100, 0.6, 0.4}}}};
-    QTest::newRow("All, each spots its own")
-        << AllView << keptGames({{5, Classic, 3}, {5, Wild, 1}, {8, Wild, 2}})
-        << QList<Series>{{played, {}, {{5, 400, 0.75, 0.25}, {8, 100, 0, 1}}}};
-    QTest::newRow("All, no history")
-        << AllView << QList<PlayedGame>()
-        << QList<Series>{{ifClassic, Classic, {{5, 400, 1, 0}, {8, 100, 1, 0}}},
-                         {ifWild, Wild, {{5, 400, 0, 1}, {8, 100, 0, 1}}}};
+    QTest::newRow("All, each spots its own") << AllView << keptGames({{5, Classic, 3}, {5, Wild, 1}, {8, Wild, 2}})
+                                             << QList<Series>{{played, {}, {{5, 400, 0.75, 0.25}, {8, 100, 0, 1}}}};
+    QTest::newRow("All, no history") << AllView << QList<PlayedGame>()
+                                     << QList<Series>{{ifClassic, Classic, {{5, 400, 1, 0}, {8, 100, 1, 0}}},
+                                                      {ifWild, Wild, {{5, 400, 0, 1}, {8, 100, 0, 1}}}};
 }
 
 void TestHitsAgainstOdds::expectedAgainstOdds()

@@ -42,8 +42,8 @@ QString expected(const char* title, int hits, double classicShare = -1)
     const GameVariant& classic = *GameVariants::byTitle(QStringLiteral("Classic Keno"));
     const GameVariant& wild = *GameVariants::byTitle(QStringLiteral("Keno Wild"));
     double chance = title ? Odds::ofHits(*GameVariants::byTitle(QString::fromLatin1(title)), 5, hits).value()
-                          : classicShare * Odds::ofHits(classic, 5, hits).value() +
-                                (1 - classicShare) * Odds::ofHits(wild, 5, hits).value();
+                          : classicShare * Odds::ofHits(classic, 5, hits).value()
+                                + (1 - classicShare) * Odds::ofHits(wild, 5, hits).value();
     return QString::number(176 * chance, 'f', 1);
 }
 
@@ -73,7 +73,7 @@ bool anyPixel(const QImage& image, const std::function<bool(QColor)>& test)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 class TestHitsChart : public QObject
 {

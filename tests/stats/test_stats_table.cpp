@@ -34,7 +34,7 @@ PlayerRecordTable smallRecord()
     return record;
 }
 
-} // namespace
+}  // namespace
 
 class TestStatsTable : public QObject
 {
@@ -80,8 +80,8 @@ void TestStatsTable::noGames()
         QCOMPARE(table[WinsShare + r].caption, QStringLiteral("0.00%"));
         QCOMPARE(table[Dollars + r].caption, QStringLiteral("$0.00"));
     }
-    for (int i : {GamesWon, GamesLost, GamesTotal, BetWon, BetLost, BetTotal, WonWon, WonLost,
-                  WonTotal, NetWon, NetLost, NetTotal})
+    for (int i : {GamesWon, GamesLost, GamesTotal, BetWon, BetLost, BetTotal, WonWon, WonLost, WonTotal, NetWon,
+                  NetLost, NetTotal})
         QCOMPARE(table[i].caption, QStringLiteral("0"));
     QCOMPARE(table[GamesShareWon].caption, QStringLiteral("0.00%"));
     QCOMPARE(table[GamesShareLost].caption, QStringLiteral("0.00%"));
@@ -99,24 +99,51 @@ void TestStatsTable::smallRecord_data()
 
     // Worked by hand from smallRecord(), 4-spot view.
     const QList<std::pair<int, const char*>> cells = {
-        {Games + 0, "10"}, {Games + 2, "3"}, {Games + 4, "1"}, {Games + 5, "0"},
-        {Bet + 0, "20"}, {Bet + 2, "6"},
-        {Won + 2, "3"}, {Won + 4, "240"},
+        {Games + 0, "10"},
+        {Games + 2, "3"},
+        {Games + 4, "1"},
+        {Games + 5, "0"},
+        {Bet + 0, "20"},
+        {Bet + 2, "6"},
+        {Won + 2, "3"},
+        {Won + 4, "240"},
         // Rows that won anything are "Won" rows here, the row that won 3 for 6 among them.
-        {GamesWon, "5"}, {GamesLost, "15"}, {GamesTotal, "20"},
-        {BetWon, "10"}, {BetLost, "30"}, {BetTotal, "40"},
-        {WonWon, "253"}, {WonLost, "0"}, {WonTotal, "253"},
-        {GamesShare + 0, "50.00%"}, {GamesShare + 1, "25.00%"}, {GamesShare + 2, "15.00%"},
-        {GamesShare + 4, "5.00%"}, {GamesShare + 5, "0.00%"},
-        {WinsShare + 0, "0.00%"}, {WinsShare + 2, "1.19%"}, {WinsShare + 3, "3.95%"},
+        {GamesWon, "5"},
+        {GamesLost, "15"},
+        {GamesTotal, "20"},
+        {BetWon, "10"},
+        {BetLost, "30"},
+        {BetTotal, "40"},
+        {WonWon, "253"},
+        {WonLost, "0"},
+        {WonTotal, "253"},
+        {GamesShare + 0, "50.00%"},
+        {GamesShare + 1, "25.00%"},
+        {GamesShare + 2, "15.00%"},
+        {GamesShare + 4, "5.00%"},
+        {GamesShare + 5, "0.00%"},
+        {WinsShare + 0, "0.00%"},
+        {WinsShare + 2, "1.19%"},
+        {WinsShare + 3, "3.95%"},
         {WinsShare + 4, "94.86%"},
-        {Net + 0, "-20"}, {Net + 2, "-3"}, {Net + 3, "8"}, {Net + 4, "238"}, {Net + 10, "0"},
+        {Net + 0, "-20"},
+        {Net + 2, "-3"},
+        {Net + 3, "8"},
+        {Net + 4, "238"},
+        {Net + 10, "0"},
         // ... but by its net the row that won 3 for 6 is a "Lost" row.
-        {NetWon, "246"}, {NetLost, "-33"}, {NetTotal, "213"},
-        {Dollars + 0, "($5.00)"}, {Dollars + 2, "($0.75)"}, {Dollars + 4, "$59.50"},
+        {NetWon, "246"},
+        {NetLost, "-33"},
+        {NetTotal, "213"},
+        {Dollars + 0, "($5.00)"},
+        {Dollars + 2, "($0.75)"},
+        {Dollars + 4, "$59.50"},
         {Dollars + 10, "$0.00"},
-        {DollarsWon, "$61.50"}, {DollarsLost, "($8.25)"}, {DollarsTotal, "$53.25"},
-        {GamesShareWon, "25.00%"}, {GamesShareLost, "75.00%"},
+        {DollarsWon, "$61.50"},
+        {DollarsLost, "($8.25)"},
+        {DollarsTotal, "$53.25"},
+        {GamesShareWon, "25.00%"},
+        {GamesShareLost, "75.00%"},
     };
     for (const auto& [index, caption] : cells)
         QTest::addRow("cell %d", index) << index << QString::fromLatin1(caption);
@@ -148,8 +175,7 @@ void TestStatsTable::backgrounds()
 
     for (int base : DataBases) {
         for (int r = 0; r < HitRows; ++r)
-            QVERIFY2(table[base + r].black == (r > lastGreyRow),
-                     qPrintable(QString::number(base + r)));
+            QVERIFY2(table[base + r].black == (r > lastGreyRow), qPrintable(QString::number(base + r)));
     }
     // Unreachable rows still carry their values.
     QCOMPARE(table[Hits + 10].caption, QStringLiteral("10"));
@@ -159,8 +185,8 @@ void TestStatsTable::backgrounds()
     QCOMPARE(table[GamesShareLost].black, view == AllView);
     QVERIFY(table[WinsShareWon].black);
     QVERIFY(table[WinsShareLost].black);
-    for (int i : {GamesWon, GamesLost, GamesTotal, BetWon, BetLost, BetTotal, WonWon, WonLost,
-                  WonTotal, NetWon, NetLost, NetTotal, DollarsWon, DollarsLost, DollarsTotal})
+    for (int i : {GamesWon, GamesLost, GamesTotal, BetWon, BetLost, BetTotal, WonWon, WonLost, WonTotal, NetWon,
+                  NetLost, NetTotal, DollarsWon, DollarsLost, DollarsTotal})
         QVERIFY(!table[i].black);
 }
 
@@ -174,7 +200,7 @@ void TestStatsTable::allSumsColumnsTwoToTen()
     const StatsTable all = showStats(record, AllView);
     QCOMPARE(all[Games + 0].caption, QStringLiteral("117"));  // 10 + 7 + 100
     QCOMPARE(all[Bet + 0].caption, QStringLiteral("234"));
-    QCOMPARE(all[Games + 3].caption, QStringLiteral("3"));    // 1 + 2
+    QCOMPARE(all[Games + 3].caption, QStringLiteral("3"));  // 1 + 2
     QCOMPARE(all[Won + 3].caption, QStringLiteral("14"));
     QCOMPARE(all[Won + 10].caption, QStringLiteral("80000"));
     QCOMPARE(all[GamesTotal].caption, QStringLiteral("130"));

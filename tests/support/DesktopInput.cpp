@@ -32,12 +32,12 @@ struct KeyName
 };
 
 constexpr KeyName KeyNames[] = {
-    {Qt::Key_Return, "Return", 0xff0d}, {Qt::Key_Enter, "KP_Enter", 0xff8d},
-    {Qt::Key_Space, "space", 0x20},     {Qt::Key_Tab, "Tab", 0xff09},
+    {Qt::Key_Return, "Return", 0xff0d},     {Qt::Key_Enter, "KP_Enter", 0xff8d},
+    {Qt::Key_Space, "space", 0x20},         {Qt::Key_Tab, "Tab", 0xff09},
     {Qt::Key_Backtab, "shift+Tab", 0xff09}, {Qt::Key_Escape, "Escape", 0xff1b},
-    {Qt::Key_Left, "Left", 0xff51},     {Qt::Key_Up, "Up", 0xff52},
-    {Qt::Key_Right, "Right", 0xff53},   {Qt::Key_Down, "Down", 0xff54},
-    {Qt::Key_F10, "F10", 0xffc7},       {Qt::Key_Backspace, "BackSpace", 0xff08},
+    {Qt::Key_Left, "Left", 0xff51},         {Qt::Key_Up, "Up", 0xff52},
+    {Qt::Key_Right, "Right", 0xff53},       {Qt::Key_Down, "Down", 0xff54},
+    {Qt::Key_F10, "F10", 0xffc7},           {Qt::Key_Backspace, "BackSpace", 0xff08},
 };
 
 // Whether the program has had the release of a key since it was last asked.
@@ -209,7 +209,8 @@ private:
     {
         qint64 done = 0;
         while (done < bytes.size()) {
-            const ssize_t sent = ::send(m_socket, bytes.constData() + done, std::size_t(bytes.size() - done), MSG_NOSIGNAL);
+            const ssize_t sent = ::send(m_socket, bytes.constData() + done, std::size_t(bytes.size() - done),
+                                        MSG_NOSIGNAL);
             if (sent <= 0)
                 return false;
             done += sent;
@@ -241,17 +242,11 @@ QWidget* keyboardTarget()
     return focus ? focus : QApplication::activeWindow();
 }
 
-} // namespace
+}  // namespace
 
-bool onX11()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
+bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
-bool onWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 bool press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
@@ -293,8 +288,7 @@ bool type(const QString& text)
                 if (!target)
                     return false;
                 QTest::keyClicks(target, QString(c));
-            } else if (!press(Qt::Key(c.toUpper().unicode()),
-                              c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier)) {
+            } else if (!press(Qt::Key(c.toUpper().unicode()), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier)) {
                 return false;
             }
         }
@@ -346,4 +340,4 @@ QRect rectOf(const QJsonObject& window)
                  rect.value(QStringLiteral("width")).toInt(), rect.value(QStringLiteral("height")).toInt());
 }
 
-} // namespace DesktopInput
+}  // namespace DesktopInput

@@ -31,4 +31,4 @@ bool click(const QPoint& onScreen);
 QList<QJsonObject> compositorWindows();
 QRect rectOf(const QJsonObject& window);
 
-} // namespace DesktopInput
+}  // namespace DesktopInput

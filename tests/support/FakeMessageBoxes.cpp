@@ -16,8 +16,7 @@ MessageBoxes::Box FakeMessageBoxes::inform(QWidget* owner, const QString& title,
     return box;
 }
 
-void FakeMessageBoxes::ask(QWidget*, const QString& title, const QString& text,
-                           std::function<void(bool yes)> answered)
+void FakeMessageBoxes::ask(QWidget*, const QString& title, const QString& text, std::function<void(bool yes)> answered)
 {
     shown.append({title, text, true});
     if (holdOpen)

@@ -17,14 +17,12 @@ public:
         QString title;
         QString text;
         bool question = false;
-        bool withdrawn = false;  // closed by the game, not by the user
+        bool withdrawn = false;          // closed by the game, not by the user
         const QWidget* owner = nullptr;  // the screen it was shown over
     };
 
-    Box inform(QWidget*, const QString& title, const QString& text,
-               std::function<void()> closed) override;
-    void ask(QWidget*, const QString& title, const QString& text,
-             std::function<void(bool yes)> answered) override;
+    Box inform(QWidget*, const QString& title, const QString& text, std::function<void()> closed) override;
+    void ask(QWidget*, const QString& title, const QString& text, std::function<void(bool yes)> answered) override;
     // Marks the box withdrawn; one held open is closed as OK would.
     void withdraw(Box box) override;
 

@@ -11,10 +11,7 @@ float ScriptedRandom::next()
     return (float(m_fallback) + 0.5f) / 80.0f;
 }
 
-void ScriptedRandom::scriptBalls(std::initializer_list<int> balls)
-{
-    scriptBalls(QList<int>(balls));
-}
+void ScriptedRandom::scriptBalls(std::initializer_list<int> balls) { scriptBalls(QList<int>(balls)); }
 
 void ScriptedRandom::scriptBalls(const QList<int>& balls)
 {

@@ -19,7 +19,4 @@ TestFolder::~TestFolder()
         ProgramFolder::setPath(QString());
 }
 
-QString TestFolder::file(const QString& name) const
-{
-    return QDir(m_folder.path()).filePath(name);
-}
+QString TestFolder::file(const QString& name) const { return QDir(m_folder.path()).filePath(name); }

@@ -4,9 +4,9 @@
 
 // Runs one step of a scenario, a helper that checks as it goes; a step that failed ends the test
 // there.
-#define STEP(call)                        \
-    do {                                  \
-        call;                             \
-        if (QTest::currentTestFailed())   \
-            return;                       \
+#define STEP(call)                                                                                                     \
+    do {                                                                                                               \
+        call;                                                                                                          \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
     } while (false)

@@ -45,7 +45,7 @@ struct RenameGate
     // Let go of a held save once the test's thread waits for the writer: only then can a wait
     // that returns too early be told from one that returns when it should.
     std::atomic<bool> openWhenBlocked = false;
-    pthread_t blocker {};
+    pthread_t blocker{};
 } gate;
 
 void openGate()
@@ -64,7 +64,7 @@ void openGateIfTheTestWaits()
         openGate();
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int rename(const char* from, const char* to) noexcept
 {
@@ -143,8 +143,11 @@ QStringList reports(QSignalSpy& spy, const QTemporaryDir& dir)
         QString file = signal.at(1).toString();
         if (file.startsWith(dir.path() + '/'))
             file.remove(0, dir.path().size() + 1);
-        lines.append(QStringLiteral("%1 %2 %3").arg(signal.at(0).toULongLong()).arg(file).arg(
-            signal.at(2).toBool() ? QStringLiteral("saved") : QStringLiteral("failed: ") + signal.at(3).toString()));
+        lines.append(QStringLiteral("%1 %2 %3")
+                         .arg(signal.at(0).toULongLong())
+                         .arg(file)
+                         .arg(signal.at(2).toBool() ? QStringLiteral("saved")
+                                                    : QStringLiteral("failed: ") + signal.at(3).toString()));
         if (signal.at(2).toBool() && !signal.at(3).toString().isEmpty())
             lines.last() += QStringLiteral(" (with a reason: %1)").arg(signal.at(3).toString());
     }
@@ -153,24 +156,18 @@ QStringList reports(QSignalSpy& spy, const QTemporaryDir& dir)
 
 QStringList entries(const QTemporaryDir& dir)
 {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                      QDir::Name);
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-QString inside(const QTemporaryDir& dir, const QString& name)
-{
-    return QDir(dir.path()).filePath(name);
-}
+QString inside(const QTemporaryDir& dir, const QString& name) { return QDir(dir.path()).filePath(name); }
 
 const QByteArray Header = "# lines\n";
 
 // A file of lines cut back to its newest 3 once it holds more than 5.
-BackgroundWriter::Lines smallRule()
-{
-    return {Header, 5, 3, 1024};
-}
+BackgroundWriter::Lines smallRule() { return {Header, 5, 3, 1024}; }
 
-} // namespace
+}  // namespace
 
 class TestBackgroundWriter : public QObject
 {
@@ -252,8 +249,10 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("no such folder") << "missing" << QString::fromLocal8Bit(std::strerror(ENOENT));
         QTest::newRow("a file where the folder should be") << "file" << QString::fromLocal8Bit(std::strerror(ENOTDIR));
-        QTest::newRow("a folder that may not be written") << "read-only" << QString::fromLocal8Bit(std::strerror(EACCES));
-        QTest::newRow("a link in place of the file") << "link" << "it is a link to another file";
+        QTest::newRow("a folder that may not be written")
+            << "read-only" << QString::fromLocal8Bit(std::strerror(EACCES));
+        QTest::newRow("a link in place of the file") << "link"
+                                                     << "it is a link to another file";
     }
     void aFailedSaveIsReportedAsFailed()
     {
@@ -268,9 +267,8 @@ private slots:
             QVERIFY(QDir().mkdir(folder));
         }
         // Writable again, so that the temporary folder can go.
-        const auto restore = qScopeGuard([&folder] {
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        });
+        const auto restore = qScopeGuard(
+            [&folder] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
         if (kind == "read-only") {
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
             if (::access(QFile::encodeName(folder).constData(), W_OK) == 0)
@@ -287,7 +285,8 @@ private slots:
         QCOMPARE(writer.write(target, "ann"), quint64(1));
         QCOMPARE(writer.write(inside(dir, "BobCLASSIC.KSF"), "bob"), quint64(2));
         writer.waitUntilWritten();
-        QCOMPARE(reports(spy, dir), (QStringList{"1 players/AnnCLASSIC.KSF failed: " + reason, "2 BobCLASSIC.KSF saved"}));
+        QCOMPARE(reports(spy, dir),
+                 (QStringList{"1 players/AnnCLASSIC.KSF failed: " + reason, "2 BobCLASSIC.KSF saved"}));
         QCOMPARE(readFile(inside(dir, "BobCLASSIC.KSF")), QByteArray("bob"));
         if (kind == "link")
             QCOMPARE(readFile(inside(outside, "elsewhere")), QByteArray("not the game's"));
@@ -409,10 +408,14 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a link") << "link" << "it is a link to another file";
-        QTest::newRow("a FIFO") << "fifo" << "it is not a regular file";
-        QTest::newRow("a folder") << "directory" << "it is not a regular file";
-        QTest::newRow("a file without the header") << "foreign" << "it is not a file of this kind that the game writes";
+        QTest::newRow("a link") << "link"
+                                << "it is a link to another file";
+        QTest::newRow("a FIFO") << "fifo"
+                                << "it is not a regular file";
+        QTest::newRow("a folder") << "directory"
+                                  << "it is not a regular file";
+        QTest::newRow("a file without the header") << "foreign"
+                                                   << "it is not a file of this kind that the game writes";
     }
     void linesAreNeverAddedToAnotherFile()
     {

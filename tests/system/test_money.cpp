@@ -24,7 +24,7 @@ int showMoney(int argc, char* argv[])
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 class TestMoney : public QObject
 {
@@ -39,15 +39,29 @@ private slots:
         QTest::addColumn<QString>("negative");
         QTest::addColumn<bool>("noLocale");
         // A C locale has no currency of its own.
-        QTest::newRow("C") << "C" << "$12.50" << "($20.00)" << true;
-        QTest::newRow("C.UTF-8") << "C.UTF-8" << "$12.50" << "($20.00)" << true;
-        QTest::newRow("POSIX") << "POSIX" << "$12.50" << "($20.00)" << true;
-        QTest::newRow("none set") << "" << "$12.50" << "($20.00)" << true;
+        QTest::newRow("C") << "C"
+                           << "$12.50"
+                           << "($20.00)" << true;
+        QTest::newRow("C.UTF-8") << "C.UTF-8"
+                                 << "$12.50"
+                                 << "($20.00)" << true;
+        QTest::newRow("POSIX") << "POSIX"
+                               << "$12.50"
+                               << "($20.00)" << true;
+        QTest::newRow("none set") << ""
+                                  << "$12.50"
+                                  << "($20.00)" << true;
         // The make-believe money stays in dollars, written the US way, whatever the desktop's
         // language and currency.
-        QTest::newRow("de_DE") << "de_DE.UTF-8" << "$12.50" << "($20.00)" << false;
-        QTest::newRow("es_ES") << "es_ES.UTF-8" << "$12.50" << "($20.00)" << false;
-        QTest::newRow("en_GB") << "en_GB.UTF-8" << "$12.50" << "($20.00)" << false;
+        QTest::newRow("de_DE") << "de_DE.UTF-8"
+                               << "$12.50"
+                               << "($20.00)" << false;
+        QTest::newRow("es_ES") << "es_ES.UTF-8"
+                               << "$12.50"
+                               << "($20.00)" << false;
+        QTest::newRow("en_GB") << "en_GB.UTF-8"
+                               << "$12.50"
+                               << "($20.00)" << false;
     }
     void chooseLocale()
     {

@@ -49,17 +49,11 @@ QString swapTarget;
 // and refused, rather than left to hang the test.
 bool openWouldWait = false;
 
-} // namespace
+}  // namespace
 
-extern "C" int fdatasync(int fd)
-{
-    return failing("fdatasync") ? -1 : next<int (*)(int)>("fdatasync")(fd);
-}
+extern "C" int fdatasync(int fd) { return failing("fdatasync") ? -1 : next<int (*)(int)>("fdatasync")(fd); }
 
-extern "C" int fsync(int fd)
-{
-    return failing("fsync") ? -1 : next<int (*)(int)>("fsync")(fd);
-}
+extern "C" int fsync(int fd) { return failing("fsync") ? -1 : next<int (*)(int)>("fsync")(fd); }
 
 // A close that reports a lost write still frees the descriptor.
 extern "C" int close(int fd)
@@ -77,7 +71,8 @@ extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const c
 {
     if (failing("renameat2"))
         return -1;
-    return next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2")(fromFolder, from, toFolder, to, flags);
+    return next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2")(fromFolder, from, toFolder, to,
+                                                                                    flags);
 }
 
 extern "C" int open(const char* path, int flags, ...)
@@ -105,18 +100,15 @@ extern "C" int open(const char* path, int flags, ...)
 
 namespace {
 
-QString inside(const QTemporaryDir& dir, const QString& name)
-{
-    return QDir(dir.path()).filePath(name);
-}
+QString inside(const QTemporaryDir& dir, const QString& name) { return QDir(dir.path()).filePath(name); }
 
 QStringList entries(const QTemporaryDir& dir)
 {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                      QDir::Name);
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-} // namespace
+}  // namespace
 
 class TestSafeFile : public QObject
 {
@@ -174,9 +166,12 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("link to another player's record") << "link" << "it is a link to another file";
-        QTest::newRow("FIFO") << "fifo" << "it is not a regular file";
-        QTest::newRow("directory") << "directory" << "it is not a regular file";
+        QTest::newRow("link to another player's record") << "link"
+                                                         << "it is a link to another file";
+        QTest::newRow("FIFO") << "fifo"
+                              << "it is not a regular file";
+        QTest::newRow("directory") << "directory"
+                                   << "it is not a regular file";
     }
     void readsNothingPutInTheFilesPlaceWhileOpening()
     {
@@ -249,8 +244,8 @@ private slots:
 
         const QByteArray name = call.toLatin1();
         failOnce = name.constData();
-        const SafeFile::Outcome written =
-            copy ? SafeFile::copyNew(source, path, 1000) : SafeFile::replace(path, "the record after");
+        const SafeFile::Outcome written = copy ? SafeFile::copyNew(source, path, 1000)
+                                               : SafeFile::replace(path, "the record after");
         const bool failed = failOnce == nullptr;
         failOnce = nullptr;
         QVERIFY2(failed, "the replacement never made that call");
@@ -348,13 +343,12 @@ private slots:
         QTemporaryDir dir;
         const QStringList leftovers = {"AnnCLASSIC.KSF.~a1B2c3", "player.dat.~ZZZZZZ"};
         const QStringList kept = {
-            "AnnCLASSIC.KSF",
-            "AnnCLASSIC.KSF.damaged",
-            "AnnCLASSIC.KSF.backup",   // six letters, but no mark of a temporary copy
-            "AnnCLASSIC.KSF.~abc12",   // five
-            "AnnCLASSIC.KSF.~abc1234", // seven
+            "AnnCLASSIC.KSF",          "AnnCLASSIC.KSF.damaged",
+            "AnnCLASSIC.KSF.backup",    // six letters, but no mark of a temporary copy
+            "AnnCLASSIC.KSF.~abc12",    // five
+            "AnnCLASSIC.KSF.~abc1234",  // seven
             "AnnCLASSIC.KSF.~abc-12",
-            "notes.txt.~a1B2c3",       // not a file of the game's
+            "notes.txt.~a1B2c3",  // not a file of the game's
         };
         for (const QString& name : leftovers + kept)
             writeFile(inside(dir, name), "x");

@@ -23,8 +23,7 @@ QByteArray devicePcm(const QByteArray& wave)
     SDL_AudioSpec header{};
     Uint8* pcm = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1, &header, &pcm,
-                        &length))
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.constData(), int(wave.size())), 1, &header, &pcm, &length))
         return {};
     SDL_AudioCVT cvt{};
     SDL_BuildAudioCVT(&cvt, header.format, header.channels, header.freq, AUDIO_S16SYS, 1,
@@ -39,7 +38,7 @@ QByteArray devicePcm(const QByteArray& wave)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 // The disk driver writes what would have been heard to a file, at the pace of a real device and
 // through a buffered file. Each test waits (polling, at most a bound well under a second) until the

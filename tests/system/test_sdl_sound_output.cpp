@@ -75,7 +75,7 @@ QByteArray standardErrorOf(Run run)
     return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray("unreadable");
 }
 
-} // namespace
+}  // namespace
 
 class TestSdlSoundOutput : public QObject
 {

@@ -27,7 +27,7 @@ int listenAt(const QByteArray& path)
     return fd;
 }
 
-} // namespace
+}  // namespace
 
 class TestSessionBus : public QObject
 {
@@ -40,8 +40,8 @@ private slots:
         QTest::addColumn<QString>("runtime");     // "none": XDG_RUNTIME_DIR not set
         QTest::addColumn<QByteArray>("expected");
 
-        QTest::newRow("the desktop's address") << QByteArray("unix:path=/run/user/1000/bus") << "empty"
-                                               << QByteArray("unix:path=/run/user/1000/bus");
+        QTest::newRow("the desktop's address")
+            << QByteArray("unix:path=/run/user/1000/bus") << "empty" << QByteArray("unix:path=/run/user/1000/bus");
         QTest::newRow("the bus socket in the runtime folder") << QByteArray() << "socket" << QByteArray();
         QTest::newRow("a runtime folder without a bus") << QByteArray() << "empty" << QByteArray(SessionBus::NoBus);
         QTest::newRow("a file named bus is no bus") << QByteArray() << "file" << QByteArray(SessionBus::NoBus);

@@ -57,7 +57,7 @@ SoundThread::Make slowToMake(Heard& heard)
     };
 }
 
-} // namespace
+}  // namespace
 
 class TestSoundThread : public QObject
 {

@@ -14,7 +14,7 @@ void (*handlingOf(int signal))(int)
     return now.sa_handler;
 }
 
-} // namespace
+}  // namespace
 
 // A logout's SIGTERM or a Ctrl+C runs the program's way out on the event loop, and only while the
 // program answers the signals; then they are handled as before.

@@ -8,7 +8,7 @@ namespace {
 
 const QString Catalogs = QStringLiteral(VANTARO_TRANSLATIONS_DIR);
 
-} // namespace
+}  // namespace
 
 // The language follows the desktop's locale where there is a catalog for it, else English, for
 // which nothing is loaded; Qt's own texts come in the same language.
@@ -22,13 +22,34 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("exitPlate");
         QTest::addColumn<QString>("yesButton");
-        QTest::newRow("German") << "de_DE" << "de" << "ENDE" << "&Ja";
-        QTest::newRow("Austrian German") << "de_AT" << "de" << "ENDE" << "&Ja";
-        QTest::newRow("Spanish") << "es_ES" << "es" << "SALIR" << "&Sí";
-        QTest::newRow("Mexican Spanish") << "es_MX" << "es" << "SALIR" << "&Sí";
-        QTest::newRow("French: none") << "fr_FR" << "" << "EXIT" << "&Yes";
-        QTest::newRow("English") << "en_GB" << "" << "EXIT" << "&Yes";
-        QTest::newRow("C") << "C" << "" << "EXIT" << "&Yes";
+        QTest::newRow("German") << "de_DE"
+                                << "de"
+                                << "ENDE"
+                                << "&Ja";
+        QTest::newRow("Austrian German") << "de_AT"
+                                         << "de"
+                                         << "ENDE"
+                                         << "&Ja";
+        QTest::newRow("Spanish") << "es_ES"
+                                 << "es"
+                                 << "SALIR"
+                                 << "&Sí";
+        QTest::newRow("Mexican Spanish") << "es_MX"
+                                         << "es"
+                                         << "SALIR"
+                                         << "&Sí";
+        QTest::newRow("French: none") << "fr_FR"
+                                      << ""
+                                      << "EXIT"
+                                      << "&Yes";
+        QTest::newRow("English") << "en_GB"
+                                 << ""
+                                 << "EXIT"
+                                 << "&Yes";
+        QTest::newRow("C") << "C"
+                           << ""
+                           << "EXIT"
+                           << "&Yes";
     }
 
     void language()

@@ -96,7 +96,7 @@ int accessKeys(const QString& text)
     return keys;
 }
 
-} // namespace
+}  // namespace
 
 // What a translator hands in: every text of a shipped catalog translated, with each placeholder
 // and access key the English text has; and for each language the whole set of help topics.
@@ -116,8 +116,8 @@ private slots:
         QTest::addColumn<QString>("translation");
         QTest::addColumn<QString>("type");
         for (const QString& language : languages()) {
-            const QList<Message> messages =
-                messagesOf(Source.filePath(QStringLiteral("translations/vantaro_%1.ts").arg(language)));
+            const QList<Message> messages = messagesOf(
+                Source.filePath(QStringLiteral("translations/vantaro_%1.ts").arg(language)));
             QVERIFY(!messages.isEmpty());
             for (const Message& m : messages)
                 QTest::addRow("%s %s: %s", qPrintable(language), qPrintable(m.context), qPrintable(m.source))
@@ -153,7 +153,8 @@ private slots:
         const QDir english(Source.filePath(QStringLiteral("src/help/topics")));
         const QStringList topics = english.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name);
         QCOMPARE(topics.size(), 12);
-        QCOMPARE(QDir(english.filePath(language)).entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name), topics);
+        QCOMPARE(QDir(english.filePath(language)).entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name),
+                 topics);
     }
 };
 

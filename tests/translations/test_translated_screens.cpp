@@ -104,7 +104,8 @@ class TestTranslatedScreens : public QObject
         } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
             const QRect room = label->contentsRect();
             const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
-            const QSize size = label->fontMetrics().boundingRect(room, flags | int(label->alignment()), label->text()).size();
+            const QSize size =
+                label->fontMetrics().boundingRect(room, flags | int(label->alignment()), label->text()).size();
             place = QStyle::alignedRect(Qt::LeftToRight, label->alignment(), size.boundedTo(room.size()), room);
         }
         return place.translated(control->mapTo(&screen, QPoint(0, 0)));
@@ -118,7 +119,8 @@ class TestTranslatedScreens : public QObject
         const QRect inside = screen.rect();
         QList<std::pair<QRect, QString>> placed;
         for (const QWidget* control : screen.findChildren<QWidget*>()) {
-            if (!control->isVisibleTo(&screen) || !(qobject_cast<const QLabel*>(control) || qobject_cast<const QPushButton*>(control)))
+            if (!control->isVisibleTo(&screen)
+                || !(qobject_cast<const QLabel*>(control) || qobject_cast<const QPushButton*>(control)))
                 continue;
             const auto* label = qobject_cast<const QLabel*>(control);
             const QString text = label ? Controls::wholeText(label) : static_cast<const QPushButton*>(control)->text();
@@ -153,7 +155,8 @@ private slots:
         const QString all = qEnvironmentVariable("LC_ALL");
         const QString desktop = all.isEmpty() ? qEnvironmentVariable("LANG") : all;
         const QString wanted = desktop.left(3) == QLatin1String("de_") || desktop.left(3) == QLatin1String("es_")
-            ? desktop.left(2) : QString();
+                                   ? desktop.left(2)
+                                   : QString();
         QCOMPARE(Translations::language(), wanted);
     }
 
@@ -183,39 +186,67 @@ private slots:
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("german");
         QTest::addColumn<QString>("spanish");
-        QTest::newRow("splash")
-                                << QString() << "Now Loading......................." << "Wird geladen......................."
+        QTest::newRow("splash") << QString() << "Now Loading......................."
+                                << "Wird geladen......................."
                                 << "Cargando.......................";
-        QTest::newRow("start") << QString()
-                               << " Vantaro by Quorvan" << " Vantaro von Quorvan" << " Vantaro de Quorvan";
-        QTest::newRow("players")
-                                 << "cmdSelectNewPlayer" << "&Select A Player" << "&Spieler wählen" << "&Elegir jugador";
-        QTest::newRow("players, adding") << "cmdCreatePlayer" << "&Add New Player" << "Spieler &hinzufügen" << "&Añadir jugador nuevo";
-        QTest::newRow("teller")
-                                << "lblTitle" << "Welcome to The Bank of Quorvan's Vantaro!"
-                                << "Willkommen bei der Bank von Quorvans Vantaro!" << "¡Bienvenido al Banco Vantaro de Quorvan!";
-        QTest::newRow("teller, cash") << "lbldone" << "<---- Cancel" << "<---- Abbrechen" << "<---- Cancelar";
-        QTest::newRow("balance")
-                                 << "lblTitle" << "Your Current Bank Balance For Quorvan's Vantaro!"
-                                 << "Ihr aktueller Kontostand bei Quorvans Vantaro!" << "¡Tu saldo actual en el Banco Vantaro de Quorvan!";
-        QTest::newRow("card")
-                              << "lblCoinsPlayed" << "Bet" << "Einsatz" << "Apuesta";
-        QTest::newRow("auto play")
-                                   << "lbltop" << "Auto Play" << "Autoplay" << "Juego automático";
-        QTest::newRow("statistics")
-                                    << "lblStatTitle" << "Displaying Stats for 5 Numbers Played"
-                                    << "Statistik (gewählte Zahlen: 5)" << "Estadísticas (números elegidos: 5)";
-        QTest::newRow("statistics, all")
-                                         << "lblStatTitle" << "Displaying Stats for All Numbers Played"
-                                         << "Statistik (gewählte Zahlen: alle)" << "Estadísticas (números elegidos: todos)";
-        QTest::newRow("chart") << QString() << "Your Hits Against the Odds" << "Ihre Treffer und die Wahrscheinlichkeit"
-           << "Tus aciertos frente a las probabilidades";
-        QTest::newRow("help")
-                              << "cmdExit" << "&Exit" << "&Zurück" << "&Salir";
-        QTest::newRow("recall") << "lblTitle" << "Game Recall" << "Spielverlauf" << "Repaso de juegos";
-        QTest::newRow("recall, board") << "lblSpan" << "Count the draws of" << "Ziehungen zählen über"
+        QTest::newRow("start") << QString() << " Vantaro by Quorvan"
+                               << " Vantaro von Quorvan"
+                               << " Vantaro de Quorvan";
+        QTest::newRow("players") << "cmdSelectNewPlayer"
+                                 << "&Select A Player"
+                                 << "&Spieler wählen"
+                                 << "&Elegir jugador";
+        QTest::newRow("players, adding") << "cmdCreatePlayer"
+                                         << "&Add New Player"
+                                         << "Spieler &hinzufügen"
+                                         << "&Añadir jugador nuevo";
+        QTest::newRow("teller") << "lblTitle"
+                                << "Welcome to The Bank of Quorvan's Vantaro!"
+                                << "Willkommen bei der Bank von Quorvans Vantaro!"
+                                << "¡Bienvenido al Banco Vantaro de Quorvan!";
+        QTest::newRow("teller, cash") << "lbldone"
+                                      << "<---- Cancel"
+                                      << "<---- Abbrechen"
+                                      << "<---- Cancelar";
+        QTest::newRow("balance") << "lblTitle"
+                                 << "Your Current Bank Balance For Quorvan's Vantaro!"
+                                 << "Ihr aktueller Kontostand bei Quorvans Vantaro!"
+                                 << "¡Tu saldo actual en el Banco Vantaro de Quorvan!";
+        QTest::newRow("card") << "lblCoinsPlayed"
+                              << "Bet"
+                              << "Einsatz"
+                              << "Apuesta";
+        QTest::newRow("auto play") << "lbltop"
+                                   << "Auto Play"
+                                   << "Autoplay"
+                                   << "Juego automático";
+        QTest::newRow("statistics") << "lblStatTitle"
+                                    << "Displaying Stats for 5 Numbers Played"
+                                    << "Statistik (gewählte Zahlen: 5)"
+                                    << "Estadísticas (números elegidos: 5)";
+        QTest::newRow("statistics, all") << "lblStatTitle"
+                                         << "Displaying Stats for All Numbers Played"
+                                         << "Statistik (gewählte Zahlen: alle)"
+                                         << "Estadísticas (números elegidos: todos)";
+        QTest::newRow("chart") << QString() << "Your Hits Against the Odds"
+                               << "Ihre Treffer und die Wahrscheinlichkeit"
+                               << "Tus aciertos frente a las probabilidades";
+        QTest::newRow("help") << "cmdExit"
+                              << "&Exit"
+                              << "&Zurück"
+                              << "&Salir";
+        QTest::newRow("recall") << "lblTitle"
+                                << "Game Recall"
+                                << "Spielverlauf"
+                                << "Repaso de juegos";
+        QTest::newRow("recall, board") << "lblSpan"
+                                       << "Count the draws of"
+                                       << "Ziehungen zählen über"
                                        << "Contar los sorteos de";
-        QTest::newRow("recall, credits") << "cmdDone" << "Done" << "Fertig" << "Listo";
+        QTest::newRow("recall, credits") << "cmdDone"
+                                         << "Done"
+                                         << "Fertig"
+                                         << "Listo";
     }
 
     void screen()

@@ -20,7 +20,7 @@ QImage freshLook(const QString& text, QColor c)
     return fresh.grab().toImage();
 }
 
-} // namespace
+}  // namespace
 
 class TestCaption : public QObject
 {

@@ -39,10 +39,9 @@ void TestChartFrame::roundTicks_data()
     QTest::newRow("one value") << 5.0 << 5.0 << 5 << QList<qint64>{5, 6};
     QTest::newRow("backwards") << 10.0 << 0.0 << 5 << QList<qint64>{0, 2, 4, 6, 8, 10};
     QTest::newRow("too few asked") << -1.0 << 1.0 << 0 << QList<qint64>{-1, 0, 1};
-    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 3.0 << 5
-                                  << QList<qint64>{0, 1, 2, 3};
-    QTest::newRow("the widest counts")
-        << -9e18 << 9e18 << 2 << QList<qint64>{-5000000000000000000, 0, 5000000000000000000};
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 3.0 << 5 << QList<qint64>{0, 1, 2, 3};
+    QTest::newRow("the widest counts") << -9e18 << 9e18 << 2
+                                       << QList<qint64>{-5000000000000000000, 0, 5000000000000000000};
 }
 
 void TestChartFrame::roundTicks()
@@ -71,7 +70,7 @@ ChartFrame histogram(const QStringList& legend)
 
 const QFont Font = ScreenFont::font(7.8, true);
 
-} // namespace
+}  // namespace
 
 void TestChartFrame::categoriesTileThePlot()
 {
@@ -110,8 +109,7 @@ void TestChartFrame::rangeAndValuesMapToThePlot()
 
 void TestChartFrame::aLongLegendTakesAnotherRow()
 {
-    const QStringList legend = {QStringLiteral("Your games"),
-                                QStringLiteral("Expected if every game was Classic Keno"),
+    const QStringList legend = {QStringLiteral("Your games"), QStringLiteral("Expected if every game was Classic Keno"),
                                 QStringLiteral("Expected if every game was Keno Wild")};
     ChartFrame wide = histogram(legend);
     wide.layout(QRect(0, 0, 900, 400), Font);

@@ -27,14 +27,11 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 // The offscreen platform makes no sound: this program's own beep, which the linker prefers over the
 // toolkit's, counts the beeps instead.
-void QApplication::beep()
-{
-    ++beeps;
-}
+void QApplication::beep() { ++beeps; }
 
 class TestKeyFilters : public QObject
 {
@@ -45,8 +42,10 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<int>("beeped");
-        QTest::newRow("digits") << "1024" << "1024" << 0;
-        QTest::newRow("letters and signs are swallowed") << "1a-2.b3 " << "123" << 5;
+        QTest::newRow("digits") << "1024"
+                                << "1024" << 0;
+        QTest::newRow("letters and signs are swallowed") << "1a-2.b3 "
+                                                         << "123" << 5;
     }
     void digitsOnly()
     {

@@ -47,7 +47,7 @@ public:
     int secondPressed = 0;
 };
 
-} // namespace
+}  // namespace
 
 class TestModalScreens : public QObject
 {
