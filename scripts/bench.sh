@@ -449,9 +449,10 @@ fi
 
 # ---- 7. The game recall's opening with 1,000 games kept ---------------------------------------------
 # The player's history holds 1,000 games (Classic Keno, eight spots, random draws); on the game
-# screen R opens the recall on the last of them, reading the history, as the first time in a
-# sitting does. bench_mapwatch times from the exec of the key press (xdotool, whose own start is
-# counted too) to the recall window's finished look.
+# screen a click on RECALL opens the recall on the last of them, reading the history, as the first
+# time in a sitting does. bench_mapwatch times from the exec of the click (xdotool, whose own start
+# is counted too) to the recall window's finished look. (R does the same where a window manager
+# makes the game screen the active window; this Xvfb has none.)
 if want 7; then
   recall_runs=${BENCH_RECALL_RUNS:-5}
   history_file=$work/program/BenchHISTORY.KSH
@@ -473,14 +474,14 @@ if want 7; then
   for _ in $(seq "$recall_runs"); do
     write_history
     if open_card; then
-      xdotool mousemove --window "$card" 313 70
+      xdotool mousemove --window "$card" 532 180   # over RECALL
       sleep 0.5
-      out=$("$bench/bench_mapwatch" --title "Game Recall" --painted 1000 --input -- xdotool key r 2>/dev/null) \
+      out=$("$bench/bench_mapwatch" --title "Game Recall" --painted 1000 --input -- xdotool click 1 2>/dev/null) \
         && recall_ms+=("$(field painted_ms "$out")")
     fi
     end_game
   done
-  echo "7. The game recall's opening, 1,000 games kept: R on the game screen until the recall is"
+  echo "7. The game recall's opening, 1,000 games kept: a click on RECALL until the recall is"
   echo "   completely painted, the history read on the way (median of $recall_runs fresh starts)"
   if [ ${#recall_ms[@]} -eq "$recall_runs" ]; then
     r=$(median "${recall_ms[@]}")
