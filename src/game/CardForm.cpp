@@ -1,5 +1,7 @@
 #include "CardForm.h"
 
+#include "CardLayout.h"
+
 #include "resources/Cursors.h"
 #include "system/ScreenFont.h"
 #include "system/Units.h"
@@ -92,8 +94,8 @@ void CardForm::buildControls(QWidget* screen, WavePlayer& sounds)
     for (int n = 1; n <= 80; ++n) {
         const int row = (n - 1) / 10;
         const int column = (n - 1) % 10;
-        const int top = row < 4 ? 600 + 480 * row : 3036 + 480 * (row - 4);
-        tiles[n] = picture(156 + 480 * column, top, 480, 480);
+        tiles[n] = picture(156 + CardLayout::columnLeft(column), 600 + CardLayout::rowTop(row), CardLayout::TileSize,
+                           CardLayout::TileSize);
         // One tile of the card is a stop of Tab, the one under the focus; a click focuses any.
         // Return on the card plays, it does not pick.
         tiles[n]->setFocusPolicy(Qt::ClickFocus);

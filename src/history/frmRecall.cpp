@@ -5,6 +5,7 @@
 #include "DrawBoardView.h"
 #include "RecallCard.h"
 
+#include "game/CardLayout.h"
 #include "game/GameVariant.h"
 #include "game/TileName.h"
 #include "resources/Cursors.h"
@@ -105,10 +106,9 @@ constexpr int Width = 8400;
 constexpr int Height = 6072;
 constexpr int PageTop = 432;
 constexpr int PageHeight = 5040;
-constexpr int TileSize = 480;
+using CardLayout::TileSize;
 constexpr int CardLeft = 156;
 constexpr int CardTop = 120;
-constexpr int BandHeight = 516;  // between the card's fourth and fifth rows, as on the game screen
 constexpr int BoardRowHeight = 540;
 constexpr int PanelLeft = 5160;
 constexpr int PanelWidth = 3120;
@@ -119,7 +119,7 @@ constexpr int BottomTop = 5556;
 const Controls::TextLook Heading{9, Palette::Yellow, true};
 const Controls::TextLook Figure{9, Palette::LightGrey, true};
 
-int tileTop(int row) { return CardTop + TileSize * row + (row >= 4 ? BandHeight : 0); }
+int tileTop(int row) { return CardTop + CardLayout::rowTop(row); }
 
 // The game's title as the game screen shows it; a title no game has any more, as it was kept.
 QString shownVariant(const QString& title)
@@ -193,9 +193,9 @@ void frmRecall::buildGamePage()
         return box;
     };
     for (int n = 1; n <= 80; ++n)
-        m_tiles[n] = picture(CardLeft + TileSize * ((n - 1) % 10), tileTop((n - 1) / 10));
+        m_tiles[n] = picture(CardLeft + CardLayout::columnLeft((n - 1) % 10), tileTop((n - 1) / 10));
     // The status band, where the game screen says how the game ended.
-    const int band = tileTop(4) - BandHeight;
+    const int band = tileTop(4) - CardLayout::BandHeight;
     m_status = Controls::label(m_gamePage, QString(), 288, band + 84, 0, 0, {12, Palette::Yellow});
     m_hitCount = Controls::label(m_gamePage, QString(), 4008, band + 108, 276, 288,
                                  {10.2, Palette::Yellow, false, false, Qt::AlignRight | Qt::AlignTop});
