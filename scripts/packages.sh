@@ -2,6 +2,11 @@
 # Sourced by the scripts: ensure_packages NAME... installs the Debian packages that are missing,
 # as root or through sudo; apt-get update runs only when something is missing. Without root and
 # without sudo it says the line to run as root, and stops the script.
+#
+# After an install the system's font caches are brought up to date (fc-cache -s): Debian writes
+# the X font index (fonts.dir) into the Type1 folder of fonts-urw-base35 after fontconfig has
+# cached that folder, so its cache is stale, and every program of a user without a cache of
+# their own (the window manager of the desktop tests among them) rebuilds it as it starts.
 ensure_packages() {
   local missing=() p
   for p in "$@"; do
@@ -13,7 +18,7 @@ ensure_packages() {
     if ! command -v sudo >/dev/null 2>&1; then
       echo "These packages are missing: ${missing[*]}" >&2
       echo "Without root and without sudo they cannot be installed from here. As root, run:" >&2
-      echo "  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${missing[*]}" >&2
+      echo "  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${missing[*]} && fc-cache -s" >&2
       echo "and then this script again." >&2
       exit 1
     fi
@@ -23,6 +28,7 @@ ensure_packages() {
   echo "Installing: ${missing[*]}"
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+  "${as_root[@]}" fc-cache -s
 }
 
 # What building the game needs (scripts/setup.sh).

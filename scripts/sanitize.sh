@@ -13,6 +13,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-sanitize
 # shellcheck source=packages.sh
 source "$root/scripts/packages.sh"
+# shellcheck source=suite.sh
+source "$root/scripts/suite.sh"
 ensure_packages "${build_packages[@]}" "${test_packages[@]}" "${sanitize_packages[@]}"
 
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
@@ -47,10 +49,11 @@ export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initial
 export LSAN_OPTIONS=suppressions=$root/scripts/leaks.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build"
-ctest --output-on-failure -j"$(nproc)" -E '_wayland$' || status=1
+run_suite tests.xml --output-on-failure -j"$(nproc)" -E '_wayland$' || status=1
 # Under Wayland the toolkit loads Mesa's driver, which is unloaded again before the leaks are
 # reported: only a stack unwound whole at each allocation still names the library that keeps it.
 # That unwinding is slow, so it is for these tests alone.
-ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0 ctest --output-on-failure -j"$(nproc)" -R '_wayland$' || status=1
+ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0 run_suite tests-wayland.xml --output-on-failure -j"$(nproc)" -R '_wayland$' \
+  || status=1
 echo "sanitize.sh: done in ${SECONDS} s"
 exit $status

@@ -5,10 +5,12 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=packages.sh
 source "$root/scripts/packages.sh"
+# shellcheck source=suite.sh
+source "$root/scripts/suite.sh"
 # One call, so a fresh machine updates the package lists once.
 ensure_packages "${build_packages[@]}" "${test_packages[@]}"
 "$root/scripts/setup.sh" -DVANTARO_WERROR=ON -DBUILD_TESTING=ON
 cmake --build "$root/build" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 cd "$root/build"
-ctest --output-on-failure -j"$(nproc)"
+run_suite tests.xml --output-on-failure -j"$(nproc)"

@@ -3,8 +3,9 @@
 # Runs COMMAND on a headless Wayland compositor of its own (sway), with a VNC server on it (wayvnc)
 # whose remote pointer and keyboard the test uses to click and type as a player would, and stops
 # both afterwards. The command sees WAYLAND_DISPLAY, QT_QPA_PLATFORM=wayland, SWAYSOCK (to ask the
-# compositor where its windows are) and VANTARO_VNC_SOCKET. Exits with the command's status, or
-# 77 (the test is skipped) where the compositor cannot be started here.
+# compositor where its windows are) and VANTARO_VNC_SOCKET. Exits with the command's status, 77
+# (the test is skipped) where the compositor, the VNC server or the toolkit's Wayland platform is
+# not installed, and 1 where they are installed and do not start.
 #
 # sway refuses to run as root; run as root (as CI does), the compositor and the VNC server run as
 # the unprivileged user nobody in a folder of their own, and the test connects to them from here.
@@ -42,6 +43,8 @@ cleanup() {
 trap cleanup EXIT
 
 session=(env -i HOME="$compositor" XDG_RUNTIME_DIR="$compositor" PATH="$PATH")
+warm_fonts "${as_user[@]}" "${session[@]}"
+warm_fonts
 "${as_user[@]}" "${session[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
   sway -c "$compositor/sway.config" >"$client/sway.log" 2>&1 &
 sway_pid=$!
@@ -51,12 +54,12 @@ sockets() {
   ipc=$(find "$compositor" -maxdepth 1 -name 'sway-ipc.*.sock' -type s 2>/dev/null | head -1)
   [ -n "$socket" ] && [ -n "$ipc" ]
 }
-wait_for "$sway_pid" sockets || skip "the compositor did not start" "$client/sway.log"
+wait_for "$sway_pid" sockets || fail "the compositor did not start" "$client/sway.log"
 
 "${as_user[@]}" "${session[@]}" WAYLAND_DISPLAY="$(basename "$socket")" \
   wayvnc -C "$compositor/wayvnc.config" -u "$compositor/vnc.sock" >"$client/wayvnc.log" 2>&1 &
 vnc_pid=$!
-wait_for "$vnc_pid" test -S "$compositor/vnc.sock" || skip "the VNC server did not start" "$client/wayvnc.log"
+wait_for "$vnc_pid" test -S "$compositor/vnc.sock" || fail "the VNC server did not start" "$client/wayvnc.log"
 
 unset DISPLAY
 export WAYLAND_DISPLAY=$socket XDG_RUNTIME_DIR=$client SWAYSOCK=$ipc VANTARO_VNC_SOCKET=$compositor/vnc.sock

@@ -3,7 +3,8 @@
 # Runs COMMAND on an X server of its own (Xvfb) with a window manager (openbox), as a player's
 # desktop has one, and stops both afterwards; with --repeat, N times, each a fresh process. The
 # command sees DISPLAY and QT_QPA_PLATFORM=xcb. Exits with the first failing status, 0 when every
-# run passed, and 77 (the test is skipped) where the X server or the window manager is missing.
+# run passed, 77 (the test is skipped) where the X server or the window manager is not installed,
+# and 1 where either is installed and does not start.
 set -u
 # shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
@@ -32,15 +33,17 @@ trap cleanup EXIT
 # Xvfb picks a free display number and writes it to fd 3 once it takes connections.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-wait_for "$xvfb_pid" test -s "$work/display" || skip "Xvfb did not start" "$work/xvfb.log"
+wait_for "$xvfb_pid" test -s "$work/display" || fail "Xvfb did not start" "$work/xvfb.log"
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 
+warm_fonts env HOME="$work"
+warm_fonts
 HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 # The window manager is up once it has announced itself on the root window.
 announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for "$wm_pid" announced || skip "the window manager did not start" "$work/openbox.log"
+wait_for "$wm_pid" announced || fail "the window manager did not start" "$work/openbox.log"
 
 export QT_QPA_PLATFORM=xcb
 for run in $(seq "$repeat"); do

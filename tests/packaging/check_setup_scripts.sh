@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The set-up scripts' installing of missing packages, as a user who is not root meets it: without
 # sudo it says the exact line to run as root and stops with a non-zero code; with sudo it hands
-# apt-get the non-interactive setting through sudo's reset of the environment. A package that
+# apt-get the non-interactive setting through sudo's reset of the environment, and brings the
+# system's font caches up to date after the install. A package that
 # cannot exist stands for the missing one; nothing is installed.
 #
 #   check_setup_scripts.sh SCRIPTS_DIR
@@ -37,12 +38,13 @@ said=$(run "$work/bin" 2>&1)
 status=$?
 echo "$said"
 [ "$status" -ne 0 ] || fail "without sudo the script went on (status $status)"
-grep -qxF "  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing" <<<"$said" \
+grep -qxF "  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing && fc-cache -s" <<<"$said" \
   || fail "without sudo the line to run as root was not said"
 grep -q 'went on' <<<"$said" && fail "without sudo the script went on after the message"
 
 said=$(run "$work/bin-sudo" 2>&1) || fail "with sudo the install failed: $said"
 expected="env DEBIAN_FRONTEND=noninteractive apt-get update
-env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing"
+env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+fc-cache -s"
 [ "$(cat "$work/sudo.log")" = "$expected" ] || fail "sudo was given: $(cat "$work/sudo.log")"
 echo "the set-up scripts tell a user without sudo what to run, and pass the setting through sudo"
