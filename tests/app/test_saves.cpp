@@ -13,6 +13,26 @@
 #include <QWidget>
 #include <QTest>
 
+namespace {
+
+QList<qint64> creditsOf(const QList<PlayedGame>& games)
+{
+    QList<qint64> credits;
+    for (const PlayedGame& game : games)
+        credits.append(game.creditsAfter);
+    return credits;
+}
+
+QList<qint64> range(qint64 from, qint64 to)
+{
+    QList<qint64> values;
+    for (qint64 v = from; v <= to; ++v)
+        values.append(v);
+    return values;
+}
+
+}  // namespace
+
 class TestSaves : public QObject
 {
     Q_OBJECT
@@ -139,6 +159,38 @@ private slots:
         QCOMPARE(program.state.history(nullptr), (QList<PlayedGame>{sampleGame(1), sampleGame(2), sampleGame(3)}));
         program.state.waitForSaves();
         QCOMPARE(loadHistory("Ann").games, QList<PlayedGame>{sampleGame(3)});
+        QVERIFY(program.messages.shown.isEmpty());
+    }
+
+    // The history in memory is cut back as the file is: 1,250 games are kept whole, at 1,251 the
+    // newest 1,000 stay; from there it grows again game by game.
+    void theHistoryInMemoryIsCutBackAsTheFileIs_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<QList<qint64>>("afterOne");
+        QTest::addColumn<QList<qint64>>("afterTwo");
+        QTest::newRow("1,250 games are kept whole") << 1249 << range(1, 1250) << range(252, 1251);
+        QTest::newRow("1,251 games are cut back") << 1250 << range(252, 1251) << range(252, 1252);
+    }
+    void theHistoryInMemoryIsCutBackAsTheFileIs()
+    {
+        QFETCH(int, held);
+        QFETCH(QList<qint64>, afterOne);
+        QFETCH(QList<qint64>, afterTwo);
+        TestProgram program;
+        program.state.CurrentPlayer = "Ann";
+        QByteArray history = HistoryFile::header();
+        for (int game = 1; game <= held; ++game)
+            history += HistoryFile::formatLine(sampleGame(game));
+        writeFile(program.file("AnnHISTORY.KSH"), history);
+        QCOMPARE(program.state.history(nullptr).size(), held);
+        for (const QList<qint64>& kept : {afterOne, afterTwo}) {
+            program.state.saveGameSoon(nullptr, sampleGame(kept.last()));
+            QCOMPARE(creditsOf(program.state.history(nullptr)), kept);
+            program.state.waitForSaves();
+            QCOMPARE(creditsOf(loadHistory("Ann").games), kept);
+        }
+        QCoreApplication::processEvents();
         QVERIFY(program.messages.shown.isEmpty());
     }
 

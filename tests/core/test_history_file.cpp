@@ -86,6 +86,23 @@ private slots:
         PlayedGame wildOnAPick = wild;
         wildOnAPick.balls.back() = 61;
         QTest::newRow("the wild ball on a pick") << wildOnAPick << QByteArray();
+
+        // Off the card the wild ball is a hit only while a pick is still unhit: it makes the
+        // fifth hit of five picks, but no sixth once the nineteen balls before it hit all five.
+        PlayedGame wildMakesTheLast = wild;
+        wildMakesTheLast.balls = {5, 17, 40, 61, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 79};
+        wildMakesTheLast.hits = 5;
+        wildMakesTheLast.win = 328;  // 41 a coin
+        QTest::newRow("the wild ball off the card, one pick unhit")
+            << wildMakesTheLast
+            << QByteArray("2026-07-31T23:59:59-05:00; Keno Wild; bet 8; picks 5 17 40 61 80; balls 5 17 40 61 1 2 3 "
+                          "4 6 7 8 9 10 11 12 13 14 15 16 79*; hits 5; win 328; credits -3; auto\n");
+        PlayedGame wildPastEveryPick = wildMakesTheLast;
+        wildPastEveryPick.balls = {5, 17, 40, 61, 80, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 79};
+        QTest::newRow("the wild ball off the card, every pick hit")
+            << wildPastEveryPick
+            << QByteArray("2026-07-31T23:59:59-05:00; Keno Wild; bet 8; picks 5 17 40 61 80; balls 5 17 40 61 80 1 2 "
+                          "3 4 6 7 8 9 10 11 12 13 14 15 79*; hits 5; win 328; credits -3; auto\n");
     }
     void aGameReadsBackAsItWasWritten()
     {
@@ -100,6 +117,13 @@ private slots:
         QCOMPARE(*read, game);
         QCOMPARE(read->time.offsetFromUtc(), game.time.offsetFromUtc());
         QVERIFY(HistoryFile::parseLine(written.chopped(1) + '\r') == read);
+        // The hits follow from the picks and the balls: one more or one fewer is damage.
+        for (const int other : {game.hits - 1, game.hits + 1}) {
+            QByteArray changed = written.chopped(1);
+            changed.replace("; hits " + QByteArray::number(game.hits) + ';',
+                            "; hits " + QByteArray::number(other) + ';');
+            QVERIFY2(!HistoryFile::parseLine(changed).has_value(), changed.constData());
+        }
     }
 
     // Each of these is a line cut short or changed by hand: it is no game.
@@ -193,28 +217,36 @@ private slots:
         QCOMPARE(loadHistory("Ann").status, HistoryStatus::Missing);
     }
 
-    // Past CompactAbove games the file is cut back to the newest KeptGames, the game just added
-    // the last of them; it grows again by single lines from there.
+    // Once the file holds more than 1,250 games it is cut back to the newest 1,000, the game just
+    // added the last of them; it grows again by single lines from there. The first addition of a
+    // run reads the file to count its games, the next counts on.
+    void theCutBackKeepsTheNewestGames_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<QList<qint64>>("afterOne");
+        QTest::addColumn<QList<qint64>>("afterTwo");
+        QTest::newRow("1,250 games are kept whole") << 1249 << range(1, 1250) << range(252, 1251);
+        QTest::newRow("1,251 games are cut back") << 1250 << range(252, 1251) << range(252, 1252);
+    }
     void theCutBackKeepsTheNewestGames()
     {
+        QFETCH(int, held);
+        QFETCH(QList<qint64>, afterOne);
+        QFETCH(QList<qint64>, afterTwo);
         TestFolder program;
         const QString file = HistoryFile::path("Ann");
-        writeFile(file, historyOf(HistoryFile::CompactAbove));
+        writeFile(file, historyOf(held));
         BackgroundWriter writer;
         const BackgroundWriter::Lines rule{HistoryFile::header(), HistoryFile::CompactAbove, HistoryFile::KeptGames,
                                            HistoryFile::MaxBytes};
-        writer.append(file, HistoryFile::formatLine(sampleGame(HistoryFile::CompactAbove + 1)), rule);
-        writer.waitUntilWritten();
-        HistoryLoad load = loadHistory("Ann");
-        QCOMPARE(load.status, HistoryStatus::Loaded);
-        const qint64 last = HistoryFile::CompactAbove + 1;
-        QCOMPARE(creditsOf(load.games), range(last - HistoryFile::KeptGames + 1, last));
-
-        writer.append(file, HistoryFile::formatLine(sampleGame(last + 1)), rule);
-        writer.waitUntilWritten();
-        load = loadHistory("Ann");
-        QCOMPARE(load.games.size(), HistoryFile::KeptGames + 1);
-        QCOMPARE(load.games.last().creditsAfter, last + 1);
+        for (const QList<qint64>& kept : {afterOne, afterTwo}) {
+            writer.append(file, HistoryFile::formatLine(sampleGame(kept.last())), rule);
+            writer.waitUntilWritten();
+            const HistoryLoad load = loadHistory("Ann");
+            QCOMPARE(load.status, HistoryStatus::Loaded);
+            QCOMPARE(load.skipped, 0);
+            QCOMPARE(creditsOf(load.games), kept);
+        }
     }
 
     // The longest name a player may have: its history is made, added to and kept aside, and

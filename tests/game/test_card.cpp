@@ -1,4 +1,5 @@
 #include "CardControls.h"
+#include "Exactly.h"
 #include "TestSeams.h"
 
 #include "game/frmCard.h"
@@ -432,7 +433,7 @@ private slots:
         QCOMPARE(program->pacing.waits.size(), 21);  // one rejected repeat costs one more pause
         QCOMPARE(program->pacing.chains, 1);         // the pauses count from the draw's start
         QCOMPARE(program->pacing.waits.first(), 200);
-        QCOMPARE(card->round().card().PauseLength, 0.2);
+        QCOMPARE(Exactly{card->round().card().PauseLength}, Exactly{0.2});
     }
 
     void aWinIsCountedUpCreditByCredit()

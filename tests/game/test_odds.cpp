@@ -8,33 +8,50 @@ namespace {
 const GameVariant& classic() { return GameVariants::all()[0]; }
 const GameVariant& wild() { return GameVariants::all()[1]; }
 
-// An oracle of its own: the draw ball by ball, as the game makes it. Before ball n (0-based) with h
-// of k picks hit, a pick comes next with chance (k - h) / (80 - n); the wild twentieth ball adds a
-// hit whatever it lands on while a pick is left.
-double paidBack(const GameVariant& variant, int spots)
+Odds::Whole gcd(Odds::Whole a, Odds::Whole b)
 {
-    std::array<double, 11> chance{};
-    chance[0] = 1.0;
+    while (b != 0) {
+        const Odds::Whole r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
+// An oracle of its own: the draw ball by ball, as the game makes it, counted in ordered draws.
+// Before ball n (0-based) with h of k picks hit, k - h of the 80 - n balls left are picks; the
+// wild twentieth ball adds a hit whatever it lands on while a pick is left. In whole numbers, as
+// the pay back is exact: the ordered draws, 80!/60! (about 10^37), fit the 128 bits.
+Odds::Fraction paidBack(const GameVariant& variant, int spots)
+{
+    std::array<Odds::Whole, 11> ways{};
+    ways[0] = 1;
+    Odds::Whole draws = 1;
     for (int ball = 0; ball < 20; ++ball) {
-        std::array<double, 11> next{};
+        const int left = 80 - ball;
+        std::array<Odds::Whole, 11> next{};
         for (int h = 0; h <= spots; ++h) {
-            if (chance[h] == 0.0)
-                continue;
-            const double pick = double(spots - h) / double(80 - ball);
             if (variant.wildTwentiethBall && ball == 19) {
-                next[h < spots ? h + 1 : h] += chance[h];
+                next[h < spots ? h + 1 : h] += ways[h] * left;
                 continue;
             }
             if (h < spots)
-                next[h + 1] += chance[h] * pick;
-            next[h] += chance[h] * (1.0 - pick);
+                next[h + 1] += ways[h] * (spots - h);
+            next[h] += ways[h] * (left - (spots - h));
         }
-        chance = next;
+        ways = next;
+        draws *= left;
     }
-    double credits = 0.0;
+    // Down to lowest terms before the pays multiply them.
+    Odds::Whole common = draws;
+    for (const Odds::Whole w : ways)
+        common = gcd(w, common);
+    Odds::Whole credits = 0;
     for (int h = 0; h <= spots; ++h)
-        credits += chance[h] * double(PayTable::win(variant, spots, h, 1));
-    return credits;
+        credits += ways[h] / common * PayTable::win(variant, spots, h, 1);
+    const Odds::Whole of = draws / common;
+    const Odds::Whole g = credits == 0 ? of : gcd(credits, of);
+    return {credits / g, of / g};
 }
 
 }  // namespace
@@ -95,10 +112,14 @@ private slots:
         int generous = 0;
         for (const GameVariant& variant : GameVariants::all()) {
             for (int spots = 2; spots <= 10; ++spots) {
-                const double exact = Odds::returnToPlayer(variant, spots).value();
-                QVERIFY2(qAbs(exact - paidBack(variant, spots)) < 1e-12,
-                         qPrintable(variant.title + QString::number(spots)));
-                generous += exact > 1.0;
+                const Odds::Fraction exact = Odds::returnToPlayer(variant, spots);
+                const Odds::Fraction oracle = paidBack(variant, spots);
+                QVERIFY2(exact == oracle, qPrintable(QStringLiteral("%1, %2 spots: %3, not %4")
+                                                         .arg(variant.title)
+                                                         .arg(spots)
+                                                         .arg(exact.value(), 0, 'g', 17)
+                                                         .arg(oracle.value(), 0, 'g', 17)));
+                generous += exact.numerator > exact.denominator;
             }
         }
         QCOMPARE(generous, 3);  // make-believe money: three tables give back more than they take
@@ -113,15 +134,6 @@ private slots:
     }
 
 private:
-    static Odds::Whole gcd(Odds::Whole a, Odds::Whole b)
-    {
-        while (b != 0) {
-            const Odds::Whole r = a % b;
-            a = b;
-            b = r;
-        }
-        return a;
-    }
     static Odds::Fraction reducedOrSelf(Odds::Fraction f)
     {
         const Odds::Whole g = f.numerator == 0 ? f.denominator : gcd(f.numerator, f.denominator);

@@ -1,3 +1,5 @@
+#include "Exactly.h"
+
 #include "game/BallDraw.h"
 #include "game/Settlement.h"
 #include "game/Speed.h"
@@ -129,7 +131,7 @@ private slots:
         QFETCH(QString, name);
         double PauseLength = -1;
         QCOMPARE(Speed::speedInterval(level, PauseLength), interval);
-        QCOMPARE(PauseLength, pause);
+        QCOMPARE(Exactly{PauseLength}, Exactly{pause});
         QCOMPARE(Speed::name(level), name);
     }
 

@@ -1,3 +1,4 @@
+#include "Exactly.h"
 #include "KeptGames.h"
 
 #include "history/CreditsSeries.h"
@@ -19,6 +20,22 @@ QList<int> run(int first, int count)
     QList<int> numbers(count);
     std::iota(numbers.begin(), numbers.end(), first);
     return numbers;
+}
+
+// Four games that draw every number once, but for never, not drawn at all, and twice, drawn twice.
+QList<PlayedGame> allOnceBut(int never, int twice)
+{
+    QList<int> balls;
+    for (int n = 1; n <= 80; ++n) {
+        if (n != never)
+            balls.append(n);
+    }
+    // The second draw of twice in another game than its first.
+    balls.insert(balls.indexOf(twice) < 60 ? balls.size() : 0, twice);
+    QList<PlayedGame> history(4);
+    for (qsizetype i = 0; i < balls.size(); ++i)
+        history[i / 20].balls[std::size_t(i % 20)] = balls[i];
+    return history;
 }
 
 PlayedGame settled(int bet, qint64 win, qint64 creditsAfter)
@@ -72,7 +89,7 @@ private slots:
         QCOMPARE((QList<int>{board.drawn[1], board.drawn[21], board.drawn[41], board.drawn[61]}), drawnOf1_21_41_61);
         QCOMPARE(board.most, most);
         QCOMPARE(board.least, least);
-        QCOMPARE(board.expected(), expected);
+        QCOMPARE(Exactly{board.expected()}, Exactly{expected});
         QCOMPARE(board.highest, *std::max_element(drawnOf1_21_41_61.begin(), drawnOf1_21_41_61.end()));
         QCOMPARE(board.lowest, 0);
         // Every game draws twenty numbers once each.
@@ -94,6 +111,39 @@ private slots:
         history.append(drawingFrom(21));  // now every number is drawn
         history.append(drawingFrom(50));
         QCOMPARE(drawBoard(history, DrawBoard::Span::All).lowest, 1);
+    }
+
+    // A number drawn less than every other heads the least drawn and gives the board its lowest
+    // count alone; one drawn more than every other, the most drawn and the highest. The rest of
+    // each list follows by number.
+    void aSingleLeastAndMostDrawnNumberStandsFirst_data()
+    {
+        QTest::addColumn<int>("never");
+        QTest::addColumn<int>("twice");
+        QTest::addColumn<QList<int>>("least");
+        QTest::addColumn<QList<int>>("most");
+        QTest::newRow("the last never, one of the middle twice")
+            << 80 << 60 << (QList<int>{80, 1, 2, 3, 4, 5, 6, 7, 8, 9}) << (QList<int>{60, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+        QTest::newRow("the first never, the last twice")
+            << 1 << 80 << (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) << (QList<int>{80, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        QTest::newRow("neighbours in the middle")
+            << 41 << 40 << (QList<int>{41, 1, 2, 3, 4, 5, 6, 7, 8, 9}) << (QList<int>{40, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    }
+    void aSingleLeastAndMostDrawnNumberStandsFirst()
+    {
+        QFETCH(int, never);
+        QFETCH(int, twice);
+        QFETCH(QList<int>, least);
+        QFETCH(QList<int>, most);
+        const DrawBoard board = drawBoard(allOnceBut(never, twice), DrawBoard::Span::All);
+        QCOMPARE(board.games, 4);
+        QCOMPARE(board.drawn[std::size_t(never)], 0);
+        QCOMPARE(board.drawn[std::size_t(twice)], 2);
+        QCOMPARE(std::count(board.drawn.begin() + 1, board.drawn.end(), 1), 78);
+        QCOMPARE(board.lowest, 0);
+        QCOMPARE(board.highest, 2);
+        QCOMPARE(board.least, least);
+        QCOMPARE(board.most, most);
     }
 
     // A loan shows where a game began with more than the game before left: 390 left, then a game of

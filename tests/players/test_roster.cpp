@@ -89,6 +89,50 @@ private slots:
                                                           << QByteArray("A\xed\xb3\xa9"
                                                                         "CLASSIC.KSF")
                                                           << QStringLiteral("A\u00ed\u00b3\u00a9");
+        // A character written in more bytes than it takes is no UTF-8: "C1 A9" would be an "i",
+        // "E0 80 AF" a slash.
+        QTest::newRow("an overlong i in two bytes") << QByteArray("\"A\xc1\xa9\"\r\n")
+                                                    << QByteArray("A\xc1\xa9"
+                                                                  "CLASSIC.KSF")
+                                                    << QStringLiteral("A\u00c1\u00a9");
+        QTest::newRow("an overlong NUL in two bytes") << QByteArray("\"A\xc0\x80\"\r\n")
+                                                      << QByteArray("A\xc0\x80"
+                                                                    "CLASSIC.KSF")
+                                                      << QStringLiteral("A\u00c0\u20ac");
+        QTest::newRow("an overlong slash in three bytes") << QByteArray("\"A\xe0\x80\xaf\"\r\n")
+                                                          << QByteArray("A\xe0\x80\xaf"
+                                                                        "CLASSIC.KSF")
+                                                          << QStringLiteral("A\u00e0\u20ac\u00af");
+        QTest::newRow("an overlong character in four bytes") << QByteArray("\"A\xf0\x8f\xbf\xbf\"\r\n")
+                                                             << QByteArray("A\xf0\x8f\xbf\xbf"
+                                                                           "CLASSIC.KSF")
+                                                             << QStringLiteral("A\u00f0\ufffd\u00bf\u00bf");
+        QTest::newRow("past the last code point of Unicode") << QByteArray("\"A\xf4\x90\x80\x80\"\r\n")
+                                                             << QByteArray("A\xf4\x90\x80\x80"
+                                                                           "CLASSIC.KSF")
+                                                             << QStringLiteral("A\u00f4\ufffd\u20ac\u20ac");
+        // The least character of each length, the last before the surrogates and the last of all
+        // are UTF-8.
+        QTest::newRow("the least in two bytes") << QByteArray("\"A\xc2\x80\"\r\n")
+                                                << QByteArray("A\xc2\x80"
+                                                              "CLASSIC.KSF")
+                                                << QStringLiteral("A\u0080");
+        QTest::newRow("the least in three bytes") << QByteArray("\"A\xe0\xa0\x80\"\r\n")
+                                                  << QByteArray("A\xe0\xa0\x80"
+                                                                "CLASSIC.KSF")
+                                                  << QStringLiteral("A\u0800");
+        QTest::newRow("the last before the surrogates") << QByteArray("\"A\xed\x9f\xbf\"\r\n")
+                                                        << QByteArray("A\xed\x9f\xbf"
+                                                                      "CLASSIC.KSF")
+                                                        << QStringLiteral("A\ud7ff");
+        QTest::newRow("the least in four bytes") << QByteArray("\"A\xf0\x90\x80\x80\"\r\n")
+                                                 << QByteArray("A\xf0\x90\x80\x80"
+                                                               "CLASSIC.KSF")
+                                                 << QStringLiteral("A\U00010000");
+        QTest::newRow("the last code point of Unicode") << QByteArray("\"A\xf4\x8f\xbf\xbf\"\r\n")
+                                                        << QByteArray("A\xf4\x8f\xbf\xbf"
+                                                                      "CLASSIC.KSF")
+                                                        << QStringLiteral("A\U0010ffff");
     }
     void aNameIsItsRosterBytes()
     {

@@ -1,3 +1,5 @@
+#include "Exactly.h"
+
 #include "stats/HitsChart.h"
 #include "stats/StatsTable.h"
 
@@ -144,7 +146,7 @@ void TestHitsChart::barsStandForTheirCounts()
             QCOMPARE(c.at(QPointF(wild.center().x(), wild.bottom() - 1)), WildColour);
     }
     // A wild ball is always a hit: Keno Wild never ends with none.
-    QCOMPARE(c.chart.expectedBar(0, 1).height(), 0.0);
+    QCOMPARE(Exactly{c.chart.expectedBar(0, 1).height()}, Exactly{0.0});
 }
 
 void TestHitsChart::describesTheFigures_data()

@@ -6,6 +6,19 @@
 #include <array>
 #include <cmath>
 
+namespace {
+
+// The 24-bit value a number stands for, r * 2^24, when r is exactly such a fraction; -1 when it
+// is not. Compared as a whole number: QCOMPARE on floats is fuzzy and takes 209,713 * 2^-24 and
+// 209,714 * 2^-24 for the same number.
+qint64 valueOf(float r)
+{
+    const double scaled = std::ldexp(double(r), 24);  // exact: a float has 24 bits
+    return scaled == std::floor(scaled) ? qint64(scaled) : -1;
+}
+
+}  // namespace
+
 class TestRandomSource : public QObject
 {
     Q_OBJECT
@@ -31,11 +44,29 @@ private slots:
         for (int i = 0; i < 200; ++i) {
             const float r = source.next();
             QVERIFY(r >= 0.0f && r < 1.0f);
-            const float scaled = r * 16777216.0f;
-            QCOMPARE(scaled, std::floor(scaled));
+            QVERIFY2(valueOf(r) >= 0, qPrintable(QString::number(double(r), 'g', 17)));
         }
-        QCOMPARE(RandomSource::fromBits(0xFFFFFF), 16777215.0f / 16777216.0f);
-        QCOMPARE(RandomSource::fromBits(0), 0.0f);
+    }
+
+    // The bits stand for their value exactly, the lowest and the highest too; bits above the 24
+    // are not read.
+    void fromBitsIsExact_data()
+    {
+        QTest::addColumn<uint>("bits");
+        QTest::addColumn<uint>("value");
+        QTest::newRow("zero") << 0u << 0u;
+        QTest::newRow("the least above zero") << 1u << 1u;
+        QTest::newRow("one half") << 0x800000u << 0x800000u;
+        QTest::newRow("the highest, just below 1") << 0xFFFFFFu << 0xFFFFFFu;
+        QTest::newRow("one below the highest") << 0xFFFFFEu << 0xFFFFFEu;
+        QTest::newRow("bits above the 24") << 0xFF000001u << 1u;
+    }
+    void fromBitsIsExact()
+    {
+        QFETCH(uint, bits);
+        QFETCH(uint, value);
+        QCOMPARE(valueOf(RandomSource::fromBits(bits)), qint64(value));
+        QVERIFY(RandomSource::fromBits(bits) < 1.0f);
     }
 
     // Every one of the 2^24 values through the draw's own mapping: the fair ones give each ball
@@ -60,21 +91,42 @@ private slots:
         QCOMPARE(leftOut, 96u);
     }
 
-    // A value that is not fair is never handed out: the source takes the next three bytes.
+    // A value that is not fair is never handed out: the source takes the next three bytes, until
+    // a fair value comes. The values at the edges of the balls that have some to spare.
+    void anUnfairValueIsDrawnAgain_data()
+    {
+        QTest::addColumn<QList<uint>>("unfair");
+        QTest::addColumn<uint>("fair");
+        // Ball 1 has 209,716 values: its last two are left out, the one before them kept.
+        QTest::newRow("ball 1: its two last") << QList<uint>{209714, 209715} << 209713u;
+        QTest::newRow("ball 1: its last kept") << QList<uint>{} << 209713u;
+        QTest::newRow("ball 1: its first") << QList<uint>{} << 0u;
+        // Ball 2 has 209,715: its last is left out, and ball 3's first is kept.
+        QTest::newRow("ball 2: its last") << QList<uint>{419430} << 419431u;
+        QTest::newRow("ball 2: its first") << QList<uint>{} << 209716u;
+        // Ball 64 has 209,714: all are kept, the last up to ball 65's first.
+        QTest::newRow("ball 64: its last") << QList<uint>{} << 13421771u;
+        // Ball 80 has 209,716: the two highest values of all are left out.
+        QTest::newRow("ball 80: the two highest") << QList<uint>{0xFFFFFE, 0xFFFFFF} << 16777213u;
+        QTest::newRow("ball 80: its first") << QList<uint>{} << 16567500u;
+    }
     void anUnfairValueIsDrawnAgain()
     {
-        // Ball 1 has 209,716 values: its last two are left out.
-        const std::array<std::uint32_t, 3> given = {209714, 209715, 209713};
-        QVERIFY(!RandomSource::isFair(given[0]) && !RandomSource::isFair(given[1]));
-        QVERIFY(RandomSource::isFair(given[2]));
+        QFETCH(QList<uint>, unfair);
+        QFETCH(uint, fair);
+        for (const uint bits : unfair)
+            QVERIFY2(!RandomSource::isFair(bits), qPrintable(QString::number(bits)));
+        QVERIFY(RandomSource::isFair(fair));
+        QList<uint> given = unfair;
+        given.append(fair);  // and again, to the end of the refill
         SystemRandom source([&given](unsigned char* bytes, std::size_t count) {
             for (std::size_t i = 0; i < count; ++i) {
-                const std::uint32_t bits = given[std::min<std::size_t>(i / 3, 2)];
+                const uint bits = given[std::min<qsizetype>(qsizetype(i / 3), given.size() - 1)];
                 bytes[i] = static_cast<unsigned char>(bits >> (8 * (2 - i % 3)));
             }
         });
-        QCOMPARE(source.next(), RandomSource::fromBits(209713));
-        QCOMPARE(source.next(), RandomSource::fromBits(209713));
+        QCOMPARE(valueOf(source.next()), qint64(fair));
+        QCOMPARE(valueOf(source.next()), qint64(fair));
     }
 };
 

@@ -1,12 +1,30 @@
 #include "system/Translations.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
 const QString Catalogs = QStringLiteral(VANTARO_TRANSLATIONS_DIR);
+
+// The mode in which the test program starts as the game does, in the environment's languages: it
+// loads the catalog of the system locale and prints the language chosen and the exit plate. Qt
+// reads the environment once, so each environment needs a program of its own.
+constexpr char ChildMode[] = "--system-language";
+
+int showSystemLanguage(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    Translations::install(QLocale::system(), Catalogs);
+    const QString shown = Translations::language() + '\n' + QCoreApplication::translate("Pictures", "EXIT") + '\n';
+    std::fputs(shown.toUtf8().constData(), stdout);
+    return 0;
+}
 
 }  // namespace
 
@@ -66,6 +84,63 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yesButton);
     }
 
+    // LANGUAGE lists the desktop's languages in the order the user prefers them: the first that
+    // has a catalog is the game's. English first is English, for which no catalog is loaded.
+    void theSystemsLanguages_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("languages");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("exitPlate");
+        QTest::newRow("LANG alone") << "de_DE.UTF-8"
+                                    << ""
+                                    << "de"
+                                    << "ENDE";
+        QTest::newRow("no French catalog: the next, German") << "fr_FR.UTF-8"
+                                                             << "fr:de"
+                                                             << "de"
+                                                             << "ENDE";
+        QTest::newRow("LANGUAGE before LANG") << "de_DE.UTF-8"
+                                              << "es:de"
+                                              << "es"
+                                              << "SALIR";
+        QTest::newRow("the first of two catalogs") << "C.UTF-8"
+                                                   << "de:es"
+                                                   << "de"
+                                                   << "ENDE";
+        QTest::newRow("English before German") << "de_DE.UTF-8"
+                                               << "en:de"
+                                               << ""
+                                               << "EXIT";
+        QTest::newRow("no catalog for any") << "fr_FR.UTF-8"
+                                            << "fr:it"
+                                            << ""
+                                            << "EXIT";
+    }
+    void theSystemsLanguages()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, languages);
+        QFETCH(QString, language);
+        QFETCH(QString, exitPlate);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : environment.keys()) {
+            if (name == "LANG" || name == "LANGUAGE" || name.startsWith("LC_"))
+                environment.remove(name);
+        }
+        environment.insert("LANG", lang);
+        if (!languages.isEmpty())
+            environment.insert("LANGUAGE", languages);
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {ChildMode});
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        const QStringList shown = QString::fromUtf8(child.readAllStandardOutput()).split('\n');
+        QCOMPARE(shown, (QStringList{language, exitPlate, QString()}));
+    }
+
     // Without its catalogs the game plays in English.
     void noCatalogs()
     {
@@ -76,5 +151,13 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTranslations)
+int main(int argc, char* argv[])
+{
+    if (argc == 2 && std::strcmp(argv[1], ChildMode) == 0)
+        return showSystemLanguage(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestTranslations test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_translations.moc"
