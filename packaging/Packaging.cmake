@@ -23,11 +23,15 @@ foreach(name IN LISTS compressed)
   endif()
 endforeach()
 install(FILES ${compressed_dir}/vantaro.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+set_property(GLOBAL APPEND PROPERTY VANTARO_INSTALL_FOLDERS ${CMAKE_INSTALL_MANDIR}/man6)
 foreach(language IN LISTS manual_languages)
   install(FILES ${compressed_dir}/${language}/vantaro.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man6)
+  set_property(GLOBAL APPEND PROPERTY VANTARO_INSTALL_FOLDERS ${CMAKE_INSTALL_MANDIR}/${language}/man6)
 endforeach()
 install(FILES ${packaging_dir}/copyright ${compressed_dir}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vantaro)
+# The removal of an install by hand needs to know the folders it installs into (see the top folder).
+set_property(GLOBAL APPEND PROPERTY VANTARO_INSTALL_FOLDERS ${CMAKE_INSTALL_DATAROOTDIR}/doc/vantaro)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantaro)

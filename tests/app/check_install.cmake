@@ -1,13 +1,52 @@
 # Installs the build under a fresh prefix and checks that the program, its topics and catalogs, the menu entry,
 # the icon, the AppStream description and the manual page are where the desktop and the program
 # look for them; and that the installed program keeps its players in the user's data folder, though
-# its own folder here can be written (as root can write under /usr).
-file(REMOVE_RECURSE ${PREFIX} ${PREFIX}-data)
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
-                RESULT_VARIABLE result OUTPUT_QUIET)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "cmake --install failed: ${result}")
+# its own folder here can be written (as root can write under /usr). Then removes it with the
+# README's very lines: they take away all the install made, and no folder that was there before.
+#
+#   cmake -DBUILD=<build folder> -DPREFIX=<folder> -DPROBE=<installed_probe> -P check_install.cmake
+
+# The README's lines, from its install on: they name the build folder "build" and the prefix
+# /usr/local, and run from the folder that holds build/ (here a link to BUILD), sudo left out.
+file(READ ${CMAKE_CURRENT_LIST_DIR}/../../README.md readme)
+set(install_line "    sudo cmake --install build --prefix /usr/local\n")
+string(FIND "${readme}" "\n${install_line}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the README has no line \"${install_line}\"")
 endif()
+string(SUBSTRING "${readme}" ${at} -1 readme)
+string(REGEX MATCH "^\n((    [^\n]+\n)+)" block "${readme}")
+string(REGEX REPLACE "(^|\n)    " "\\1" block "${CMAKE_MATCH_1}")
+string(REPLACE "/usr/local" "'${PREFIX}'" block "${block}")
+string(FIND "${block}" "\n" install_end)
+string(SUBSTRING "${block}" 0 ${install_end} readme_install)
+math(EXPR removal_start "${install_end} + 1")
+string(SUBSTRING "${block}" ${removal_start} -1 readme_removal)
+if(NOT readme_install MATCHES "^sudo cmake --install build " OR NOT readme_removal MATCHES "install_manifest\\.txt")
+  message(FATAL_ERROR "the README's install and removal lines are not found:\n${block}")
+endif()
+get_filename_component(cmake_folder ${CMAKE_COMMAND} DIRECTORY)
+set(readme_cwd ${PREFIX}-readme)
+
+# run_readme(<lines> <what>): the lines as a shell runs them; stops the test if they fail.
+function(run_readme lines what)
+  file(REMOVE_RECURSE ${readme_cwd})
+  file(MAKE_DIRECTORY ${readme_cwd})
+  file(CREATE_LINK ${BUILD} ${readme_cwd}/build SYMBOLIC)
+  execute_process(COMMAND bash -c "sudo() { \"$@\"; }\nset -e\n${lines}"
+                  WORKING_DIRECTORY ${readme_cwd} RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
+  # The link goes at once, so that no failure leaves a loop in the build folder.
+  file(REMOVE ${readme_cwd}/build)
+  file(REMOVE_RECURSE ${readme_cwd})
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the README's ${what} failed (${result}):\n${lines}\n${said}")
+  endif()
+endfunction()
+set(ENV{PATH} "${cmake_folder}:$ENV{PATH}")
+
+# ---- A fresh prefix: the layout, and the players' folder of the installed program ----------------
+file(REMOVE_RECURSE ${PREFIX} ${PREFIX}-data)
+run_readme("${readme_install}" install)
 foreach(path
     games/vantaro
     share/applications/com.quorvan.Vantaro.desktop
@@ -59,15 +98,36 @@ if(NOT beside STREQUAL "${probe_name};vantaro")
   message(FATAL_ERROR "files beside the installed program: ${beside}")
 endif()
 file(REMOVE ${PREFIX}/games/${probe_name})
+file(REMOVE_RECURSE ${PREFIX}-data)
 
-# The README's way to remove it: the files CMake lists, then the folders that left empty.
-# The folders in sorted order, each before the folders in it: rmdir -p takes a folder along with
-# the last one in it, so none is named again once it is gone.
-set(manifest ${BUILD}/install_manifest.txt)
-execute_process(COMMAND bash -c "xargs -d '\\n' rm -f < '${manifest}' && xargs -d '\\n' dirname < '${manifest}' | sort -u | xargs -d '\\n' rmdir -p --ignore-fail-on-non-empty"
-                RESULT_VARIABLE result ERROR_VARIABLE said)
-file(GLOB_RECURSE left LIST_DIRECTORIES true ${PREFIX}/*)
-if(NOT result EQUAL 0 OR left)
-  message(FATAL_ERROR "the README's removal left behind: ${left} ${said}")
-endif()
-message(STATUS "installed layout is complete, and its removal leaves nothing")
+# ---- The README's removal ----------------------------------------------------------------------------
+# removal_leaves(<case> <folders>): after the README's removal lines the prefix holds exactly these
+# folders, the ones there before the install; none: the install made the prefix, and it is gone too.
+function(removal_leaves case)
+  run_readme("${readme_removal}" "removal (${case})")
+  if(NOT ARGN)
+    if(EXISTS ${PREFIX})
+      file(GLOB_RECURSE left LIST_DIRECTORIES true RELATIVE ${PREFIX} ${PREFIX}/*)
+      message(FATAL_ERROR "${case}: the README's removal left the prefix it made, holding: ${left}")
+    endif()
+    return()
+  endif()
+  file(GLOB_RECURSE left LIST_DIRECTORIES true RELATIVE ${PREFIX} ${PREFIX}/*)
+  list(SORT left)
+  if(NOT left STREQUAL ARGN)
+    message(FATAL_ERROR "${case}: the README's removal left \"${left}\", not ${ARGN}")
+  endif()
+endfunction()
+
+# The install checked above, into a prefix that did not exist.
+removal_leaves("a fresh prefix")
+
+# Folders there before, empty, that the install puts files in; and an install over an install, whose
+# second run finds every folder there.
+file(MAKE_DIRECTORY ${PREFIX}/games ${PREFIX}/share/man)
+run_readme("${readme_install}" install)
+run_readme("${readme_install}" "install over it")
+removal_leaves("games and share/man there before, installed twice" games share share/man)
+
+file(REMOVE_RECURSE ${PREFIX})
+message(STATUS "installed layout is complete, and its removal takes away what the install made and nothing else")

@@ -1,0 +1,71 @@
+# The lists that removing an install by hand works from (see the README): install_manifest.txt, which
+# CMake writes, and install_folders.txt, the folders the install made, written here. Included last,
+# once every install rule has declared its destination in VANTARO_INSTALL_FOLDERS.
+
+# The first install step, written once every rule has declared its folder. A folder that the last
+# install from this build made and that still holds something (installed over, not removed) stays
+# on the list; one there but empty was made again after a removal, by someone else.
+get_property(install_folders GLOBAL PROPERTY VANTARO_INSTALL_FOLDERS)
+set(install_folders_list ${CMAKE_BINARY_DIR}/install_folders.txt)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/install_folders_before.cmake @ONLY CONTENT [[
+set(vantaro_install_folders_list "@install_folders_list@")
+set(vantaro_install_folders "@install_folders@")
+# The manifest names the files without DESTDIR; on disk they lie under it.
+set(vantaro_install_destinations)
+set(on_disk)
+set(vantaro_made_folders)
+foreach(folder IN LISTS vantaro_install_folders)
+  if(NOT IS_ABSOLUTE "${folder}")
+    set(folder "${CMAKE_INSTALL_PREFIX}/${folder}")
+  endif()
+  cmake_path(NORMAL_PATH folder)
+  string(REGEX REPLACE "(.)/+$" "\\1" folder "${folder}")
+  list(APPEND vantaro_install_destinations "${folder}")
+  set(folder "$ENV{DESTDIR}${folder}")
+  cmake_path(NORMAL_PATH folder)
+  list(APPEND on_disk "${folder}")
+  while(NOT EXISTS "${folder}")
+    list(APPEND vantaro_made_folders "${folder}")
+    cmake_path(GET folder PARENT_PATH parent)
+    if(parent STREQUAL "" OR parent STREQUAL folder)
+      break()
+    endif()
+    set(folder "${parent}")
+  endwhile()
+endforeach()
+if(EXISTS "${vantaro_install_folders_list}")
+  file(STRINGS "${vantaro_install_folders_list}" earlier)
+  foreach(folder IN LISTS earlier)
+    file(GLOB held LIST_DIRECTORIES true "${folder}/*")
+    if(IS_DIRECTORY "${folder}" AND NOT held STREQUAL "")
+      foreach(destination IN LISTS on_disk)
+        string(FIND "${destination}/" "${folder}/" at)
+        if(at EQUAL 0)
+          list(APPEND vantaro_made_folders "${folder}")
+          break()
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+endif()
+list(REMOVE_DUPLICATES vantaro_made_folders)
+]])
+# The last install step. A folder sorts after every folder above it: in descending order each comes
+# before its parent.
+install(CODE [[
+foreach(file IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
+  cmake_path(GET file PARENT_PATH folder)
+  cmake_path(NORMAL_PATH folder)
+  list(FIND vantaro_install_destinations "${folder}" declared)
+  if(declared EQUAL -1)
+    message(FATAL_ERROR "${file} is installed into a folder that no install rule declared in "
+                        "VANTARO_INSTALL_FOLDERS, so its removal could not know whether the install made it")
+  endif()
+endforeach()
+list(SORT vantaro_made_folders ORDER DESCENDING)
+list(JOIN vantaro_made_folders "\n" lines)
+if(NOT lines STREQUAL "")
+  string(APPEND lines "\n")
+endif()
+file(WRITE "${vantaro_install_folders_list}" "${lines}")
+]])
