@@ -30,8 +30,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display number and writes it to fd 3 once it takes connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display number and writes it to fd 3 once it takes connections. It must not
+# reset when its last client leaves: the first look for the window manager below leaves before
+# the window manager has connected, and a reset then turns the window manager away (one start in
+# ten with several desktops starting at once).
+Xvfb -noreset -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 wait_for "$xvfb_pid" test -s "$work/display" || fail "Xvfb did not start" "$work/xvfb.log"
 DISPLAY=":$(cat "$work/display")"
