@@ -34,8 +34,13 @@ if ! (cd "$root" && git ls-files -z 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*
   status=1
 fi
 echo "clang-tidy over src/"
+# clang-tidy reads each file as it stands, without the toolkit's precompiled headers that the build
+# puts in front of it, so a file that leaves out an include it needs fails here.
+mkdir -p "$build/tidy"
+sed -E 's/ -Xclang -include-pch -Xclang [^ ]+//; s/ -Xclang -include -Xclang [^ ]+cmake_pch\.hxx//' \
+  "$build/compile_commands.json" >"$build/tidy/compile_commands.json"
 if ! find "$root/src" -name '*.cpp' -print0 | sort -z |
-    xargs -0 -n 1 -P "$(nproc)" clang-tidy -p "$build" --quiet --warnings-as-errors='*' \
+    xargs -0 -n 1 -P "$(nproc)" clang-tidy -p "$build/tidy" --quiet --warnings-as-errors='*' \
       >"$build/clang-tidy.log" 2>&1; then
   grep -v -e '^[0-9]* warnings\? generated\.$' -e '^[0-9]* warnings\? treated as errors$' \
     "$build/clang-tidy.log" || true

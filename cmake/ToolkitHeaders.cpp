@@ -1,0 +1,1 @@
+// The toolkit's precompiled headers are made with this file's target (cmake/ToolkitHeaders.cmake).
