@@ -44,8 +44,10 @@ warm_fonts env HOME="$work"
 warm_fonts
 HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-# The window manager is up once it has announced itself on the root window.
-announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# The window manager is up once it has named its theme on the root window: openbox does so after
+# loading the theme and its fonts, which comes after it announces itself as the window manager,
+# and until then a window's map request waits for it.
+announced() { xprop -root _OB_THEME 2>/dev/null | grep -q '^_OB_THEME(UTF8_STRING) = '; }
 wait_for "$wm_pid" announced || fail "the window manager did not start" "$work/openbox.log"
 
 export QT_QPA_PLATFORM=xcb
