@@ -13,3 +13,19 @@ PlayedGame sampleGame(qint64 creditsAfter)
     game.creditsAfter = creditsAfter;
     return game;
 }
+
+QList<qint64> creditsOf(const QList<PlayedGame>& games)
+{
+    QList<qint64> credits;
+    for (const PlayedGame& game : games)
+        credits.append(game.creditsAfter);
+    return credits;
+}
+
+QList<qint64> range(qint64 from, qint64 to)
+{
+    QList<qint64> values;
+    for (qint64 v = from; v <= to; ++v)
+        values.append(v);
+    return values;
+}

@@ -1,8 +1,9 @@
+#include "ChildInLocale.h"
+
 #include "system/Money.h"
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QProcess>
 #include <QTest>
 
 #include <cstdio>
@@ -69,20 +70,12 @@ private slots:
         QFETCH(QString, positive);
         QFETCH(QString, negative);
         QFETCH(bool, noLocale);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const QString& name : environment.keys()) {
-            if (name == "LANG" || name == "LANGUAGE" || name.startsWith("LC_"))
-                environment.remove(name);
-        }
+        QHash<QString, QString> variables;
         if (!locale.isEmpty())
-            environment.insert("LC_ALL", locale);
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {ChildMode});
-        QVERIFY(child.waitForFinished());
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 0);
-        const QStringList shown = QString::fromUtf8(child.readAllStandardOutput()).split('\n');
+            variables.insert("LC_ALL", locale);
+        const std::optional<QStringList> child = linesOfChildInLocale(ChildMode, variables);
+        QVERIFY(child);
+        const QStringList& shown = *child;
         QCOMPARE(shown.size(), 4);
         if (!noLocale && shown[0] != locale.section('.', 0, 0))
             QSKIP(qPrintable("the system locale " + locale + " is not known here"));

@@ -1,7 +1,8 @@
+#include "ChildInLocale.h"
+
 #include "system/Translations.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -123,22 +124,12 @@ private slots:
         QFETCH(QString, languages);
         QFETCH(QString, language);
         QFETCH(QString, exitPlate);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const QString& name : environment.keys()) {
-            if (name == "LANG" || name == "LANGUAGE" || name.startsWith("LC_"))
-                environment.remove(name);
-        }
-        environment.insert("LANG", lang);
+        QHash<QString, QString> variables{{"LANG", lang}};
         if (!languages.isEmpty())
-            environment.insert("LANGUAGE", languages);
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {ChildMode});
-        QVERIFY(child.waitForFinished());
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 0);
-        const QStringList shown = QString::fromUtf8(child.readAllStandardOutput()).split('\n');
-        QCOMPARE(shown, (QStringList{language, exitPlate, QString()}));
+            variables.insert("LANGUAGE", languages);
+        const std::optional<QStringList> shown = linesOfChildInLocale(ChildMode, variables);
+        QVERIFY(shown);
+        QCOMPARE(*shown, (QStringList{language, exitPlate, QString()}));
     }
 
     // Without its catalogs the game plays in English.
