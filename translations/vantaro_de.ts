@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>BackgroundWriter</name>
+    <message>
+        <source>%1, and it could not be kept aside (%2)</source>
+        <translation>%1, und es konnte nicht beiseitegelegt werden (%2)</translation>
+    </message>
+</context>
+<context>
     <name>CardForm</name>
     <message>
         <source>Credits</source>
@@ -159,6 +166,41 @@
     <message>
         <source>%1: %2 times</source>
         <translation>%1: %2-mal</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>it cannot be written: %1</source>
+        <translation>er ist nicht beschreibbar: %1</translation>
+    </message>
+    <message>
+        <source>the game&apos;s lock file there kept changing while it was made</source>
+        <translation>die Sperrdatei des Spiels dort änderte sich ständig, während sie angelegt wurde</translation>
+    </message>
+    <message>
+        <source>a link</source>
+        <translation>einen Link</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>einen Ordner</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>eine Sonderdatei</translation>
+    </message>
+    <message>
+        <source>a file it cannot read</source>
+        <translation>eine Datei, die es nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>a file that holds no lock of the game</source>
+        <translation>eine Datei, die keine Sperre des Spiels enthält</translation>
+    </message>
+    <message>
+        <source>the game found %1 where it keeps its lock file %2, and it could not be moved aside: %3</source>
+        <translation>das Spiel hat dort %1 an der Stelle seiner Sperrdatei %2 gefunden, und das ließ sich nicht beiseitelegen: %3</translation>
     </message>
 </context>
 <context>
@@ -392,6 +434,18 @@
         <source>These could not be copied (%1) and stay where they were for now: %2.<byte value="xd"/>The next start tries again.</source>
         <translation>Diese konnten nicht kopiert werden (%1) und bleiben vorerst, wo sie waren: %2.<byte value="xd"/>Beim nächsten Start wird es erneut versucht.</translation>
     </message>
+    <message>
+        <source>the players list would be larger than it may be</source>
+        <translation>die Spielerliste würde größer als erlaubt</translation>
+    </message>
+    <message>
+        <source>the players list did not read back as written</source>
+        <translation>die Spielerliste stimmte beim Nachlesen nicht mit dem Geschriebenen überein</translation>
+    </message>
+    <message>
+        <source>These players have been added to the players list there: %1.</source>
+        <translation>Diese Spieler wurden dort in die Spielerliste aufgenommen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerNames</name>
@@ -441,6 +495,14 @@
     <message>
         <source>The record of %1 could not be read (%2).<byte value="xd"/>The file has been kept as %3.<byte value="xd"/>%1 starts again with a new record.</source>
         <translation>Der Spielstand von %1 konnte nicht gelesen werden (%2).<byte value="xd"/>Die Datei wurde als %3 aufbewahrt.<byte value="xd"/>%1 beginnt mit einem neuen Spielstand.</translation>
+    </message>
+    <message>
+        <source>The Game History Could Not Be Brought Along</source>
+        <translation>Der Spielverlauf konnte nicht mitgenommen werden</translation>
+    </message>
+    <message>
+        <source>The game history of %1 in %2 could not be copied to %3 (%4).<byte value="xd"/>It stays where it is; your record is not touched by this.</source>
+        <translation>Der Spielverlauf von %1 in %2 konnte nicht nach %3 kopiert werden (%4).<byte value="xd"/>Er bleibt, wo er ist; Ihr Spielstand ist davon nicht berührt.</translation>
     </message>
 </context>
 <context>
@@ -504,6 +566,10 @@
         <source>Quit without saving it?</source>
         <translation>Spiel beenden, ohne den Spielstand zu speichern?</translation>
     </message>
+    <message>
+        <source>Your game history %1 could not be added to (%2).<byte value="xd"/>The file has been kept as %3.<byte value="xd"/>The history starts again with the game just played; your record is not touched by this.</source>
+        <translation>Ihr Spielverlauf %1 konnte nicht fortgeschrieben werden (%2).<byte value="xd"/>Die Datei wurde als %3 aufbewahrt.<byte value="xd"/>Der Spielverlauf beginnt mit dem eben gespielten Spiel neu; Ihr Spielstand ist davon nicht berührt.</translation>
+    </message>
 </context>
 <context>
     <name>RecordFile</name>
@@ -563,6 +629,10 @@
     <message>
         <source>too many damaged copies are kept already</source>
         <translation>es werden schon zu viele beschädigte Kopien aufbewahrt</translation>
+    </message>
+    <message>
+        <source>it is not a file of this kind that the game writes</source>
+        <translation>es ist keine Datei der Art, die das Spiel schreibt</translation>
     </message>
 </context>
 <context>
@@ -633,12 +703,12 @@
         <translation>Vantaro läuft bereits</translation>
     </message>
     <message>
-        <source>it cannot be written: %1</source>
-        <translation>er ist nicht beschreibbar: %1</translation>
+        <source>In %1 the game found %2 in place of its lock file %3.<byte value="xd"/>It has been moved aside as %4, and the game has made its own lock file there.</source>
+        <translation>In %1 hat das Spiel %2 an der Stelle seiner Sperrdatei %3 gefunden.<byte value="xd"/>Das wurde als %4 beiseitegelegt, und das Spiel hat dort seine eigene Sperrdatei angelegt.</translation>
     </message>
     <message>
-        <source>the game&apos;s lock file cannot be made there</source>
-        <translation>die Sperrdatei des Spiels lässt sich dort nicht anlegen</translation>
+        <source>The Lock File Was Moved Aside</source>
+        <translation>Die Sperrdatei wurde beiseitegelegt</translation>
     </message>
 </context>
 <context>

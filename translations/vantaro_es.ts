@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>BackgroundWriter</name>
+    <message>
+        <source>%1, and it could not be kept aside (%2)</source>
+        <translation>%1, y no se ha podido apartar (%2)</translation>
+    </message>
+</context>
+<context>
     <name>CardForm</name>
     <message>
         <source>Credits</source>
@@ -159,6 +166,41 @@
     <message>
         <source>%1: %2 times</source>
         <translation>%1: %2 veces</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>it cannot be written: %1</source>
+        <translation>no se puede escribir en ella: %1</translation>
+    </message>
+    <message>
+        <source>the game&apos;s lock file there kept changing while it was made</source>
+        <translation>el archivo de bloqueo del juego no dejaba de cambiar mientras se creaba</translation>
+    </message>
+    <message>
+        <source>a link</source>
+        <translation>un enlace</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>un archivo especial</translation>
+    </message>
+    <message>
+        <source>a file it cannot read</source>
+        <translation>un archivo que no puede leer</translation>
+    </message>
+    <message>
+        <source>a file that holds no lock of the game</source>
+        <translation>un archivo que no contiene ningún bloqueo del juego</translation>
+    </message>
+    <message>
+        <source>the game found %1 where it keeps its lock file %2, and it could not be moved aside: %3</source>
+        <translation>el juego encontró %1 donde guarda su archivo de bloqueo %2, y no se ha podido apartar: %3</translation>
     </message>
 </context>
 <context>
@@ -392,6 +434,18 @@
         <source>These could not be copied (%1) and stay where they were for now: %2.<byte value="xd"/>The next start tries again.</source>
         <translation>Estos no se han podido copiar (%1) y de momento se quedan donde estaban: %2.<byte value="xd"/>El próximo inicio lo intentará de nuevo.</translation>
     </message>
+    <message>
+        <source>the players list would be larger than it may be</source>
+        <translation>la lista de jugadores superaría el tamaño permitido</translation>
+    </message>
+    <message>
+        <source>the players list did not read back as written</source>
+        <translation>la lista de jugadores no coincidía con lo escrito al volver a leerla</translation>
+    </message>
+    <message>
+        <source>These players have been added to the players list there: %1.</source>
+        <translation>Estos jugadores se han añadido allí a la lista de jugadores: %1.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerNames</name>
@@ -441,6 +495,14 @@
     <message>
         <source>The record of %1 could not be read (%2).<byte value="xd"/>The file has been kept as %3.<byte value="xd"/>%1 starts again with a new record.</source>
         <translation>No se ha podido leer el registro de %1 (%2).<byte value="xd"/>El archivo se ha guardado como %3.<byte value="xd"/>%1 empieza de nuevo con un registro nuevo.</translation>
+    </message>
+    <message>
+        <source>The Game History Could Not Be Brought Along</source>
+        <translation>No se ha podido traer el historial</translation>
+    </message>
+    <message>
+        <source>The game history of %1 in %2 could not be copied to %3 (%4).<byte value="xd"/>It stays where it is; your record is not touched by this.</source>
+        <translation>El historial de %1 en %2 no se ha podido copiar a %3 (%4).<byte value="xd"/>Se queda donde está; tu registro no se ve afectado.</translation>
     </message>
 </context>
 <context>
@@ -504,6 +566,10 @@
         <source>Quit without saving it?</source>
         <translation>¿Salir sin guardar el registro?</translation>
     </message>
+    <message>
+        <source>Your game history %1 could not be added to (%2).<byte value="xd"/>The file has been kept as %3.<byte value="xd"/>The history starts again with the game just played; your record is not touched by this.</source>
+        <translation>No se ha podido añadir nada a tu historial %1 (%2).<byte value="xd"/>El archivo se ha guardado como %3.<byte value="xd"/>El historial empieza de nuevo con el juego que acabas de jugar; tu registro no se ve afectado.</translation>
+    </message>
 </context>
 <context>
     <name>RecordFile</name>
@@ -563,6 +629,10 @@
     <message>
         <source>too many damaged copies are kept already</source>
         <translation>ya hay demasiadas copias dañadas guardadas</translation>
+    </message>
+    <message>
+        <source>it is not a file of this kind that the game writes</source>
+        <translation>no es un archivo del tipo que escribe el juego</translation>
     </message>
 </context>
 <context>
@@ -633,12 +703,12 @@
         <translation>Vantaro ya está abierto</translation>
     </message>
     <message>
-        <source>it cannot be written: %1</source>
-        <translation>no se puede escribir en ella: %1</translation>
+        <source>In %1 the game found %2 in place of its lock file %3.<byte value="xd"/>It has been moved aside as %4, and the game has made its own lock file there.</source>
+        <translation>En %1 el juego encontró %2 en lugar de su archivo de bloqueo %3.<byte value="xd"/>Se ha apartado como %4, y el juego ha creado allí su propio archivo de bloqueo.</translation>
     </message>
     <message>
-        <source>the game&apos;s lock file cannot be made there</source>
-        <translation>no se puede crear allí el archivo de bloqueo del juego</translation>
+        <source>The Lock File Was Moved Aside</source>
+        <translation>Se ha apartado el archivo de bloqueo</translation>
     </message>
 </context>
 <context>

@@ -9,10 +9,11 @@
 #include "players/PlayerFiles.h"
 #include "core/RecordFile.h"
 #include "system/FolderLock.h"
-#include "system/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QList>
+#include <QPointer>
 
 namespace {
 
@@ -22,6 +23,32 @@ QString alreadyRunningText(const QString& players)
                                        "Vantaro is already running on the players kept in %1.\rGo on playing there; "
                                        "this copy ends without changing their files.")
         .arg(QDir::toNativeSeparators(players));
+}
+
+QString lockReplacedText(const QString& players, const FolderLock& lock)
+{
+    if (lock.found().isEmpty())
+        return {};
+    return QCoreApplication::translate("Startup",
+                                       "In %1 the game found %2 in place of its lock file %3.\rIt has been moved "
+                                       "aside as %4, and the game has made its own lock file there.")
+        .arg(QDir::toNativeSeparators(players), lock.found(), QLatin1String(FolderLock::FileName), lock.keptAs());
+}
+
+struct StartBox
+{
+    QString title;
+    QString text;
+};
+
+// One box after the other, each once the one before is closed.
+void informInTurn(MessageBoxes& messages, const QPointer<frmStart>& owner, QList<StartBox> boxes)
+{
+    if (boxes.isEmpty() || !owner)
+        return;
+    const StartBox box = boxes.takeFirst();
+    messages.inform(owner, box.title, box.text,
+                    [&messages, owner, rest = std::move(boxes)] { informInTurn(messages, owner, rest); });
 }
 
 }  // namespace
@@ -44,29 +71,28 @@ std::unique_ptr<frmStart> startUp(ProgramState& state, const ProgramFolder::Choi
                               });
         return nullptr;
     }
-    if (lock && lock->outcome() == FolderLock::Outcome::NotPossible) {
-        const SafeFile::Outcome probe = SafeFile::probeWritable(folder.players);
-        unusable = QCoreApplication::translate("Startup", "it cannot be written: %1")
-                       .arg(probe.done
-                                ? QCoreApplication::translate("Startup", "the game's lock file cannot be made there")
-                                : probe.reason);
-    }
+    if (lock && lock->outcome() == FolderLock::Outcome::NotPossible)
+        unusable = lock->reason();
     // A folder that takes no lock takes no file either: there is nothing to settle in it.
     const PlayerFiles::Brought moved = lock && lock->held() ? settlePlayerFolder(folder) : PlayerFiles::Brought();
     clearRecord(state.PlayerRecord);
     frmSplash splash;
     splash.showPainted();
     auto start = std::make_unique<frmStart>(state);
+    const QString lockReplaced = lock ? lockReplacedText(folder.players, *lock) : QString();
     start->holdPlayersLock(std::move(lock));
     splash.close();
     start->show();
     start->activationCheck();
+    QList<StartBox> boxes;
+    if (!lockReplaced.isEmpty())
+        boxes.append({QCoreApplication::translate("Startup", "The Lock File Was Moved Aside"), lockReplaced});
     if (!unusable.isEmpty())
-        state.messages.inform(start.get(), PlayerFiles::unusableTitle(),
-                              PlayerFiles::unusableText(folder.players, unusable));
-    else if (!moved.copied.isEmpty() || !moved.left.isEmpty())
-        state.messages.inform(start.get(), PlayerFiles::movedTitle(),
-                              PlayerFiles::movedText(folder.exeFolder, folder.players, folder.installed, moved));
+        boxes.append({PlayerFiles::unusableTitle(), PlayerFiles::unusableText(folder.players, unusable)});
+    else if (moved.anything())
+        boxes.append({PlayerFiles::movedTitle(),
+                      PlayerFiles::movedText(folder.exeFolder, folder.players, folder.installed, moved)});
+    informInTurn(state.messages, start.get(), std::move(boxes));
     return start;
 }
 

@@ -1,5 +1,6 @@
 #include "HistoryFile.h"
 
+#include "system/NameBytes.h"
 #include "system/ProgramFolder.h"
 #include "system/SafeFile.h"
 
@@ -100,7 +101,7 @@ int hitsOf(const QList<int>& picks, const std::array<int, 20>& balls, bool wildB
 
 }  // namespace
 
-QString fileName(const QString& playerName) { return playerName.trimmed() + Suffix; }
+QString fileName(const QString& playerName) { return NameBytes::trimBlanks(playerName) + Suffix; }
 
 bool isHistoryFileName(const QString& fileName) { return fileName.endsWith(Suffix); }
 
@@ -183,11 +184,12 @@ std::optional<PlayedGame> parseLine(QByteArrayView line)
 Parsed parse(const QByteArray& bytes)
 {
     Parsed parsed;
-    // Exactly the line the game writes, as the writer checks before it adds a game.
-    if (!bytes.startsWith(header()))
+    // The line the game writes, its line end LF or CR LF as every line's, as the writer checks
+    // before it adds a game.
+    qsizetype at = SafeFile::headerLength(bytes, header());
+    if (at == 0)
         return parsed;
     parsed.known = true;
-    qsizetype at = header().size();
     while (at < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', at);
         if (end < 0)

@@ -12,7 +12,8 @@
 
 // The history file of a player: "<name>HISTORY.KSH" beside the record, the name without its outer
 // blanks; as long as the record's name, so every name the record's file may have fits it too. A
-// line that names the format, then one settled game a line, oldest first, each line ended by LF:
+// line that names the format, then one settled game a line, oldest first, each line ended by LF
+// (CR LF is read alike):
 //   2027-01-02T19:12:38+01:00; Keno Wild; bet 2; picks 5 17 40; balls 3 17 ... 62*; hits 2;
 //   win 4; credits 412; hand
 // (one line): the time settled, the variant's title, the bet in coins, the picks ascending, the

@@ -4,6 +4,7 @@
 #include "core/HistoryFile.h"
 #include "core/RecordFile.h"
 #include "system/NameBytes.h"
+#include "system/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +18,10 @@ ProgramState::ProgramState(const Seams& seams)
     QObject::connect(&recordWriter, &BackgroundWriter::written, &recordWriter,
                      [this](quint64 number, const QString& file, bool saved, const QString& reason) {
                          backgroundSaveEnded(number, file, saved, reason);
+                     });
+    QObject::connect(&recordWriter, &BackgroundWriter::keptAside, &recordWriter,
+                     [this](quint64, const QString& file, const QString& keptAs, const QString& reason) {
+                         historyKeptAside(file, keptAs, reason);
                      });
 }
 
@@ -42,7 +47,7 @@ QString shown(const QString& file) { return NameBytes::display(QDir::toNativeSep
 
 void tellDamagedHistory(MessageBoxes& messages, QWidget* owner, const QString& player, const HistoryLoad& load)
 {
-    const QString name = NameBytes::display(player.trimmed());
+    const QString name = NameBytes::display(NameBytes::trimBlanks(player));
     const QString file = shown(HistoryFile::path(player));
     if (load.keptAs.isEmpty()) {
         messages.inform(owner, QCoreApplication::translate("ProgramState", "The History Could Not Be Read"),
@@ -65,8 +70,10 @@ void tellDamagedHistory(MessageBoxes& messages, QWidget* owner, const QString& p
 
 SaveResult ProgramState::saveNow()
 {
-    waitForSaves();
-    SaveResult result = ::saveRecord(PlayerRecord, CurrentPlayer);
+    // By the writer, which then adds the games held back from the history, should it succeed.
+    const QString file = RecordFile::path(CurrentPlayer);
+    const SafeFile::Outcome written = recordWriter.writeNow(file, RecordFile::format(PlayerRecord));
+    SaveResult result{written.done, file, written.reason};
     // Whatever the record's saves before this one found, this one is the player's news now.
     m_recordNews.settled = recordWriter.lastNumber();
     if (result.saved)
@@ -127,11 +134,27 @@ const QList<PlayedGame>& ProgramState::history(QWidget* owner)
         waitForSaves();
         HistoryLoad load = loadHistory(CurrentPlayer);
         m_history = std::move(load.games);
+        // And those whose record is not saved yet are held back from it: they are the record's
+        // in memory all the same.
+        const QByteArray held = recordWriter.heldLines(HistoryFile::path(CurrentPlayer));
+        if (!held.isEmpty())
+            m_history += HistoryFile::parse(HistoryFile::header() + held).games;
+        keepAsTheFileDoes();
         m_historyOf = CurrentPlayer;
-        if (load.status == HistoryStatus::Damaged)
+        // A history that could not be kept aside is told once, as a failed save of it is.
+        if (load.status == HistoryStatus::Damaged && !(load.keptAs.isEmpty() && m_historyNews.failureShown)) {
             tellDamagedHistory(messages, owner, CurrentPlayer, load);
+            if (load.keptAs.isEmpty())
+                m_historyNews.failureShown = true;
+        }
     }
     return m_history;
+}
+
+void ProgramState::keepAsTheFileDoes()
+{
+    if (m_history.size() > HistoryFile::CompactAbove)
+        m_history.remove(0, m_history.size() - HistoryFile::KeptGames);
 }
 
 void ProgramState::saveGameSoon(QWidget* owner, const PlayedGame& game)
@@ -141,9 +164,7 @@ void ProgramState::saveGameSoon(QWidget* owner, const PlayedGame& game)
     // Games of a history not read yet are read with it from the file.
     if (m_historyOf == CurrentPlayer) {
         m_history.append(game);
-        // Kept as the file keeps them.
-        if (m_history.size() > HistoryFile::CompactAbove)
-            m_history.remove(0, m_history.size() - HistoryFile::KeptGames);
+        keepAsTheFileDoes();
     }
     saveRecordSoon(owner);
     saveHistorySoon(game);
@@ -151,9 +172,25 @@ void ProgramState::saveGameSoon(QWidget* owner, const PlayedGame& game)
 
 void ProgramState::saveHistorySoon(const PlayedGame& game)
 {
+    // The record is the book of the credits: a game joins the history only once a save of the
+    // record holds it, so that the history is never ahead of the record.
     recordWriter.append(
         HistoryFile::path(CurrentPlayer), HistoryFile::formatLine(game),
-        {HistoryFile::header(), HistoryFile::CompactAbove, HistoryFile::KeptGames, HistoryFile::MaxBytes});
+        {HistoryFile::header(), HistoryFile::CompactAbove, HistoryFile::KeptGames, HistoryFile::MaxBytes},
+        RecordFile::path(CurrentPlayer));
+}
+
+void ProgramState::historyKeptAside(const QString& file, const QString& keptAs, const QString& reason)
+{
+    // The games read from it are no longer the file's: the history is read again when next asked for.
+    if (!m_historyOf.isEmpty() && HistoryFile::path(m_historyOf) == file)
+        m_historyOf.clear();
+    messages.inform(m_saveOwner, QCoreApplication::translate("ProgramState", "A Damaged History Was Kept"),
+                    QCoreApplication::translate("ProgramState",
+                                                "Your game history %1 could not be added to (%2).\rThe file has "
+                                                "been kept as %3.\rThe history starts again with the game just "
+                                                "played; your record is not touched by this.")
+                        .arg(shown(file), reason, shown(keptAs)));
 }
 
 void ProgramState::backgroundSaveEnded(quint64 number, const QString& file, bool saved, const QString& reason)
@@ -215,5 +252,14 @@ void ProgramState::saveOrAsk(QWidget* owner, const QString& question, std::funct
         return;
     }
     messages.ask(owner, saveFailedTitle(), saveFailure(result) + QStringLiteral("\r\r") + question,
-                 [go = std::move(go), stay = std::move(stay)](bool yes) { yes ? go() : stay(); });
+                 [this, file = result.file, go = std::move(go), stay = std::move(stay)](bool yes) {
+                     if (!yes) {
+                         stay();
+                         return;
+                     }
+                     // The games the record will never hold never join the history either.
+                     recordWriter.dropHeld(file);
+                     m_historyOf.clear();
+                     go();
+                 });
 }

@@ -67,12 +67,17 @@ public:
 
     // The kept games of CurrentPlayer, oldest first: read from the history file the first time
     // they are asked for after the player was chosen (a damaged file is told over owner, once),
-    // then kept up to date by every game saved. Empty before a player is chosen.
+    // with the games held back from it until their record is saved, then kept up to date by every
+    // game saved. Empty before a player is chosen.
     const QList<PlayedGame>& history(QWidget* owner);
 
     // After a settled game: the game joins the history, and the record, then the history, are
     // saved as saveRecordSoon saves. In that order: a kill between the two leaves the game in the
-    // record and not in the history, never in the history alone.
+    // record and not in the history, never in the history alone. While the record's saves fail
+    // the game's line is held back, and it is added with the next save of the record that
+    // succeeds; a record given up (another player chosen, or the program quit, without it) takes
+    // the lines held with it. What stands in the history's place and is no history is kept aside
+    // by the first game that meets it, and told over owner.
     void saveGameSoon(QWidget* owner, const PlayedGame& game);
 
     // Before another player replaces the current one: the current record is saved; when that
@@ -105,6 +110,9 @@ private:
     // last one, where it is still up, goes.
     void savesWorkAgain(SaveNews& news);
     void saveHistorySoon(const PlayedGame& game);
+    void historyKeptAside(const QString& file, const QString& keptAs, const QString& reason);
+    // The games in memory cut back as the file is.
+    void keepAsTheFileDoes();
 
     QString m_historyOf;  // the player whose games m_history holds; empty before they are read
     QList<PlayedGame> m_history;

@@ -1,5 +1,6 @@
 #include "RecordFile.h"
 
+#include "system/NameBytes.h"
 #include "system/ProgramFolder.h"
 #include "system/SafeFile.h"
 
@@ -9,9 +10,23 @@
 
 namespace RecordFile {
 
-QString fileName(const QString& playerName) { return playerName.trimmed() + QStringLiteral("CLASSIC.KSF"); }
+namespace {
 
-bool isRecordFileName(const QString& fileName) { return fileName.endsWith(QStringLiteral("CLASSIC.KSF")); }
+const QString Suffix = QStringLiteral("CLASSIC.KSF");
+
+}  // namespace
+
+QString fileName(const QString& playerName) { return NameBytes::trimBlanks(playerName) + Suffix; }
+
+QString formerFileName(const QString& playerName)
+{
+    const QString former = playerName.trimmed();
+    if (former.isEmpty() || former == NameBytes::trimBlanks(playerName))
+        return {};
+    return former + Suffix;
+}
+
+bool isRecordFileName(const QString& fileName) { return fileName.endsWith(Suffix); }
 
 QString path(const QString& playerName) { return ProgramFolder::file(fileName(playerName)); }
 

@@ -5,11 +5,16 @@
 #include <QByteArray>
 #include <QString>
 
-// The record file of a player: "<name>CLASSIC.KSF" in the program's folder, the name without its
-// outer blanks; 34 lines of ten whole numbers, one line per row, CR LF.
+// The record file of a player: "<name>CLASSIC.KSF" in the program's folder, the name's very bytes
+// without its outer blanks (NameBytes::trimBlanks); 34 lines of ten whole numbers, one line per
+// row, CR LF.
 namespace RecordFile {
 
 QString fileName(const QString& playerName);
+// The file an older version kept the record in: named from the name without any space at either
+// end, a no-break space say, so that names differing only there shared one. Empty where that is
+// fileName, or where it would be the file of no one's name.
+QString formerFileName(const QString& playerName);
 bool isRecordFileName(const QString& fileName);
 QString path(const QString& playerName);
 

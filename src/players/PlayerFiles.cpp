@@ -3,10 +3,12 @@
 #include "core/HistoryFile.h"
 #include "core/RecordFile.h"
 #include "Roster.h"
+#include "system/NameBytes.h"
 #include "system/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSet>
 
 namespace PlayerFiles {
 
@@ -48,13 +50,84 @@ Copy copyChecked(const QString& from, const QString& to, const QString& fileName
     return Copy::Copied;
 }
 
+const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// Adds to the roster in to the players of the roster in from that it lacks: a player is the record
+// file its name gives, so no one is listed twice. The whole list is written at once and read back.
+bool joinRosters(const QString& from, const QString& to, QStringList& joined, QString& reason)
+{
+    const SafeFile::ReadResult theirs = SafeFile::read(SafeFile::inFolder(from, Roster::FileName), Roster::MaxBytes);
+    const QString target = SafeFile::inFolder(to, Roster::FileName);
+    const SafeFile::ReadResult ours = SafeFile::read(target, Roster::MaxBytes);
+    for (const SafeFile::ReadResult* roster : {&theirs, &ours}) {
+        if (roster->status != SafeFile::ReadStatus::Read) {
+            reason = roster->reason;
+            return false;
+        }
+    }
+    QSet<QString> listed;
+    for (const QString& name : Roster::parse(ours.bytes))
+        listed.insert(RecordFile::fileName(name));
+    QByteArray bytes = ours.bytes;
+    if (bytes.startsWith(ByteOrderMark))
+        bytes.remove(0, ByteOrderMark.size());
+    if (!bytes.isEmpty() && bytes.back() != '\n' && bytes.back() != '\r')
+        bytes += "\r\n";
+    QStringList added;
+    for (const QString& name : Roster::parse(theirs.bytes)) {
+        // Blanks alone are no one's name: such an entry can never be chosen.
+        const QString file = RecordFile::fileName(name);
+        if (file == RecordFile::fileName(QString()) || listed.contains(file))
+            continue;
+        listed.insert(file);
+        bytes += Roster::line(name);
+        added.append(name);
+    }
+    if (added.isEmpty())
+        return true;
+    if (bytes.size() > Roster::MaxBytes) {
+        reason = QCoreApplication::translate("PlayerFiles", "the players list would be larger than it may be");
+        return false;
+    }
+    const SafeFile::Outcome written = SafeFile::replace(target, bytes);
+    if (!written.done) {
+        reason = written.reason;
+        return false;
+    }
+    const SafeFile::ReadResult check = SafeFile::read(target, Roster::MaxBytes);
+    if (check.status != SafeFile::ReadStatus::Read || check.bytes != bytes) {
+        reason = QCoreApplication::translate("PlayerFiles", "the players list did not read back as written");
+        return false;
+    }
+    joined = added;
+    return true;
+}
+
 }  // namespace
 
 Brought bringAlong(const QString& from, const QString& to)
 {
     Brought brought;
+    const auto failed = [&brought](const QString& name, const QString& reason) {
+        if (brought.left.isEmpty())
+            brought.reason = reason;
+        brought.left.append(name);
+    };
+    // The roster first: a record that is across while its name is not is a player no one can
+    // choose, and once the disk is full the roster would be the file to stay behind.
+    if (SafeFile::isRegular(SafeFile::inFolder(from, Roster::FileName))) {
+        QString reason;
+        if (!SafeFile::exists(SafeFile::inFolder(to, Roster::FileName))) {
+            if (copyChecked(from, to, Roster::FileName, reason) == Copy::Copied)
+                brought.copied.append(Roster::FileName);
+            else
+                failed(Roster::FileName, reason);
+        } else if (!joinRosters(from, to, brought.joined, reason)) {
+            failed(Roster::FileName, reason);
+        }
+    }
     for (const QString& name : SafeFile::list(from)) {
-        if (!isPlayerFile(name) || !SafeFile::isRegular(SafeFile::inFolder(from, name)))
+        if (name == Roster::FileName || !isPlayerFile(name) || !SafeFile::isRegular(SafeFile::inFolder(from, name)))
             continue;
         QString reason;
         switch (copyChecked(from, to, name, reason)) {
@@ -64,9 +137,7 @@ Brought bringAlong(const QString& from, const QString& to)
         case Copy::AlreadyThere:
             break;
         case Copy::Failed:
-            if (brought.left.isEmpty())
-                brought.reason = reason;
-            brought.left.append(name);
+            failed(name, reason);
             break;
         }
     }
@@ -106,17 +177,26 @@ QString movedText(const QString& from, const QString& to, bool installed, const 
                                       "PlayerFiles", "The program's folder %1 cannot be written, so your players are "
                                                      "kept in %2 from now on.");
     QString text = why.arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to)) + QLatin1Char('\r');
-    if (brought.left.isEmpty())
+    if (brought.left.isEmpty() && brought.joined.isEmpty())
         return text + QCoreApplication::translate("PlayerFiles", "Their files have been copied there.");
+    QStringList said;
     if (!brought.copied.isEmpty())
-        text += QCoreApplication::translate("PlayerFiles", "These files have been copied there: %1.")
-                    .arg(brought.copied.join(QStringLiteral(", ")))
-                + QLatin1Char('\r');
-    return text
-           + QCoreApplication::translate("PlayerFiles",
-                                         "These could not be copied (%1) and stay where they were for now: %2.\r"
-                                         "The next start tries again.")
-                 .arg(brought.reason, brought.left.join(QStringLiteral(", ")));
+        said.append(QCoreApplication::translate("PlayerFiles", "These files have been copied there: %1.")
+                        .arg(brought.copied.join(QStringLiteral(", "))));
+    if (!brought.joined.isEmpty()) {
+        QStringList names;
+        for (const QString& name : brought.joined)
+            names.append(NameBytes::display(NameBytes::trimBlanks(name)));
+        said.append(QCoreApplication::translate("PlayerFiles", "These players have been added to the players list "
+                                                               "there: %1.")
+                        .arg(names.join(QStringLiteral(", "))));
+    }
+    if (!brought.left.isEmpty())
+        said.append(QCoreApplication::translate("PlayerFiles",
+                                                "These could not be copied (%1) and stay where they were for now: "
+                                                "%2.\rThe next start tries again.")
+                        .arg(brought.reason, brought.left.join(QStringLiteral(", "))));
+    return text + said.join(QLatin1Char('\r'));
 }
 
 }  // namespace PlayerFiles

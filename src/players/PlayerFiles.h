@@ -16,12 +16,18 @@ int removeLeftovers(const QString& folder);
 struct Brought
 {
     QStringList copied;  // the files now in to as well, each read back the same
+    QStringList joined;  // the players of from's roster that to's lacked, now added to it
     QStringList left;    // the files that could not be copied: they stay in from, as they were
     QString reason;      // why the first of them could not
+
+    bool anything() const { return !copied.isEmpty() || !joined.isEmpty() || !left.isEmpty(); }
 };
 
 // Copies the player files of from that to lacks into to, never replacing a file there; each copy
-// is read back and checked against its original. A file that to has already is left alone.
+// is read back and checked against its original. The roster comes first, so that a move cut short
+// (a full disk) never leaves records whose players are missing from the list. A file that to has
+// already is left alone, except the roster: the players of from's that it lacks (a move cut short
+// before the roster, a player added since) are added to it, the whole list written at once.
 Brought bringAlong(const QString& from, const QString& to);
 
 // The same for one file. True when it is in to now, checked, or was there already.

@@ -25,7 +25,7 @@ bool isRefused(QChar c)
 
 Verdict judge(const QString& name)
 {
-    const QString stored = name.trimmed();
+    const QString stored = NameBytes::trimBlanks(name);
     for (QChar c : stored) {
         if (isRefused(c))
             return Verdict::BadCharacter;

@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <optional>
+
 namespace PlayerSelection {
 
 namespace {
@@ -31,6 +33,42 @@ void replaceWithFresh(ProgramState& state, QWidget* owner, std::function<void(Ou
     });
 }
 
+// An older version named a player's files from the name without any space at either end, so that
+// "Ann" and "Ann" with a no-break space after it shared one record and one history. Where the
+// player's own record is missing, a whole record under that former name is the player's: it goes
+// into PlayerRecord, to be saved under the player's own name, and its history is copied beside
+// it. The former files stay as they are: they may be another player's too. Nothing when there is
+// no such record; else the text of a box when the history could not come along.
+std::optional<QString> takeFormerRecord(ProgramState& state, const ProgramFolder::Choice& folder)
+{
+    const QString fileName = RecordFile::formerFileName(state.CurrentPlayer);
+    if (fileName.isEmpty() || folder.players.isEmpty())
+        return std::nullopt;
+    // Where the players moved to the data folder, it may have stayed beside the program.
+    QString where = folder.players;
+    if (folder.fellBack && !SafeFile::exists(SafeFile::inFolder(where, fileName)))
+        where = folder.exeFolder;
+    const SafeFile::ReadResult file = SafeFile::read(SafeFile::inFolder(where, fileName), RecordFile::MaxBytes);
+    PlayerRecordTable record;
+    if (file.status != SafeFile::ReadStatus::Read || RecordFile::parse(file.bytes, record) < PlayerRecordTable::Cells)
+        return std::nullopt;
+    state.PlayerRecord = record;
+
+    // The history's former name is made the same way.
+    const QString formerHistory = SafeFile::inFolder(where, HistoryFile::fileName(state.CurrentPlayer.trimmed()));
+    const QString history = HistoryFile::path(state.CurrentPlayer);
+    if (history == formerHistory || !SafeFile::isRegular(formerHistory) || SafeFile::exists(history))
+        return QString();
+    const SafeFile::Outcome copied = SafeFile::copyNew(formerHistory, history, HistoryFile::MaxBytes);
+    if (copied.done)
+        return QString();
+    return QCoreApplication::translate("PlayerSelection",
+                                       "The game history of %1 in %2 could not be copied to %3 (%4).\r"
+                                       "It stays where it is; your record is not touched by this.")
+        .arg(NameBytes::display(NameBytes::trimBlanks(state.CurrentPlayer)), shown(formerHistory), shown(history),
+             copied.reason);
+}
+
 }  // namespace
 
 void loadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Outcome)> done)
@@ -47,6 +85,19 @@ void loadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Ou
         const QString fileName = RecordFile::fileName(state.CurrentPlayer);
         const QString behind = SafeFile::inFolder(folder.exeFolder, fileName);
         if (!folder.fellBack || !SafeFile::isRegular(behind)) {
+            if (const std::optional<QString> historyLeft = takeFormerRecord(state, folder)) {
+                auto save = [&state, owner, done = std::move(done)]() mutable {
+                    state.saveRecord(owner, [done = std::move(done)] { done(Outcome::Ready); });
+                };
+                if (historyLeft->isEmpty())
+                    save();
+                else
+                    state.messages.inform(
+                        owner,
+                        QCoreApplication::translate("PlayerSelection", "The Game History Could Not Be Brought Along"),
+                        *historyLeft, std::move(save));
+                return;
+            }
             replaceWithFresh(state, owner, std::move(done));
             return;
         }
@@ -61,19 +112,21 @@ void loadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Ou
             return;
         }
         clearRecord(state.PlayerRecord);
+        // Named before done: giving up puts the previous player back into CurrentPlayer.
+        const QString name = NameBytes::display(NameBytes::trimBlanks(state.CurrentPlayer));
         done(Outcome::Abandoned);
         state.messages.inform(
             owner, QCoreApplication::translate("PlayerSelection", "The Record Could Not Be Brought Along"),
             QCoreApplication::translate("PlayerSelection",
                                         "The record of %1 is still in %2 and could not be copied to %3 (%4).\r"
                                         "%1 has not been selected; the next start tries again.")
-                .arg(NameBytes::display(state.CurrentPlayer.trimmed()), shown(behind), shown(folder.players),
+                .arg(name, shown(behind), shown(folder.players),
                      reason.isEmpty() ? QCoreApplication::translate("PlayerSelection", "it could not be read there")
                                       : reason));
         return;
     }
 
-    const QString name = NameBytes::display(state.CurrentPlayer.trimmed());
+    const QString name = NameBytes::display(NameBytes::trimBlanks(state.CurrentPlayer));
     const QString file = RecordFile::path(state.CurrentPlayer);
     const SafeFile::KeptAside kept = SafeFile::keepAside(file);
     if (!kept.kept) {

@@ -65,7 +65,7 @@ QStringList parse(const QByteArray& bytes)
     return names;
 }
 
-QByteArray line(const QString& name) { return '"' + NameBytes::encode(name.trimmed()) + "\"\r\n"; }
+QByteArray line(const QString& name) { return '"' + NameBytes::encode(NameBytes::trimBlanks(name)) + "\"\r\n"; }
 
 ReadResult loadRoster()
 {

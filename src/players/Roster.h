@@ -20,7 +20,8 @@ inline constexpr qint64 MaxBytes = qint64(4) * 1024 * 1024;
 // unquoted one runs to the next comma or line end, without its outer blanks.
 QStringList parse(const QByteArray& bytes);
 
-// The line an added name takes: the name without its outer blanks, quoted, CR LF.
+// The line an added name takes: the name without its outer blanks (NameBytes::trimBlanks),
+// quoted, CR LF.
 QByteArray line(const QString& name);
 
 struct ReadResult

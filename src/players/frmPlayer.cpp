@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QTimer>
 
@@ -109,9 +111,22 @@ frmPlayer::frmPlayer(ProgramState& state, QWidget* owner)
 void frmPlayer::loadRoster()
 {
     const Roster::ReadResult roster = Roster::loadRoster();
-    // Each entry shows its name for the screen and keeps the name itself, its roster bytes.
+    // Each entry shows its name for the screen and keeps the name itself, its roster bytes. Names
+    // whose Windows-1252 reading looks like another name ("Jos\xe9" beside "José" in UTF-8) show
+    // those bytes as their codes, so that no two players look alike; the same name twice is one.
+    QHash<QString, QString> nameShownAs;
+    QSet<QString> alike;
     for (const QString& name : roster.names) {
-        auto* item = new QListWidgetItem(NameBytes::display(name), m_list);
+        const QString shown = NameBytes::display(name);
+        const auto other = nameShownAs.constFind(shown);
+        if (other == nameShownAs.constEnd())
+            nameShownAs.insert(shown, name);
+        else if (*other != name)
+            alike.insert(shown);
+    }
+    for (const QString& name : roster.names) {
+        const QString shown = NameBytes::display(name);
+        auto* item = new QListWidgetItem(alike.contains(shown) ? NameBytes::displayBytes(name) : shown, m_list);
         item->setData(Qt::UserRole, name);
     }
     // Laid out no wider than the list, so the list cuts a long name short.
@@ -166,6 +181,7 @@ void frmPlayer::createPlayerClicked()
 
 void frmPlayer::addPlayer(const QString& typed)
 {
+    // A space of any kind typed at either end is none the player means to be part of the name.
     const QString name = typed.trimmed();
     const PlayerNames::Verdict verdict = PlayerNames::judge(name);
     if (verdict != PlayerNames::Verdict::Accepted) {
@@ -183,13 +199,14 @@ void frmPlayer::addPlayer(const QString& typed)
     if (!added.saved) {
         inform(tr("The Player Was Not Added"),
                tr("%1 could not be added to the players list %2:\r%3")
-                   .arg(name, QDir::toNativeSeparators(added.file), added.reason),
+                   .arg(NameBytes::display(name), QDir::toNativeSeparators(added.file), added.reason),
                [this] { m_newName->setFocus(Qt::OtherFocusReason); });
         return;
     }
 
     inform(tr("New Player Added to List"),
-           tr("%1 has been added to the players list.\rYou must now select a player to use for the game.").arg(name),
+           tr("%1 has been added to the players list.\rYou must now select a player to use for the game.")
+               .arg(NameBytes::display(name)),
            [this] { rosterRefilled(); });
 }
 

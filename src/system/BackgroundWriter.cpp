@@ -1,6 +1,9 @@
 #include "BackgroundWriter.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <vector>
 
 BackgroundWriter::BackgroundWriter(QObject* parent)
     : QObject(parent)
@@ -20,12 +23,34 @@ BackgroundWriter::~BackgroundWriter()
 
 quint64 BackgroundWriter::write(const QString& path, const QByteArray& bytes)
 {
-    return queue({0, path, bytes, std::nullopt});
+    return queue({0, path, bytes, std::nullopt, {}});
 }
 
-quint64 BackgroundWriter::append(const QString& path, const QByteArray& lines, const Lines& rule)
+quint64 BackgroundWriter::append(const QString& path, const QByteArray& lines, const Lines& rule, const QString& after)
 {
-    return queue({0, path, lines, rule});
+    return queue({0, path, lines, rule, after});
+}
+
+SafeFile::Outcome BackgroundWriter::writeNow(const QString& path, const QByteArray& bytes)
+{
+    write(path, bytes);
+    waitUntilWritten();
+    std::lock_guard lock(m_mutex);
+    return m_latest.at(path);
+}
+
+QByteArray BackgroundWriter::heldLines(const QString& path)
+{
+    std::lock_guard lock(m_mutex);
+    const auto held = m_held.find(path);
+    return held == m_held.end() ? QByteArray() : held->second.lines;
+}
+
+void BackgroundWriter::dropHeld(const QString& after)
+{
+    waitUntilWritten();
+    std::lock_guard lock(m_mutex);
+    std::erase_if(m_held, [&after](const auto& held) { return held.second.after == after; });
 }
 
 quint64 BackgroundWriter::queue(Job job)
@@ -76,14 +101,10 @@ void BackgroundWriter::run()
         m_writing = true;
         lock.unlock();
 
-        const SafeFile::Outcome outcome = job.appended ? appendNow(job) : SafeFile::replace(job.path, job.bytes);
-        // Dropped, with the event, should this object be gone by the time it would run.
-        QMetaObject::invokeMethod(
-            this,
-            [this, number = job.number, path = job.path, outcome] {
-                emit written(number, path, outcome.done, outcome.reason);
-            },
-            Qt::QueuedConnection);
+        if (job.appended)
+            addLines(job);
+        else
+            replaceNow(job);
 
         lock.lock();
         m_writing = false;
@@ -92,22 +113,97 @@ void BackgroundWriter::run()
     }
 }
 
-SafeFile::Outcome BackgroundWriter::appendNow(const Job& job)
+void BackgroundWriter::report(quint64 number, const QString& path, const SafeFile::Outcome& outcome)
 {
-    const Lines& rule = *job.appended;
-    const bool made = !SafeFile::exists(job.path);
-    SafeFile::Outcome outcome = SafeFile::append(job.path, job.bytes, rule.header);
+    // Dropped, with the event, should this object be gone by the time it would run.
+    QMetaObject::invokeMethod(
+        this, [this, number, path, outcome] { emit written(number, path, outcome.done, outcome.reason); },
+        Qt::QueuedConnection);
+}
+
+void BackgroundWriter::replaceNow(const Job& job)
+{
+    const SafeFile::Outcome outcome = SafeFile::replace(job.path, job.bytes);
+    std::vector<std::pair<QString, Held>> released;
+    {
+        std::lock_guard lock(m_mutex);
+        m_latest.insert_or_assign(job.path, outcome);
+        if (outcome.done) {
+            for (auto held = m_held.begin(); held != m_held.end();) {
+                if (held->second.after == job.path) {
+                    released.emplace_back(held->first, std::move(held->second));
+                    held = m_held.erase(held);
+                } else {
+                    ++held;
+                }
+            }
+        }
+    }
+    report(job.number, job.path, outcome);
+    // The file they follow now holds what they tell of: their turn has come.
+    for (const auto& [path, held] : released)
+        report(held.number, path, appendNow(path, held.lines, held.rule, held.number));
+}
+
+void BackgroundWriter::addLines(const Job& job)
+{
+    QByteArray lines;
+    {
+        std::lock_guard lock(m_mutex);
+        const auto latest = job.after.isEmpty() ? m_latest.end() : m_latest.find(job.after);
+        const auto held = m_held.find(job.path);
+        if (latest != m_latest.end() && !latest->second.done) {
+            Held& waiting = held != m_held.end() ? held->second : m_held[job.path];
+            waiting.after = job.after;
+            waiting.lines += job.bytes;
+            waiting.rule = *job.appended;
+            waiting.number = job.number;
+            return;  // told once they are added
+        }
+        if (held != m_held.end()) {
+            lines = std::move(held->second.lines);
+            m_held.erase(held);
+        }
+    }
+    lines += job.bytes;
+    report(job.number, job.path, appendNow(job.path, lines, *job.appended, job.number));
+}
+
+SafeFile::Outcome BackgroundWriter::appendNow(const QString& path, const QByteArray& lines, const Lines& rule,
+                                              quint64 number)
+{
+    bool made = !SafeFile::exists(path);
+    SafeFile::Outcome outcome = SafeFile::append(path, lines, rule.header, rule.maxBytes);
+    if (outcome.refused) {
+        // No file of these lines stands there: it is kept aside, never written through, and the
+        // lines start a new file in its place.
+        const SafeFile::KeptAside kept = SafeFile::keepAside(path);
+        if (!kept.kept)
+            return {false,
+                    QCoreApplication::translate("BackgroundWriter", "%1, and it could not be kept aside (%2)")
+                        .arg(outcome.reason, kept.reason),
+                    outcome.error};
+        QMetaObject::invokeMethod(
+            this,
+            [this, number, path, keptAs = kept.file, reason = outcome.reason] {
+                emit keptAside(number, path, keptAs, reason);
+            },
+            Qt::QueuedConnection);
+        m_lineCounts.erase(path);
+        made = !SafeFile::exists(path);
+        outcome = SafeFile::append(path, lines, rule.header, rule.maxBytes);
+    }
     if (!outcome.done)
         return outcome;
-    const qint64 added = job.bytes.count('\n');
+    const qint64 added = lines.count('\n');
     if (made)
-        m_lineCounts[job.path] = added;
-    else if (const auto known = m_lineCounts.find(job.path); known != m_lineCounts.end())
+        m_lineCounts[path] = added;
+    else if (const auto known = m_lineCounts.find(path); known != m_lineCounts.end())
         known->second += added;
     // The first addition to a file of an earlier run reads it once, to learn its count.
-    const auto count = m_lineCounts.find(job.path);
+    const auto count = m_lineCounts.find(path);
     if (count == m_lineCounts.end() || count->second > rule.cutAbove)
-        cutBack(job.path, rule);
+        cutBack(path, rule);
     // A file that could not be cut back is cut back at a later addition; the lines added are on
     // the disk all the same.
     return outcome;
@@ -116,11 +212,14 @@ SafeFile::Outcome BackgroundWriter::appendNow(const Job& job)
 void BackgroundWriter::cutBack(const QString& path, const Lines& rule)
 {
     const SafeFile::ReadResult file = SafeFile::read(path, rule.maxBytes);
-    if (file.status != SafeFile::ReadStatus::Read || !file.bytes.startsWith(rule.header)) {
+    const qsizetype header = file.status == SafeFile::ReadStatus::Read ? SafeFile::headerLength(file.bytes, rule.header)
+                                                                       : 0;
+    if (header == 0) {
         m_lineCounts.erase(path);
         return;
     }
-    const QByteArrayView lines = QByteArrayView(file.bytes).sliced(rule.header.size());
+    // The header is written back as the game writes it; the lines kept stay as they are.
+    const QByteArrayView lines = QByteArrayView(file.bytes).sliced(header);
     qint64 count = lines.count('\n');
     if (count > rule.cutAbove) {
         // Lines are only ever added at the end, by this thread alone: the newest are the last.

@@ -54,12 +54,63 @@ int validSequence(const unsigned char* p, qsizetype left, char32_t& code)
     return length;
 }
 
-// Windows-1252 at 0x80..0x9F; the rest of the upper half is Latin-1. Its five unused places show
-// as the replacement character.
-constexpr std::array<char16_t, 32> Windows1252 = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
-                                                  0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+// Windows-1252 at 0x80..0x9F; the rest of the upper half is Latin-1. Its five unused places are
+// 0x0000: Undefined.
+constexpr char16_t Undefined = 0x0000;
+constexpr std::array<char16_t, 32> Windows1252 = {0x20AC, 0x0000, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x0000, 0x017D, 0x0000,
+                                                  0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x0000, 0x017E, 0x0178};
+
+bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+// What shows as nothing, or as a space that cannot be told from another one.
+bool isHidden(char32_t c)
+{
+    if (c == U' ')
+        return false;
+    const QChar::Category category = QChar::category(c);
+    return QChar::isSpace(c) || category == QChar::Other_Control || category == QChar::Other_Format
+           || category == QChar::Other_Surrogate;
+}
+
+QString escaped(const char* prefix, uint value, int digits)
+{
+    return QLatin1String(prefix) + QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0'));
+}
+
+enum class Bytes { Readable, AsCodes };
+
+QString onScreen(const QString& name, Bytes bytes)
+{
+    QString shown;
+    shown.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (isEscapeAt(name, i)) {
+            const char16_t byte = name.at(i).unicode() - EscapeBase;
+            const char16_t read = byte < 0xA0 ? Windows1252.at(byte - 0x80) : byte;
+            if (bytes == Bytes::Readable && read != Undefined && !isHidden(read))
+                shown += QChar(read);
+            else
+                shown += escaped("\\x", byte, 2);
+            continue;
+        }
+        char32_t c = name.at(i).unicode();
+        qsizetype length = 1;
+        if (name.at(i).isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name.at(i), name.at(i + 1));
+            length = 2;
+        }
+        if (c == U'\\')
+            shown += QStringLiteral("\\\\");
+        else if (isHidden(c))
+            shown += c > 0xFFFF ? escaped("\\U", c, 8) : escaped("\\u", c, 4);
+        else
+            shown += QStringView(name).mid(i, length);
+        i += length - 1;
+    }
+    return shown;
+}
 
 }  // namespace
 
@@ -104,16 +155,19 @@ QByteArray encode(const QString& name)
     return bytes;
 }
 
-QString display(const QString& name)
+QString trimBlanks(const QString& name)
 {
-    QString shown = name;
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (!isEscapeAt(name, i))
-            continue;
-        const char16_t byte = name.at(i).unicode() - EscapeBase;
-        shown[i] = QChar(byte < 0xA0 ? Windows1252[byte - 0x80] : byte);
-    }
-    return shown;
+    qsizetype start = 0;
+    qsizetype end = name.size();
+    while (start < end && isBlank(name.at(start)))
+        ++start;
+    while (end > start && isBlank(name.at(end - 1)))
+        --end;
+    return name.mid(start, end - start);
 }
+
+QString display(const QString& name) { return onScreen(name, Bytes::Readable); }
+
+QString displayBytes(const QString& name) { return onScreen(name, Bytes::AsCodes); }
 
 }  // namespace NameBytes

@@ -46,6 +46,11 @@ QString sizeText(qint64 bytes)
     return QCoreApplication::translate("SafeFile", "%1 bytes").arg(bytes);
 }
 
+QString tooLargeReason(qint64 cap)
+{
+    return QCoreApplication::translate("SafeFile", "it is larger than %1").arg(sizeText(cap));
+}
+
 // Closes the descriptor on every way out.
 class Descriptor
 {
@@ -148,7 +153,7 @@ ReadResult read(const QString& path, qint64 cap)
         return {ReadStatus::Failed, {}, systemReason(errno)};
     if (const QString refusal = refusalOf(info.st_mode); !refusal.isEmpty())
         return {ReadStatus::NotRegular, {}, refusal};
-    const QString tooLarge = QCoreApplication::translate("SafeFile", "it is larger than %1").arg(sizeText(cap));
+    const QString tooLarge = tooLargeReason(cap);
     if (info.st_size > cap)
         return {ReadStatus::TooLarge, {}, tooLarge};
 
@@ -199,7 +204,7 @@ Outcome write(const QString& path, const QByteArray& bytes, Into into)
     bool exists = false;
     if (::lstat(native(path).constData(), &existing) == 0) {
         if (const QString refusal = refusalOf(existing.st_mode); !refusal.isEmpty())
-            return {false, refusal, S_ISLNK(existing.st_mode) ? ELOOP : EINVAL};
+            return {false, refusal, S_ISLNK(existing.st_mode) ? ELOOP : EINVAL, true};
         if (into == Into::NewOnly)
             return {false, systemReason(EEXIST), EEXIST};
         exists = true;
@@ -250,7 +255,7 @@ Outcome write(const QString& path, const QByteArray& bytes, Into into)
 
 Outcome replace(const QString& path, const QByteArray& bytes) { return write(path, bytes, Into::Replace); }
 
-Outcome append(const QString& path, const QByteArray& bytes, const QByteArray& header)
+Outcome append(const QString& path, const QByteArray& bytes, const QByteArray& header, qint64 cap)
 {
     const QByteArray name = native(path);
     struct stat info
@@ -262,28 +267,32 @@ Outcome append(const QString& path, const QByteArray& bytes, const QByteArray& h
         return {false, systemReason(errno), errno};
     }
     if (const QString refusal = refusalOf(info.st_mode); !refusal.isEmpty())
-        return {false, refusal, S_ISLNK(info.st_mode) ? ELOOP : EINVAL};
+        return {false, refusal, S_ISLNK(info.st_mode) ? ELOOP : EINVAL, true};
 
     // No following a link and no waiting on a FIFO, should either have been put there since.
     Descriptor file(::open(name.constData(), O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!file.valid()) {
         if (errno == ELOOP)
-            return {false, linkReason(), ELOOP};
-        if (errno == ENXIO)
-            return {false, notRegularReason(), EINVAL};
+            return {false, linkReason(), ELOOP, true};
+        if (errno == ENXIO || errno == EISDIR)
+            return {false, notRegularReason(), EINVAL, true};
         return {false, systemReason(errno), errno};
     }
     if (::fstat(file.get(), &info) != 0)
         return {false, systemReason(errno), errno};
     if (const QString refusal = refusalOf(info.st_mode); !refusal.isEmpty())
-        return {false, refusal, EINVAL};
+        return {false, refusal, EINVAL, true};
+    if (info.st_size > cap)
+        return {false, tooLargeReason(cap), EFBIG, true};
 
-    QByteArray start(header.size(), Qt::Uninitialized);
+    // One byte more than the header: the CR of a header ended by CR LF.
+    QByteArray start(header.size() + 1, Qt::Uninitialized);
     const ssize_t got = ::pread(file.get(), start.data(), size_t(start.size()), 0);
     if (got < 0)
         return {false, systemReason(errno), errno};
-    if (got != start.size() || start != header)
-        return {false, QStringLiteral("it is not a file of this kind that the game writes"), EINVAL};
+    if (headerLength(QByteArrayView(start).first(got), header) == 0)
+        return {false, QCoreApplication::translate("SafeFile", "it is not a file of this kind that the game writes"),
+                EINVAL, true};
     char last = '\n';
     if (info.st_size > 0 && ::pread(file.get(), &last, 1, info.st_size - 1) != 1)
         return {false, systemReason(errno), errno};
@@ -297,6 +306,19 @@ Outcome append(const QString& path, const QByteArray& bytes, const QByteArray& h
     if (file.release() != 0)
         return {false, systemReason(errno), errno};
     return {true, {}, 0};
+}
+
+qsizetype headerLength(QByteArrayView bytes, QByteArrayView header)
+{
+    if (bytes.startsWith(header))
+        return header.size();
+    if (!header.endsWith('\n'))
+        return 0;
+    const QByteArrayView line = header.chopped(1);
+    if (bytes.size() > line.size() + 1 && bytes.startsWith(line) && bytes[line.size()] == '\r'
+        && bytes[line.size() + 1] == '\n')
+        return line.size() + 2;
+    return 0;
 }
 
 Outcome renameAside(const QString& from, const QString& to)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,9 @@ struct Outcome
     bool done;
     QString reason;  // the system's reason when it failed
     int error = 0;   // its error number
+    // Nothing was written because what stands at the path is no file of the kind asked for: a
+    // link or a special file, or for an addition a file of another first line or too large.
+    bool refused = false;
 };
 
 // Writes bytes to a temporary file beside path, makes them durable, then renames it over path.
@@ -41,10 +45,15 @@ struct Outcome
 Outcome replace(const QString& path, const QByteArray& bytes);
 
 // Adds bytes at the end of the file at path, checked and made durable. The file must be a regular
-// file that begins with header; a link or special file is refused, never written through. When
-// nothing is at path, the file is made atomically as a replacement would be, header first. A last
-// line cut short (a save ended by a kill) is closed first, so that the new bytes start a line.
-Outcome append(const QString& path, const QByteArray& bytes, const QByteArray& header);
+// file of at most cap bytes that begins with header (headerLength); anything else is refused, a
+// link never written through. When nothing is at path, the file is made atomically as a
+// replacement would be, header first. A last line cut short (a save ended by a kill) is closed
+// first, so that the new bytes start a line.
+Outcome append(const QString& path, const QByteArray& bytes, const QByteArray& header, qint64 cap);
+
+// How many bytes of the start of bytes are header, a line ended by LF, as written or with its line
+// end made CR LF (by an editor, or a copy by way of another system); 0 when bytes start otherwise.
+qsizetype headerLength(QByteArrayView bytes, QByteArrayView header);
 
 // Renames from to to unless something already exists at to; a link is renamed, not followed.
 Outcome renameAside(const QString& from, const QString& to);

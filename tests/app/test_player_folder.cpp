@@ -2,6 +2,7 @@
 // brings its players along to the data folder, and says so once; what a save cut short by a kill
 // left behind is cleared away.
 
+#include "ScreenControls.h"
 #include "TestFiles.h"
 #include "TestGames.h"
 #include "TestSeams.h"
@@ -10,16 +11,34 @@
 #include "app/frmStart.h"
 #include "core/HistoryFile.h"
 #include "core/RecordFile.h"
-#include "players/PlayerSelection.h"
+#include "players/frmPlayer.h"
 #include "players/Roster.h"
 #include "system/FolderLock.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <optional>
 #include <QTest>
+
+namespace {
+
+// A double click on the entry in that row of the player screen's list, as the window system
+// delivers it: a click, then the second press as a double click.
+void chooseEntry(QWidget& screen, int row)
+{
+    QListWidget* list = control<QListWidget>(screen, "List1");
+    QCoreApplication::processEvents();
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+}  // namespace
 
 class TestPlayerFolder : public QObject
 {
@@ -104,25 +123,32 @@ private slots:
             QCOMPARE(readFile(program.file("AnnHISTORY.KSH")), history);
             return;
         }
-        program.state.CurrentPlayer = QStringLiteral("Ann");
-        std::optional<PlayerSelection::Outcome> outcome;
+        // Chosen on the player screen, as the player does.
+        QPointer<frmPlayer> screen = start->openPlayerScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
         {
             std::optional<DiskFullAfter> full;
             if (then == QLatin1String("still full"))
                 full.emplace(100);
-            PlayerSelection::loadWithRecovery(program.state, start.get(),
-                                              [&outcome](PlayerSelection::Outcome o) { outcome = o; });
+            chooseEntry(*screen, 0);
         }
         if (then == QLatin1String("choose")) {
-            QCOMPARE(outcome, std::optional(PlayerSelection::Outcome::Ready));
+            QCOMPARE(program.state.CurrentPlayer, QStringLiteral("Ann"));
             QCOMPARE(program.state.PlayerRecord.credits(), 400);
             QCOMPARE(readFile(program.file("AnnCLASSIC.KSF")), RecordFile::format(anns));
             QCOMPARE(readFile(program.file("AnnHISTORY.KSH")), history);
         } else {
-            QCOMPARE(outcome, std::optional(PlayerSelection::Outcome::Abandoned));
+            QCOMPARE(program.state.CurrentPlayer, QString());
             QCOMPARE(program.messages.shown.last().title, QStringLiteral("The Record Could Not Be Brought Along"));
+            QCOMPARE(program.messages.shown.last().text,
+                     "The record of Ann is still in " + exe.path() + "/AnnCLASSIC.KSF and could not be copied to "
+                         + program.folder()
+                         + " (File too large).\rAnn has not been selected; the next start "
+                           "tries again.");
             QVERIFY(!QFile::exists(program.file("AnnCLASSIC.KSF")));  // no fresh record
         }
+        delete screen;
         QCOMPARE(readFile(QDir(exe.path()).filePath("AnnCLASSIC.KSF")), RecordFile::format(anns));
     }
 

@@ -7,9 +7,12 @@
 
 #include "core/HistoryFile.h"
 #include "core/RecordFile.h"
+#include "system/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QTest>
 
@@ -23,6 +26,21 @@ class TestSaves : public QObject
         if (loadRecord(record, player).status != LoadStatus::Loaded)
             QTest::qFail("no whole record on the disk", __FILE__, __LINE__);
         return record;
+    }
+
+    // A game settled with credits after it, as the round saves it.
+    static void play(ProgramState& state, qint64 credits)
+    {
+        state.PlayerRecord(1, 33) = credits;
+        state.saveGameSoon(nullptr, sampleGame(credits));
+    }
+
+    static QStringList titles(const FakeMessageBoxes& messages)
+    {
+        QStringList shown;
+        for (const FakeMessageBoxes::Shown& box : messages.shown)
+            shown.append(box.title);
+        return shown;
     }
 
 private slots:
@@ -175,18 +193,24 @@ private slots:
     }
 
     // The history's saves fail apart from the record's: each failure is told once, with its own
-    // title and file, and the record is saved all the same.
+    // title and file, and the record is saved all the same. The disk is full for a file as long
+    // as the history, not for one as short as the record.
     void aHistoryFailureIsToldApartFromTheRecord()
     {
         TestProgram program;
         program.state.CurrentPlayer = "Ann";
-        QVERIFY(QDir(program.folder()).mkdir("AnnHISTORY.KSH"));
-        for (int game = 1; game <= 2; ++game) {
-            program.state.PlayerRecord(1, 33) = game;
-            program.state.saveGameSoon(nullptr, sampleGame(game));
+        QByteArray history = HistoryFile::header();
+        for (int game = 1; history.size() <= RecordFile::format(program.state.PlayerRecord).size(); ++game)
+            history += HistoryFile::formatLine(sampleGame(game));
+        writeFile(program.file("AnnHISTORY.KSH"), history);
+        {
+            DiskFullAfter full(history.size() + 1);
+            for (int game = 1; game <= 2; ++game) {
+                program.state.PlayerRecord(1, 33) = game;
+                program.state.saveGameSoon(nullptr, sampleGame(game));
+            }
+            program.state.waitForSaves();
         }
-        QTRY_COMPARE(program.messages.shown.size(), 1);
-        program.state.waitForSaves();
         QCoreApplication::processEvents();
         QCOMPARE(program.messages.shown.size(), 1);
         QCOMPARE(program.messages.shown[0].title, QString("The History Was Not Saved"));
@@ -223,6 +247,177 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(program.messages.shown.size(), 1);
         QCOMPARE(loadHistory("Ann").games, QList<PlayedGame>{sampleGame(1)});
+    }
+
+    // What stands where the history should be and is no history is kept aside by the first game
+    // that meets it, told in one box, and the games go to a new history from then on, none lost,
+    // also when the history is read afterwards. A link is moved itself: nothing is written or
+    // made where it points.
+    void aHistoryThatIsNoHistoryIsKeptAsideByTheFirstGame_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("keptAs");
+        QTest::newRow("a link") << "link"
+                                << "AnnHISTORY.KSH.damaged";
+        QTest::newRow("a dangling link") << "dangling"
+                                         << "AnnHISTORY.KSH.damaged";
+        QTest::newRow("a link to the zero device") << "zero"
+                                                   << "AnnHISTORY.KSH.damaged";
+        QTest::newRow("a FIFO") << "fifo"
+                                << "AnnHISTORY.KSH.damaged";
+        QTest::newRow("a folder") << "directory"
+                                  << "AnnHISTORY.KSH.damaged";
+        QTest::newRow("another first line") << "format"
+                                            << "AnnHISTORY.KSH.damaged";
+        QTest::newRow("another first line, a copy kept before") << "format, kept before"
+                                                                << "AnnHISTORY.KSH.damaged.1";
+    }
+    void aHistoryThatIsNoHistoryIsKeptAsideByTheFirstGame()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, keptAs);
+        TestProgram program;
+        QTemporaryDir outside;
+        program.state.CurrentPlayer = "Ann";
+        const QString file = program.file("AnnHISTORY.KSH");
+        const QString target = QDir(outside.path()).filePath("elsewhere");
+        const QByteArray notTheGames = HistoryFile::header() + HistoryFile::formatLine(sampleGame(99));
+        writeFile(target, notTheGames);
+        if (kind.startsWith("format")) {
+            writeFile(file, "Ann's diary\n");
+            if (kind.endsWith("kept before"))
+                writeFile(file + ".damaged", "an older copy");
+        } else {
+            putInPlace(kind, file, target);
+        }
+        const QString linkTarget = QFileInfo(file).symLinkTarget();
+
+        for (int game = 1; game <= 3; ++game)
+            play(program.state, game);
+        program.state.waitForSaves();
+        QCoreApplication::processEvents();
+        QCOMPARE(titles(program.messages), QStringList{"A Damaged History Was Kept"});
+        QVERIFY2(program.messages.shown[0].text.contains(QDir::toNativeSeparators(program.file(keptAs))),
+                 qPrintable(program.messages.shown[0].text));
+        QCOMPARE(creditsOf(loadHistory("Ann").games), (QList<qint64>{1, 2, 3}));
+        QCOMPARE(creditsOf(program.state.history(nullptr)), (QList<qint64>{1, 2, 3}));
+        QCOMPARE(onDisk("Ann").credits(), 3);
+
+        // What was there is kept as it was: a link still points where it did, and nothing was
+        // written there or made in its place.
+        const QString kept = program.file(keptAs);
+        QVERIFY(SafeFile::exists(kept));
+        QCOMPARE(QFileInfo(kept).symLinkTarget(), linkTarget);
+        QCOMPARE(readFile(target), notTheGames);
+        QVERIFY(!SafeFile::exists(file + ".gone"));
+        if (kind.startsWith("format"))
+            QCOMPARE(readFile(kept), QByteArray("Ann's diary\n"));
+        QCoreApplication::processEvents();
+        QCOMPARE(program.messages.shown.size(), 1);
+    }
+
+    // A history that is no history and cannot be kept aside either (every name for a kept copy is
+    // taken) is left as it is and told once, whether a game or the reading of the history meets
+    // it first; the record is saved all the same.
+    void aHistoryThatCannotBeKeptAsideIsToldOnce_data()
+    {
+        QTest::addColumn<bool>("readFirst");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("a game first") << false << "The History Was Not Saved";
+        QTest::newRow("the history read first") << true << "The History Could Not Be Read";
+    }
+    void aHistoryThatCannotBeKeptAsideIsToldOnce()
+    {
+        QFETCH(bool, readFirst);
+        QFETCH(QString, title);
+        TestProgram program;
+        program.state.CurrentPlayer = "Ann";
+        const QString file = program.file("AnnHISTORY.KSH");
+        writeFile(file, "Ann's diary\n");
+        writeFile(file + ".damaged", "kept");
+        for (int n = 1; n <= SafeFile::MaxKeptCopies; ++n)
+            writeFile(file + ".damaged." + QString::number(n), "kept");
+        if (readFirst)
+            QVERIFY(program.state.history(nullptr).isEmpty());
+        for (int game = 1; game <= 2; ++game)
+            play(program.state, game);
+        program.state.waitForSaves();
+        QCoreApplication::processEvents();
+        if (!readFirst)
+            program.state.history(nullptr);  // meets the file again
+        QCoreApplication::processEvents();
+        QCOMPARE(titles(program.messages), QStringList{title});
+        QVERIFY2(program.messages.shown[0].text.contains("it could not be kept aside"),
+                 qPrintable(program.messages.shown[0].text));
+        QCOMPARE(readFile(file), QByteArray("Ann's diary\n"));
+        QCOMPARE(onDisk("Ann").credits(), 2);
+    }
+
+    // A full disk where the record's save fails but the history's lines would still fit: the
+    // games the record lacks are held back from the history, which is never ahead of the
+    // record. They join it as soon as a save of the record succeeds, since that record holds
+    // their credits; given up with the record, they never do.
+    void theHistoryIsNeverAheadOfTheRecord_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QList<qint64>>("history");
+        QTest::addColumn<qint64>("credits");
+        QTest::newRow("the next game's save") << "game" << QList<qint64>{1, 2, 3, 4} << qint64(4);
+        QTest::newRow("a loan's save") << "loan" << QList<qint64>{1, 2, 3} << qint64(83);
+        QTest::newRow("the save on leaving the game") << "exit" << QList<qint64>{1, 2, 3} << qint64(3);
+        QTest::newRow("another player chosen without the save") << "given up" << QList<qint64>{1, 5} << qint64(5);
+    }
+    void theHistoryIsNeverAheadOfTheRecord()
+    {
+        QFETCH(QString, then);
+        QFETCH(QList<qint64>, history);
+        QFETCH(qint64, credits);
+        TestProgram program;
+        ProgramState& state = program.state;
+        state.CurrentPlayer = "Ann";
+        play(state, 1);
+        state.waitForSaves();
+        {
+            // The record no longer fits; the history with the lines of these two games would.
+            DiskFullAfter full(RecordFile::format(state.PlayerRecord).size() - 1);
+            QVERIFY(HistoryFile::header().size() + 3 * HistoryFile::formatLine(sampleGame(3)).size()
+                    < RecordFile::format(state.PlayerRecord).size() - 1);
+            play(state, 2);
+            play(state, 3);
+            state.waitForSaves();
+            // As a start after a crash now would find them.
+            QCOMPARE(onDisk("Ann").credits(), 1);
+            QCOMPARE(creditsOf(loadHistory("Ann").games), QList<qint64>{1});
+            // The sitting's own games are those of the record in memory.
+            QCOMPARE(creditsOf(state.history(nullptr)), (QList<qint64>{1, 2, 3}));
+            if (then == "given up") {
+                bool went = false;
+                state.saveRecordBeforeChangingPlayer(
+                    nullptr, [&went] { went = true; }, [] {});
+                QVERIFY(went);
+            }
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(titles(program.messages).value(0), QString("The Record Was Not Saved"));
+        QVERIFY(!titles(program.messages).contains("The History Was Not Saved"));
+
+        if (then == "game") {
+            play(state, 4);
+        } else if (then == "loan") {
+            state.PlayerRecord(1, 33) = 83;
+            state.saveRecordSoon(nullptr);
+        } else if (then == "exit") {
+            QVERIFY(state.saveRecord(nullptr));
+        } else {
+            // The record chosen again is the one on the disk.
+            QCOMPARE(loadRecord(state.PlayerRecord, "Ann").status, LoadStatus::Loaded);
+            play(state, 5);
+        }
+        state.waitForSaves();
+        QCOMPARE(onDisk("Ann").credits(), credits);
+        QCOMPARE(creditsOf(loadHistory("Ann").games), history);
+        QCoreApplication::processEvents();
+        QVERIFY(!titles(program.messages).contains("The History Was Not Saved"));
     }
 };
 

@@ -24,6 +24,9 @@ QByteArray historyOf(int n)
     return bytes;
 }
 
+// The same, its lines ended by CR LF, as an editor or a copy by way of another system leaves it.
+QByteArray withCrLf(QByteArray bytes) { return bytes.replace('\n', "\r\n"); }
+
 }  // namespace
 
 class TestHistoryFile : public QObject
@@ -159,6 +162,23 @@ private slots:
         QVERIFY(!HistoryFile::parse(QByteArray()).known);
     }
 
+    // A history whose lines end in CR LF is a history: its games are read, every one, and the
+    // file stays where it is.
+    void aHistoryWithCrLfLineEndsIsRead()
+    {
+        TestFolder program;
+        const QString file = HistoryFile::path("Ann");
+        writeFile(file, withCrLf(historyOf(3)));
+        const HistoryLoad load = loadHistory("Ann");
+        QCOMPARE(load.status, HistoryStatus::Loaded);
+        QCOMPARE(creditsOf(load.games), (QList<qint64>{1, 2, 3}));
+        QCOMPARE(load.skipped, 0);
+        QCOMPARE(readFile(file), withCrLf(historyOf(3)));
+        QVERIFY(!SafeFile::exists(file + ".damaged"));
+        // The first line alone, its CR kept and its LF lost, names no format.
+        QVERIFY(!HistoryFile::parse(HistoryFile::header().chopped(1) + "\r").known);
+    }
+
     // What is no history is kept aside as a damaged record is, and the history starts empty; a
     // link's target is never touched.
     void whatIsNoHistoryIsKeptAside_data()
@@ -167,8 +187,14 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("a link") << "link"
                                 << "it is a link to another file";
+        QTest::newRow("a dangling link") << "dangling"
+                                         << "it is a link to another file";
+        QTest::newRow("a link to the zero device") << "zero"
+                                                   << "it is a link to another file";
         QTest::newRow("a FIFO") << "fifo"
                                 << "it is not a regular file";
+        QTest::newRow("a folder") << "directory"
+                                  << "it is not a regular file";
         QTest::newRow("too large") << "large"
                                    << "it is larger than 2 MiB";
         QTest::newRow("another format") << "format"
@@ -203,23 +229,28 @@ private slots:
 
     // Once the file holds more than 1,250 games it is cut back to the newest 1,000, the game just
     // added the last of them; it grows again by single lines from there. The first addition of a
-    // run reads the file to count its games, the next counts on.
+    // run reads the file to count its games, the next counts on. A history of CR LF lines is
+    // added to and cut back alike.
     void theCutBackKeepsTheNewestGames_data()
     {
         QTest::addColumn<int>("held");
+        QTest::addColumn<bool>("crLf");
         QTest::addColumn<QList<qint64>>("afterOne");
         QTest::addColumn<QList<qint64>>("afterTwo");
-        QTest::newRow("1,250 games are kept whole") << 1249 << range(1, 1250) << range(252, 1251);
-        QTest::newRow("1,251 games are cut back") << 1250 << range(252, 1251) << range(252, 1252);
+        QTest::newRow("1,250 games are kept whole") << 1249 << false << range(1, 1250) << range(252, 1251);
+        QTest::newRow("1,251 games are cut back") << 1250 << false << range(252, 1251) << range(252, 1252);
+        QTest::newRow("CR LF, 1,250 games are kept whole") << 1249 << true << range(1, 1250) << range(252, 1251);
+        QTest::newRow("CR LF, 1,251 games are cut back") << 1250 << true << range(252, 1251) << range(252, 1252);
     }
     void theCutBackKeepsTheNewestGames()
     {
         QFETCH(int, held);
+        QFETCH(bool, crLf);
         QFETCH(QList<qint64>, afterOne);
         QFETCH(QList<qint64>, afterTwo);
         TestFolder program;
         const QString file = HistoryFile::path("Ann");
-        writeFile(file, historyOf(held));
+        writeFile(file, crLf ? withCrLf(historyOf(held)) : historyOf(held));
         BackgroundWriter writer;
         const BackgroundWriter::Lines rule{HistoryFile::header(), HistoryFile::CompactAbove, HistoryFile::KeptGames,
                                            HistoryFile::MaxBytes};
@@ -244,7 +275,7 @@ private slots:
         const QString file = HistoryFile::path(name);
         for (const qint64 credits : {1, 2}) {
             const SafeFile::Outcome added = SafeFile::append(file, HistoryFile::formatLine(sampleGame(credits)),
-                                                             HistoryFile::header());
+                                                             HistoryFile::header(), HistoryFile::MaxBytes);
             QVERIFY2(added.done, qPrintable(added.reason));
         }
         QCOMPARE(creditsOf(loadHistory(name).games), (QList<qint64>{1, 2}));

@@ -14,12 +14,15 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -142,6 +145,62 @@ private slots:
         QVERIFY2(took.elapsed() < 10000, "the lock of the killed copy was waited for");
         next.kill();
         QVERIFY(next.waitForFinished());
+    }
+
+    // Only a running copy keeps the next one out. Whatever else stands at the lock's name is taken
+    // over: what a killed copy left without a word, what the game never makes there in a box,
+    // once; the copy after that takes the lock the first left when it was killed, silently.
+    void whatStandsInTheLocksPlaceIsTakenOver_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("told");  // what the box says was found there; empty: no box
+        QTest::newRow("an empty lock: a copy killed before writing it") << "empty"
+                                                                        << "";
+        QTest::newRow("a lock naming another running program") << "other program"
+                                                               << "";
+        QTest::newRow("a folder") << "directory"
+                                  << "a folder";
+    }
+    void whatStandsInTheLocksPlaceIsTakenOver()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, told);
+        const QString lock = file(QString::fromLatin1(FolderLock::FileName));
+        QFile::remove(lock);  // a killed copy's, from the test before
+        if (kind == "empty") {
+            writeFile(lock, "");
+        } else if (kind == "other program") {
+            const qint64 parent = ::getppid();
+            const QString program =
+                QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(parent))).fileName();
+            writeFile(lock, QByteArray::number(parent) + '\n' + program.toUtf8() + '\n'
+                                + QSysInfo::machineHostName().toUtf8() + '\n');
+        } else {
+            putInPlace(kind, lock);
+            writeFile(lock + "/inside", "kept");
+        }
+
+        for (const bool first : {true, false}) {
+            QProcess copy;
+            QByteArray said;
+            start(copy, said);
+            QVERIFY2(said.contains("started"), said.constData());
+            if (first && !told.isEmpty())
+                QVERIFY2(said.contains("box The Lock File Was Moved Aside: In " + folder.path().toLocal8Bit()
+                                       + " the game found " + told.toLocal8Bit()
+                                       + " in place of its lock file .vantaro.lock. It has been moved aside as "
+                                         ".vantaro.lock.damaged, and the game has made its own lock file there."),
+                         said.constData());
+            else
+                QVERIFY2(!said.contains("box"), said.constData());
+            QCOMPARE(readFile(lock).split('\n').value(0), QByteArray::number(copy.processId()));
+            copy.kill();
+            QVERIFY(copy.waitForFinished());
+        }
+        if (kind == "directory") {
+            QCOMPARE(readFile(lock + ".damaged/inside"), QByteArray("kept"));
+            QVERIFY(QDir(lock + ".damaged").removeRecursively());
+        }
     }
 };
 

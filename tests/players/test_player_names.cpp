@@ -31,6 +31,9 @@ private slots:
         QTest::newRow("231 bytes") << QString(231, 'a') << Verdict::Accepted;
         QTest::newRow("231 bytes with outer blanks") << "  " + QString(231, 'a') + "  " << Verdict::Accepted;
         QTest::newRow("232 bytes") << QString(232, 'a') << Verdict::TooLong;
+        // A space other than the blank is part of the name and of its file names.
+        QTest::newRow("229 bytes and a no-break space") << QString(229, 'a') + "\u00a0" << Verdict::Accepted;
+        QTest::newRow("230 bytes and a no-break space") << QString(230, 'a') + "\u00a0" << Verdict::TooLong;
         QTest::newRow("115 two-byte letters") << QString(115, QChar(0xe9)) << Verdict::Accepted;
         QTest::newRow("116 two-byte letters") << QString(116, QChar(0xe9)) << Verdict::TooLong;
     }

@@ -246,6 +246,20 @@ private slots:
         QVERIFY(state().CurrentPlayer.isEmpty());
     }
 
+    // A space the player cannot see, typed after the name, is no part of it: "Ann" with a no-break
+    // space is the "Ann" there is.
+    void anInvisibleSpaceTypedAtAnEndIsNoPartOfTheName()
+    {
+        writeFile(program->file("player.dat"), "\"Ann\"\r\n");
+        openScreen();
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdCreatePlayer"), Qt::LeftButton);
+        control<QLineEdit>(*screen, "txtNewPlayer")->setText("\u2003Ann\u00a0");
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdCreatePlayer"), Qt::LeftButton);
+        QCOMPARE(readFile(program->file("player.dat")), QByteArray("\"Ann\"\r\n\"Ann\"\r\n"));
+        QCOMPARE(program->messages.shown.size(), 1);
+        QVERIFY(program->messages.shown[0].text.startsWith("Ann has been added to the players list.\r"));
+    }
+
     // A name of blanks only is an empty entry, and an empty entry selects nothing.
     void blanksOnlyName()
     {
@@ -370,7 +384,8 @@ private slots:
     }
 
     // Names as an older roster holds them, in Latin-1, beside one in UTF-8 that looks the same:
-    // each player finds exactly its own record, and the screen shows each name readably.
+    // each player finds exactly its own record, and the screen shows each name readably; the list
+    // shows the bytes of the Latin-1 one that is read like the UTF-8 one as their codes.
     void eachPlayerOfAnOlderRosterHasItsOwnRecord()
     {
         writeFile(program->file("player.dat"), "\"Jos\xe9\"\r\n\"Jos\xe8\"\r\n\"Jos\xc3\xa9\"\r\n");
@@ -385,7 +400,7 @@ private slots:
             openScreen();
             QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
             QCOMPARE(entries(control<QListWidget>(*screen, "List1")),
-                     (QStringList{"Jos\u00e9", "Jos\u00e8", "Jos\u00e9"}));
+                     (QStringList{"Jos\\xe9", "Jos\u00e8", "Jos\u00e9"}));
             doubleClick(row);
             QCOMPARE(state().PlayerRecord.credits(), credits);
             QCOMPARE(control<QLabel>(*start, "lblWhoisit")->text(),
@@ -395,6 +410,39 @@ private slots:
         QCOMPARE(state().CurrentPlayer, QStringLiteral("Jos\u00e9"));  // the UTF-8 one, a new player
         QCOMPARE(readFile(RecordFile::path(latinJose)), josesRecord);
         QVERIFY(QFile::exists(program->file("Jos\u00e9CLASSIC.KSF")));  // its own, fresh record
+        QVERIFY(program->messages.shown.isEmpty());
+    }
+
+    // Names that differ in their bytes never look alike in the list, and each has a record of its
+    // own: one of them playing leaves the others' as they were. "Ann" twice is one player.
+    void namesThatDifferAreToldApart()
+    {
+        writeFile(program->file("player.dat"), "\"Ann\"\r\n\"Ann\xc2\xa0\"\r\n\"Ann\xe2\x80\x83\"\r\n"
+                                               "\"A\x81\"\r\n\"A\x8d\"\r\n\"A\x8f\"\r\n\"A\x90\"\r\n\"A\x9d\"\r\n"
+                                               "\"\xa0\"\r\n\"Ann\"\r\n");
+        saveRecordOf("Ann", 400);
+        openScreen();
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
+        QCOMPARE(entries(control<QListWidget>(*screen, "List1")),
+                 (QStringList{"Ann", "Ann\\u00a0", "Ann\\u2003", "A\\x81", "A\\x8d", "A\\x8f", "A\\x90", "A\\x9d",
+                              "\\xa0", "Ann"}));
+
+        doubleClick(1);
+        QTRY_VERIFY(!screen);
+        QCOMPARE(control<QLabel>(*start, "lblWhoisit")->text(), QStringLiteral("Ann\\u00a0"));
+        QCOMPARE(state().PlayerRecord.credits(), 400);  // the record an older version shared
+        state().PlayerRecord(1, 33) = 7;
+
+        const QList<std::pair<int, qint64>> choices = {{0, 400}, {2, 400}, {3, 0}, {4, 0}, {8, 0}, {1, 7}, {9, 400}};
+        for (const auto& [row, credits] : choices) {
+            openScreen();
+            QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
+            doubleClick(row);
+            QTRY_VERIFY(!screen);
+            QCOMPARE(state().PlayerRecord.credits(), credits);
+            state().PlayerRecord(1, 33) = credits + row;
+        }
+        QCOMPARE(state().CurrentPlayer, QStringLiteral("Ann"));
         QVERIFY(program->messages.shown.isEmpty());
     }
 

@@ -3,6 +3,7 @@
 
 #include "system/ProgramFolder.h"
 #include "players/PlayerSelection.h"
+#include "core/HistoryFile.h"
 #include "core/RecordFile.h"
 
 #include <QDir>
@@ -225,6 +226,139 @@ private slots:
         QCOMPARE(program.messages.shown.last().title, QString("The Record Was Not Saved"));
         if (damaged)
             QCOMPARE(readFile(program.file("AnnCLASSIC.KSF.damaged")), values(20));
+    }
+
+    // An older version named the files of a player from the name without any space at either end,
+    // so "Ann" and "Ann" with a no-break space after it shared one record. The player whose own
+    // record is missing goes on from the one under that former name (which may be another
+    // player's as well, so it stays as it is): the record is saved under the player's own name,
+    // and the history comes with it. Also when the former record stayed beside the program when
+    // the players moved to the data folder.
+    void theRecordUnderTheFormerNameIsTakenOver_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("behind");
+        QTest::newRow("a no-break space after") << "Ann\u00a0" << false;
+        QTest::newRow("an em space before, a blank after") << "\u2003Ann " << false;
+        QTest::newRow("a vertical tab after") << "Ann\v" << false;
+        QTest::newRow("left beside the program") << "Ann\u00a0" << true;
+    }
+    void theRecordUnderTheFormerNameIsTakenOver()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, behind);
+        TestProgram program;
+        QTemporaryDir exe;
+        if (behind)
+            ProgramFolder::setChoice({program.folder(), exe.path(), true, false, {}});
+        const QDir formerFolder(behind ? exe.path() : program.folder());
+        PlayerRecordTable saved;
+        saved(1, 33) = 412;
+        saved(4, 33) = 400;
+        const QByteArray history = HistoryFile::header() + "a game\n";
+        writeFile(formerFolder.filePath("AnnCLASSIC.KSF"), RecordFile::format(saved));
+        writeFile(formerFolder.filePath("AnnHISTORY.KSH"), history);
+        program.state.CurrentPlayer = name;
+
+        Run run;
+        load(program, run);
+        if (behind)
+            ProgramFolder::setPath(program.folder());
+        QCOMPARE(run.finished, 1);
+        QCOMPARE(run.outcome, Outcome::Ready);
+        QCOMPARE(program.state.PlayerRecord, saved);
+        QVERIFY(program.messages.shown.isEmpty());
+        const QString own = program.file(RecordFile::fileName(name));
+        QVERIFY(own != program.file("AnnCLASSIC.KSF"));
+        QCOMPARE(readFile(own), RecordFile::format(saved));
+        QCOMPARE(readFile(program.file(HistoryFile::fileName(name))), history);
+        QCOMPARE(readFile(formerFolder.filePath("AnnCLASSIC.KSF")), RecordFile::format(saved));
+        QCOMPARE(readFile(formerFolder.filePath("AnnHISTORY.KSH")), history);
+    }
+
+    // A history that cannot be copied (a full disk) is said, stays where it is, and keeps nobody
+    // from the record.
+    void aFormerHistoryThatCannotComeAlongIsSaid()
+    {
+        TestProgram program;
+        QTemporaryDir exe;
+        ProgramFolder::setChoice({program.folder(), exe.path(), true, false, {}});
+        PlayerRecordTable saved;
+        saved(1, 33) = 412;
+        const QByteArray history = HistoryFile::header() + QByteArray(8000, 'x') + "\n";
+        writeFile(QDir(exe.path()).filePath("AnnCLASSIC.KSF"), RecordFile::format(saved));
+        writeFile(QDir(exe.path()).filePath("AnnHISTORY.KSH"), history);
+        program.state.CurrentPlayer = "Ann\u00a0";
+
+        Run run;
+        {
+            DiskFullAfter full(4000);
+            load(program, run);
+        }
+        ProgramFolder::setPath(program.folder());
+        QCOMPARE(run.outcome, Outcome::Ready);
+        QCOMPARE(program.state.PlayerRecord, saved);
+        QCOMPARE(readFile(RecordFile::path(program.state.CurrentPlayer)), RecordFile::format(saved));
+        QCOMPARE(program.messages.shown.size(), 1);
+        QCOMPARE(program.messages.shown[0].title, QString("The Game History Could Not Be Brought Along"));
+        QVERIFY(program.messages.shown[0].text.startsWith("The game history of Ann\\u00a0 in "));
+        QCOMPARE(readFile(QDir(exe.path()).filePath("AnnHISTORY.KSH")), history);
+        QVERIFY(!QFileInfo::exists(HistoryFile::path(program.state.CurrentPlayer)));
+    }
+
+    // The former name's record is looked for only where the player's own is missing, only when
+    // it is whole, and never in the file of no one's name.
+    void theFormerNameIsOnlyAFallback_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("former");
+        QTest::addColumn<QByteArray>("formerBytes");
+        QTest::addColumn<QByteArray>("ownBytes");  // null: no record of its own
+        QTest::addColumn<qint64>("credits");
+        PlayerRecordTable rich;
+        rich(1, 33) = 412;
+        PlayerRecordTable poor;
+        poor(1, 33) = 8;
+        QTest::newRow("a record of its own")
+            << "Ann\u00a0"
+            << "AnnCLASSIC.KSF" << RecordFile::format(rich) << RecordFile::format(poor) << qint64(8);
+        QTest::newRow("a damaged former record") << "Ann\u00a0"
+                                                 << "AnnCLASSIC.KSF" << values(200) << QByteArray() << qint64(0);
+        QTest::newRow("spaces alone") << "\u00a0"
+                                      << "CLASSIC.KSF" << RecordFile::format(rich) << QByteArray() << qint64(0);
+    }
+    void theFormerNameIsOnlyAFallback()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, former);
+        QFETCH(QByteArray, formerBytes);
+        QFETCH(QByteArray, ownBytes);
+        QFETCH(qint64, credits);
+        TestProgram program;
+        writeFile(program.file(former), formerBytes);
+        if (!ownBytes.isNull())
+            writeFile(RecordFile::path(name), ownBytes);
+        program.state.CurrentPlayer = name;
+
+        Run run;
+        load(program, run);
+        QCOMPARE(run.outcome, Outcome::Ready);
+        QCOMPARE(program.state.PlayerRecord.credits(), credits);
+        QVERIFY(program.messages.shown.isEmpty());
+        QCOMPARE(readFile(program.file(former)), formerBytes);
+    }
+
+    // A box names the player as the list shows the name, a space of another kind included.
+    void aBoxNamesThePlayerAsTheListShowsIt()
+    {
+        TestProgram program;
+        program.state.CurrentPlayer = "Ann\u00a0";
+        writeFile(RecordFile::path(program.state.CurrentPlayer), values(20));
+
+        Run run;
+        load(program, run);
+        QCOMPARE(program.messages.shown.size(), 1);
+        QVERIFY(program.messages.shown[0].text.startsWith("The record of Ann\\u00a0 could not be read ("));
     }
 
     void damagedRecordThatCannotBeKeptIsLeftAlone()

@@ -1,6 +1,7 @@
 #include "TestFiles.h"
 #include "support/TestFolder.h"
 
+#include "core/HistoryFile.h"
 #include "core/RecordFile.h"
 #include "players/PlayerNames.h"
 #include "players/Roster.h"
@@ -52,7 +53,9 @@ private slots:
     }
 
     // A name is its roster bytes: its record file is named from the very same bytes, whatever
-    // the code page; the screen shows the bytes that are no UTF-8 in Windows-1252.
+    // the code page; the screen shows the bytes that are no UTF-8 in Windows-1252, and what would
+    // not show (a byte Windows-1252 leaves undefined, a space other than the blank, a control or
+    // format character) as its code.
     void aNameIsItsRosterBytes_data()
     {
         QTest::addColumn<QByteArray>("line");
@@ -84,11 +87,39 @@ private slots:
                                                                        "B\"\r\n")
                                                          << QByteArray("A\xef\xbb\xbf"
                                                                        "BCLASSIC.KSF")
-                                                         << QStringLiteral("A\ufeffB");
+                                                         << QStringLiteral("A\\ufeffB");
         QTest::newRow("an encoded surrogate is no UTF-8") << QByteArray("\"A\xed\xb3\xa9\"\r\n")
                                                           << QByteArray("A\xed\xb3\xa9"
                                                                         "CLASSIC.KSF")
                                                           << QStringLiteral("A\u00ed\u00b3\u00a9");
+        QTest::newRow("the five bytes Windows-1252 leaves undefined") << QByteArray("\"A\x81\x8d\x8f\x90\x9d\"\r\n")
+                                                                      << QByteArray("A\x81\x8d\x8f\x90\x9d"
+                                                                                    "CLASSIC.KSF")
+                                                                      << QStringLiteral("A\\x81\\x8d\\x8f\\x90\\x9d");
+        QTest::newRow("a Latin-1 no-break space and soft hyphen") << QByteArray("\"A\xa0\xad\"\r\n")
+                                                                  << QByteArray("A\xa0\xad"
+                                                                                "CLASSIC.KSF")
+                                                                  << QStringLiteral("A\\xa0\\xad");
+        QTest::newRow("a no-break space after") << QByteArray("\"Ann\xc2\xa0\"\r\n")
+                                                << QByteArray("Ann\xc2\xa0"
+                                                              "CLASSIC.KSF")
+                                                << QStringLiteral("Ann\\u00a0");
+        QTest::newRow("an em space after") << QByteArray("\"Ann\xe2\x80\x83\"\r\n")
+                                           << QByteArray("Ann\xe2\x80\x83"
+                                                         "CLASSIC.KSF")
+                                           << QStringLiteral("Ann\\u2003");
+        QTest::newRow("an ideographic space before") << QByteArray("\"\xe3\x80\x80"
+                                                                   "Ann\"\r\n")
+                                                     << QByteArray("\xe3\x80\x80"
+                                                                   "AnnCLASSIC.KSF")
+                                                     << QStringLiteral("\\u3000Ann");
+        QTest::newRow("a zero-width space within") << QByteArray("\"An\xe2\x80\x8bn\"\r\n")
+                                                   << QByteArray("An\xe2\x80\x8bn"
+                                                                 "CLASSIC.KSF")
+                                                   << QStringLiteral("An\\u200bn");
+        // Written out, a backslash is told from the code of a byte.
+        QTest::newRow("a backslash") << QByteArray("\"A\\x81\"\r\n") << QByteArray("A\\x81CLASSIC.KSF")
+                                     << QStringLiteral("A\\\\x81");
         // A character written in more bytes than it takes is no UTF-8: "C1 A9" would be an "i",
         // "E0 80 AF" a slash.
         QTest::newRow("an overlong i in two bytes") << QByteArray("\"A\xc1\xa9\"\r\n")
@@ -106,17 +137,17 @@ private slots:
         QTest::newRow("an overlong character in four bytes") << QByteArray("\"A\xf0\x8f\xbf\xbf\"\r\n")
                                                              << QByteArray("A\xf0\x8f\xbf\xbf"
                                                                            "CLASSIC.KSF")
-                                                             << QStringLiteral("A\u00f0\ufffd\u00bf\u00bf");
+                                                             << QStringLiteral("A\u00f0\\x8f\u00bf\u00bf");
         QTest::newRow("past the last code point of Unicode") << QByteArray("\"A\xf4\x90\x80\x80\"\r\n")
                                                              << QByteArray("A\xf4\x90\x80\x80"
                                                                            "CLASSIC.KSF")
-                                                             << QStringLiteral("A\u00f4\ufffd\u20ac\u20ac");
+                                                             << QStringLiteral("A\u00f4\\x90\u20ac\u20ac");
         // The least character of each length, the last before the surrogates and the last of all
         // are UTF-8.
         QTest::newRow("the least in two bytes") << QByteArray("\"A\xc2\x80\"\r\n")
                                                 << QByteArray("A\xc2\x80"
                                                               "CLASSIC.KSF")
-                                                << QStringLiteral("A\u0080");
+                                                << QStringLiteral("A\\u0080");
         QTest::newRow("the least in three bytes") << QByteArray("\"A\xe0\xa0\x80\"\r\n")
                                                   << QByteArray("A\xe0\xa0\x80"
                                                                 "CLASSIC.KSF")
@@ -148,12 +179,44 @@ private slots:
         QCOMPARE(Roster::line(names[0]), quoted);
     }
 
+    // Blanks (spaces, tabs) at either end are no part of a name, as the roster format has it: the
+    // name without them has the same files. Every other character is part of the name and its
+    // files, also a space of another kind.
+    void onlyOuterBlanksAreLeftOutOfTheFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("recordFile");
+        QTest::newRow("blanks") << " Ann  "
+                                << "AnnCLASSIC.KSF";
+        QTest::newRow("tabs") << "\tAnn \t"
+                              << "AnnCLASSIC.KSF";
+        QTest::newRow("a no-break space after") << "Ann\u00a0"
+                                                << "Ann\u00a0CLASSIC.KSF";
+        QTest::newRow("an em space in blanks") << " \u2003Ann "
+                                               << "\u2003AnnCLASSIC.KSF";
+        QTest::newRow("a vertical tab and a line separator") << "\vAnn\u2028"
+                                                             << "\vAnn\u2028CLASSIC.KSF";
+        QTest::newRow("no-break spaces only") << "\u00a0\u00a0"
+                                              << "\u00a0\u00a0CLASSIC.KSF";
+        QTest::newRow("blanks only") << "  "
+                                     << "CLASSIC.KSF";
+    }
+    void onlyOuterBlanksAreLeftOutOfTheFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, recordFile);
+        QCOMPARE(RecordFile::fileName(name), recordFile);
+        QCOMPARE(HistoryFile::fileName(name), recordFile.chopped(11) + "HISTORY.KSH");
+    }
+
     // All 255 one-byte names, as a hand-edited roster may hold them: every one that is a name at
-    // all finds exactly its own record, written and read back on the disk; no two share one.
+    // all finds exactly its own record, written and read back on the disk; no two share one, and
+    // no two look alike on the screen.
     void everyOneByteNameHasARecordOfItsOwn()
     {
         TestFolder program;
         QSet<QByteArray> files;
+        QSet<QString> shown;
         QList<QString> names;
         for (int b = 1; b <= 255; ++b) {
             const QString name = NameBytes::decode(QByteArray(1, char(b)));
@@ -162,12 +225,14 @@ private slots:
                 continue;
             names.append(name);
             files.insert(NameBytes::encode(RecordFile::fileName(name)));
+            shown.insert(NameBytes::display(name));
             PlayerRecordTable record;
             record(1, 33) = b;
             const SaveResult saved = saveRecord(record, name);
             QVERIFY2(saved.saved, qPrintable(QStringLiteral("byte %1: %2").arg(b).arg(saved.reason)));
         }
         QCOMPARE(files.size(), names.size());
+        QCOMPARE(shown.size(), names.size());
         QVERIFY(names.size() > 200);
         for (const QString& name : names) {
             PlayerRecordTable record;

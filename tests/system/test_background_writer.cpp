@@ -1,6 +1,7 @@
 #include "TestFiles.h"
 
 #include "system/BackgroundWriter.h"
+#include "system/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -379,6 +380,13 @@ private slots:
         writer.waitUntilWritten();
         QCOMPARE(readFile(lines), Header + "1\n2\ncut sh\n4\n");
         QCOMPARE(entries(dir), QStringList{"AnnHISTORY.KSH"});
+
+        // Lines ended by CR LF, their header too, are such a file all the same.
+        writeFile(lines, "# lines\r\n1\r\n");
+        writer.append(lines, "2\n", smallRule());
+        writer.waitUntilWritten();
+        QCOMPARE(readFile(lines), QByteArray("# lines\r\n1\r\n2\n"));
+        QCOMPARE(entries(dir), QStringList{"AnnHISTORY.KSH"});
     }
 
     // Past five lines the file is its newest three: the line just added among them, none newer
@@ -403,21 +411,29 @@ private slots:
         QCOMPARE(entries(dir), QStringList{"AnnHISTORY.KSH"});
     }
 
-    // What is no file of lines of this kind is never added to, and the failure is told.
-    void linesAreNeverAddedToAnotherFile_data()
+    // What stands where the file of lines should be and is none (a link, a special file, a file
+    // of another first line or too large to be one) is never added to: it is kept aside, a link
+    // itself and never what it points to, and the lines start a new file. Told once, as kept.
+    void whatIsNoFileOfLinesIsKeptAside_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
         QTest::newRow("a link") << "link"
                                 << "it is a link to another file";
+        QTest::newRow("a dangling link") << "dangling"
+                                         << "it is a link to another file";
+        QTest::newRow("a link to the zero device") << "zero"
+                                                   << "it is a link to another file";
         QTest::newRow("a FIFO") << "fifo"
                                 << "it is not a regular file";
         QTest::newRow("a folder") << "directory"
                                   << "it is not a regular file";
         QTest::newRow("a file without the header") << "foreign"
                                                    << "it is not a file of this kind that the game writes";
+        QTest::newRow("a file too large") << "large"
+                                          << "it is larger than 1024 bytes";
     }
-    void linesAreNeverAddedToAnotherFile()
+    void whatIsNoFileOfLinesIsKeptAside()
     {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
@@ -426,18 +442,123 @@ private slots:
         const QString lines = inside(dir, "AnnHISTORY.KSH");
         const QString target = inside(outside, "elsewhere");
         writeFile(target, Header + "not the game's\n");
+        QByteArray before;
         if (kind == "foreign")
-            writeFile(lines, "Ann's diary\n");
-        else
+            before = "Ann's diary\n";
+        else if (kind == "large")
+            before = Header + QByteArray(1024, '\n');
+        if (before.isEmpty())
             putInPlace(kind, lines, target);
+        else
+            writeFile(lines, before);
+        const QString pointsTo = QFileInfo(lines).symLinkTarget();
         BackgroundWriter writer;
         QSignalSpy spy(&writer, &BackgroundWriter::written);
+        QSignalSpy keptSpy(&writer, &BackgroundWriter::keptAside);
+        writer.append(lines, "1\n", smallRule());
+        writer.append(lines, "2\n", smallRule());
+        writer.waitUntilWritten();
+        QCOMPARE(reports(spy, dir), (QStringList{"1 AnnHISTORY.KSH saved", "2 AnnHISTORY.KSH saved"}));
+        QCOMPARE(keptSpy.size(), 1);
+        QCOMPARE(keptSpy[0], (QList<QVariant>{quint64(1), lines, lines + ".damaged", reason}));
+        QCOMPARE(readFile(lines), Header + "1\n2\n");
+        QVERIFY(QFileInfo(lines).isFile() && !QFileInfo(lines).isSymLink());
+        const QString kept = lines + ".damaged";
+        QCOMPARE(QFileInfo(kept).symLinkTarget(), pointsTo);
+        QCOMPARE(readFile(target), Header + "not the game's\n");
+        if (!before.isEmpty())
+            QCOMPARE(readFile(kept), before);
+        QCOMPARE(entries(dir), (QStringList{"AnnHISTORY.KSH", "AnnHISTORY.KSH.damaged"}));
+    }
+
+    // A file of lines that cannot be kept aside (every name for a kept copy is taken) is left as it
+    // is and not added to: the failure says what it is and why it stayed.
+    void whatCannotBeKeptAsideIsLeftAsItIs()
+    {
+        QTemporaryDir dir;
+        const QString lines = inside(dir, "AnnHISTORY.KSH");
+        writeFile(lines, "Ann's diary\n");
+        writeFile(lines + ".damaged", "kept");
+        for (int n = 1; n <= SafeFile::MaxKeptCopies; ++n)
+            writeFile(lines + ".damaged." + QString::number(n), "kept");
+        BackgroundWriter writer;
+        QSignalSpy spy(&writer, &BackgroundWriter::written);
+        QSignalSpy keptSpy(&writer, &BackgroundWriter::keptAside);
         writer.append(lines, "1\n", smallRule());
         writer.waitUntilWritten();
-        QCOMPARE(reports(spy, dir), QStringList{"1 AnnHISTORY.KSH failed: " + reason});
-        QCOMPARE(readFile(target), Header + "not the game's\n");
-        if (kind == "foreign")
-            QCOMPARE(readFile(lines), QByteArray("Ann's diary\n"));
+        QCOMPARE(reports(spy, dir), QStringList{"1 AnnHISTORY.KSH failed: it is not a file of this kind that the "
+                                                "game writes, and it could not be kept aside (too many damaged "
+                                                "copies are kept already)"});
+        QCOMPARE(keptSpy.size(), 0);
+        QCOMPARE(readFile(lines), QByteArray("Ann's diary\n"));
+        QCOMPARE(entries(dir).size(), 2 + SafeFile::MaxKeptCopies);
+    }
+
+    // Lines that follow a file whose latest save failed are held, not added, and wait for the next
+    // save of it that succeeds, whichever kind of save that is: they are added right after it, in
+    // their order, before any lines asked after. Dropped, they never are.
+    void linesWaitForTheFileTheyFollow_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QStringList>("reported");
+        QTest::addColumn<QByteArray>("added");
+        QTest::newRow("a save with lines")
+            << "lines" << QStringList{"6 AnnCLASSIC.KSF saved", "5 AnnHISTORY.KSH saved", "7 AnnHISTORY.KSH saved"}
+            << QByteArray("2\n3\n4\n");
+        QTest::newRow("a save alone") << "alone" << QStringList{"6 AnnCLASSIC.KSF saved", "5 AnnHISTORY.KSH saved"}
+                                      << QByteArray("2\n3\n");
+        QTest::newRow("a save waited for")
+            << "now" << QStringList{"6 AnnCLASSIC.KSF saved", "5 AnnHISTORY.KSH saved"} << QByteArray("2\n3\n");
+        QTest::newRow("dropped, then a save with lines")
+            << "dropped" << QStringList{"6 AnnCLASSIC.KSF saved", "7 AnnHISTORY.KSH saved"} << QByteArray("4\n");
+    }
+    void linesWaitForTheFileTheyFollow()
+    {
+        QFETCH(QString, then);
+        QFETCH(QStringList, reported);
+        QFETCH(QByteArray, added);
+        QTemporaryDir dir;
+        BackgroundWriter writer;
+        QSignalSpy spy(&writer, &BackgroundWriter::written);
+        const QString record = inside(dir, "AnnCLASSIC.KSF");
+        const QString lines = inside(dir, "AnnHISTORY.KSH");
+        // Lines that follow a file not saved yet in this run wait for nothing.
+        writer.append(lines, "1\n", smallRule(), record);
+        writer.waitUntilWritten();
+        QCOMPARE(readFile(lines), Header + "1\n");
+        QCOMPARE(reports(spy, dir), QStringList{"1 AnnHISTORY.KSH saved"});
+        spy.clear();
+
+        QVERIFY(QDir().mkdir(record));  // its saves fail
+        writer.write(record, "game 2");
+        writer.append(lines, "2\n", smallRule(), record);
+        writer.waitUntilWritten();  // so that the next save is not merged into this one
+        writer.write(record, "game 3");
+        writer.append(lines, "3\n", smallRule(), record);
+        writer.waitUntilWritten();
+        QCOMPARE(readFile(lines), Header + "1\n");
+        QCOMPARE(writer.heldLines(lines), QByteArray("2\n3\n"));
+        QCOMPARE(reports(spy, dir), (QStringList{"2 AnnCLASSIC.KSF failed: it is not a regular file",
+                                                 "4 AnnCLASSIC.KSF failed: it is not a regular file"}));
+        spy.clear();
+
+        QVERIFY(QDir().rmdir(record));
+        if (then == "dropped") {
+            writer.dropHeld(record);
+            QCOMPARE(writer.heldLines(lines), QByteArray());
+        }
+        if (then == "now") {
+            QVERIFY(writer.writeNow(record, "game 4").done);
+        } else {
+            writer.write(record, "game 4");
+            if (then != "alone")
+                writer.append(lines, "4\n", smallRule(), record);
+            writer.waitUntilWritten();
+        }
+        QCOMPARE(readFile(record), QByteArray("game 4"));
+        QCOMPARE(readFile(lines), Header + "1\n" + added);
+        QCOMPARE(writer.heldLines(lines), QByteArray());
+        QCOMPARE(reports(spy, dir), reported);
     }
 };
 
