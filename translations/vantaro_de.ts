@@ -407,10 +407,6 @@
         <translation>Ihre Spieler werden in %1 gespeichert, aber %2.</translation>
     </message>
     <message>
-        <source><byte value="xd"/>You can play, but nothing is saved until that is mended.</source>
-        <translation><byte value="xd"/>Sie können spielen, aber es wird nichts gespeichert, bis das behoben ist.</translation>
-    </message>
-    <message>
         <source>Your Players Are Kept Elsewhere</source>
         <translation>Ihre Spieler werden anderswo gespeichert</translation>
     </message>
@@ -445,6 +441,14 @@
     <message>
         <source>These players have been added to the players list there: %1.</source>
         <translation>Diese Spieler wurden dort in die Spielerliste aufgenommen: %1.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>You can play all the same, in memory alone: add a player, borrow at the ATM and play, but no file is written and nothing of this sitting is kept once you quit.</source>
+        <translation><byte value="xd"/>Sie können trotzdem spielen, nur im Speicher: einen Spieler hinzufügen, am Geldautomaten leihen und spielen, aber es wird keine Datei geschrieben, und nichts von dieser Sitzung bleibt erhalten, wenn Sie das Spiel beenden.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>You can play all the same, in memory alone: the players kept there can be chosen and others added, but no file is written and nothing of this sitting is kept once you quit.</source>
+        <translation><byte value="xd"/>Sie können trotzdem spielen, nur im Speicher: Die dort gespeicherten Spieler können gewählt und weitere hinzugefügt werden, aber es wird keine Datei geschrieben, und nichts von dieser Sitzung bleibt erhalten, wenn Sie das Spiel beenden.</translation>
     </message>
 </context>
 <context>
@@ -512,8 +516,8 @@
         <translation>es gibt keinen Home-Ordner (HOME) und auch kein XDG_DATA_HOME</translation>
     </message>
     <message>
-        <source>it cannot be made: %1</source>
-        <translation>er kann nicht angelegt werden: %1</translation>
+        <source>%1 cannot be made: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -569,6 +573,14 @@
     <message>
         <source>Your game history %1 could not be added to (%2).<byte value="xd"/>The file has been kept as %3.<byte value="xd"/>The history starts again with the game just played; your record is not touched by this.</source>
         <translation>Ihr Spielverlauf %1 konnte nicht fortgeschrieben werden (%2).<byte value="xd"/>Die Datei wurde als %3 aufbewahrt.<byte value="xd"/>Der Spielverlauf beginnt mit dem eben gespielten Spiel neu; Ihr Spielstand ist davon nicht berührt.</translation>
+    </message>
+    <message>
+        <source>Nothing Was Kept</source>
+        <translation>Nichts wurde gespeichert</translation>
+    </message>
+    <message>
+        <source>Nothing of this sitting was kept: the game could write no files, so the players added, their credits, loans, games and statistics end with it.</source>
+        <translation>Von dieser Sitzung wurde nichts gespeichert: Das Spiel konnte keine Dateien schreiben, daher enden die hinzugefügten Spieler, ihre Credits, Kredite, Spiele und Statistiken mit ihr.</translation>
     </message>
 </context>
 <context>
@@ -633,6 +645,14 @@
     <message>
         <source>it is not a file of this kind that the game writes</source>
         <translation>es ist keine Datei der Art, die das Spiel schreibt</translation>
+    </message>
+    <message>
+        <source>no folder is named for it</source>
+        <translation>für sie ist kein Ordner angegeben</translation>
+    </message>
+    <message>
+        <source>the game keeps no files in this sitting</source>
+        <translation>das Spiel speichert in dieser Sitzung keine Dateien</translation>
     </message>
 </context>
 <context>

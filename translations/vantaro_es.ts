@@ -407,10 +407,6 @@
         <translation>Tus jugadores se guardan en %1, pero %2.</translation>
     </message>
     <message>
-        <source><byte value="xd"/>You can play, but nothing is saved until that is mended.</source>
-        <translation><byte value="xd"/>Puedes jugar, pero no se guardará nada hasta que se arregle.</translation>
-    </message>
-    <message>
         <source>Your Players Are Kept Elsewhere</source>
         <translation>Tus jugadores se guardan en otro sitio</translation>
     </message>
@@ -445,6 +441,14 @@
     <message>
         <source>These players have been added to the players list there: %1.</source>
         <translation>Estos jugadores se han añadido allí a la lista de jugadores: %1.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>You can play all the same, in memory alone: add a player, borrow at the ATM and play, but no file is written and nothing of this sitting is kept once you quit.</source>
+        <translation><byte value="xd"/>Puedes jugar igualmente, solo en memoria: añade un jugador, pide un préstamo en el cajero y juega, pero no se escribe ningún archivo y no se conservará nada de esta sesión cuando salgas.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>You can play all the same, in memory alone: the players kept there can be chosen and others added, but no file is written and nothing of this sitting is kept once you quit.</source>
+        <translation><byte value="xd"/>Puedes jugar igualmente, solo en memoria: puedes elegir los jugadores guardados allí y añadir otros, pero no se escribe ningún archivo y no se conservará nada de esta sesión cuando salgas.</translation>
     </message>
 </context>
 <context>
@@ -512,8 +516,8 @@
         <translation>no hay carpeta personal (HOME) ni tampoco XDG_DATA_HOME</translation>
     </message>
     <message>
-        <source>it cannot be made: %1</source>
-        <translation>no se puede crear: %1</translation>
+        <source>%1 cannot be made: %2</source>
+        <translation>no se puede crear %1: %2</translation>
     </message>
 </context>
 <context>
@@ -569,6 +573,14 @@
     <message>
         <source>Your game history %1 could not be added to (%2).<byte value="xd"/>The file has been kept as %3.<byte value="xd"/>The history starts again with the game just played; your record is not touched by this.</source>
         <translation>No se ha podido añadir nada a tu historial %1 (%2).<byte value="xd"/>El archivo se ha guardado como %3.<byte value="xd"/>El historial empieza de nuevo con el juego que acabas de jugar; tu registro no se ve afectado.</translation>
+    </message>
+    <message>
+        <source>Nothing Was Kept</source>
+        <translation>No se ha conservado nada</translation>
+    </message>
+    <message>
+        <source>Nothing of this sitting was kept: the game could write no files, so the players added, their credits, loans, games and statistics end with it.</source>
+        <translation>No se ha conservado nada de esta sesión: el juego no pudo escribir ningún archivo, así que los jugadores añadidos, sus créditos, préstamos, partidas y estadísticas terminan con ella.</translation>
     </message>
 </context>
 <context>
@@ -633,6 +645,14 @@
     <message>
         <source>it is not a file of this kind that the game writes</source>
         <translation>no es un archivo del tipo que escribe el juego</translation>
+    </message>
+    <message>
+        <source>no folder is named for it</source>
+        <translation>no se indica ninguna carpeta para él</translation>
+    </message>
+    <message>
+        <source>the game keeps no files in this sitting</source>
+        <translation>el juego no guarda archivos en esta sesión</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "players/PlayerFiles.h"
 #include "core/RecordFile.h"
 #include "system/FolderLock.h"
+#include "system/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -73,6 +74,9 @@ std::unique_ptr<frmStart> startUp(ProgramState& state, const ProgramFolder::Choi
     }
     if (lock && lock->outcome() == FolderLock::Outcome::NotPossible)
         unusable = lock->reason();
+    // Whatever keeps the game from its files, the sitting is played in memory from here on, the
+    // same for every cause: nothing tries a write, so no save fails.
+    SafeFile::setInMemory(!unusable.isEmpty());
     // A folder that takes no lock takes no file either: there is nothing to settle in it.
     const PlayerFiles::Brought moved = lock && lock->held() ? settlePlayerFolder(folder) : PlayerFiles::Brought();
     clearRecord(state.PlayerRecord);

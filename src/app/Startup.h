@@ -14,7 +14,9 @@ class ProgramState;
 // pause prepared, the card cleared, the start screen loaded, the splash closed, the start screen
 // shown. Before all that the players' folder is locked for this copy of the game: where another
 // copy runs on the same players, the user is told so in a box, nothing is touched, and null is
-// returned; the program ends once the box is closed.
+// returned; the program ends once the box is closed. Where there is no players' folder, or none
+// this copy can lock (a folder that cannot be written), the sitting is played in memory
+// (SafeFile::inMemory), said in a box once the start screen is up.
 // folder: where the players are kept, as chosen for this run.
 std::unique_ptr<frmStart> startUp(ProgramState& state, const ProgramFolder::Choice& folder = ProgramFolder::choice());
 

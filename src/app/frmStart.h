@@ -45,7 +45,8 @@ public:
 
     // Starts the game: i = 0 "Classic Keno", 1 "Keno Wild".
     void startGame(int i);
-    // Saves the record, then ends the program.
+    // Saves the record, then ends the program; a sitting in memory says first that nothing of it
+    // was kept.
     void quit();
     // SIGTERM and SIGINT: a logout or a shutdown waits for no answer. One last save, then the end,
     // whatever box is up.

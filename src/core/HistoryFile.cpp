@@ -212,6 +212,9 @@ HistoryLoad loadHistory(const QString& playerName)
 {
     HistoryLoad load;
     const QString file = HistoryFile::path(playerName);
+    // Where the players are kept nowhere, no one has a history yet.
+    if (file.isEmpty())
+        return load;
     const SafeFile::ReadResult read = SafeFile::read(file, HistoryFile::MaxBytes);
     if (read.status == SafeFile::ReadStatus::Missing)
         return load;

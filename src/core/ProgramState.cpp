@@ -70,8 +70,12 @@ void tellDamagedHistory(MessageBoxes& messages, QWidget* owner, const QString& p
 
 SaveResult ProgramState::saveNow()
 {
-    // By the writer, which then adds the games held back from the history, should it succeed.
     const QString file = RecordFile::path(CurrentPlayer);
+    if (SafeFile::inMemory()) {
+        m_recordsInMemory.insert(RecordFile::fileName(CurrentPlayer), PlayerRecord);
+        return {true, file, {}};
+    }
+    // By the writer, which then adds the games held back from the history, should it succeed.
     const SafeFile::Outcome written = recordWriter.writeNow(file, RecordFile::format(PlayerRecord));
     SaveResult result{written.done, file, written.reason};
     // Whatever the record's saves before this one found, this one is the player's news now.
@@ -89,6 +93,15 @@ void ProgramState::savesWorkAgain(SaveNews& news)
         messages.withdraw(*news.failureBox);
         news.failureBox.reset();
     }
+}
+
+bool ProgramState::loadRecordKeptInMemory()
+{
+    const auto kept = m_recordsInMemory.constFind(RecordFile::fileName(CurrentPlayer));
+    if (kept == m_recordsInMemory.constEnd())
+        return false;
+    PlayerRecord = *kept;
+    return true;
 }
 
 bool ProgramState::saveRecord(QWidget* owner, std::function<void()> then)
@@ -118,6 +131,10 @@ void ProgramState::saveRecordSoon(QWidget* owner)
 {
     if (CurrentPlayer.isEmpty())
         return;
+    if (SafeFile::inMemory()) {
+        saveNow();
+        return;
+    }
     m_saveOwner = owner;
     recordWriter.write(RecordFile::path(CurrentPlayer), RecordFile::format(PlayerRecord));
 }
@@ -139,6 +156,8 @@ const QList<PlayedGame>& ProgramState::history(QWidget* owner)
         const QByteArray held = recordWriter.heldLines(HistoryFile::path(CurrentPlayer));
         if (!held.isEmpty())
             m_history += HistoryFile::parse(HistoryFile::header() + held).games;
+        // In a sitting in memory, those it played follow what the file holds.
+        m_history += m_gamesInMemory.value(RecordFile::fileName(CurrentPlayer));
         keepAsTheFileDoes();
         m_historyOf = CurrentPlayer;
         // A history that could not be kept aside is told once, as a failed save of it is.
@@ -165,6 +184,14 @@ void ProgramState::saveGameSoon(QWidget* owner, const PlayedGame& game)
     if (m_historyOf == CurrentPlayer) {
         m_history.append(game);
         keepAsTheFileDoes();
+    }
+    if (SafeFile::inMemory()) {
+        QList<PlayedGame>& games = m_gamesInMemory[RecordFile::fileName(CurrentPlayer)];
+        games.append(game);
+        if (games.size() > HistoryFile::CompactAbove)
+            games.remove(0, games.size() - HistoryFile::KeptGames);
+        saveNow();
+        return;
     }
     saveRecordSoon(owner);
     saveHistorySoon(game);
@@ -229,6 +256,15 @@ void ProgramState::saveRecordBeforeChangingPlayer(QWidget* owner, std::function<
 
 void ProgramState::saveRecordBeforeQuitting(QWidget* owner, std::function<void()> quit, std::function<void()> stay)
 {
+    if (SafeFile::inMemory()) {
+        messages.inform(owner, QCoreApplication::translate("ProgramState", "Nothing Was Kept"),
+                        QCoreApplication::translate("ProgramState",
+                                                    "Nothing of this sitting was kept: the game could write no "
+                                                    "files, so the players added, their credits, loans, games and "
+                                                    "statistics end with it."),
+                        std::move(quit));
+        return;
+    }
     saveOrAsk(owner, QCoreApplication::translate("ProgramState", "Quit without saving it?"), std::move(quit),
               std::move(stay));
 }

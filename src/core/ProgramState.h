@@ -5,8 +5,10 @@
 #include "core/PlayedGame.h"
 #include "core/PlayerRecord.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -32,6 +34,10 @@ struct Seams
 // What the screens share for the whole run: the session (the current player and record), the
 // seams, the sounds, the record's writer and the blink clock. Screens get it passed in; a test
 // builds a fresh one. The card in play is the round's own.
+//
+// In a sitting in memory (SafeFile::inMemory) every save below keeps the record, and the games,
+// here instead of in files: nothing is written, so no save fails and nothing asks about one.
+// Choosing a player again in the sitting finds the record as it was left.
 class ProgramState
 {
 public:
@@ -46,11 +52,18 @@ public:
     PlayerRecordTable PlayerRecord;
     QString CurrentPlayer;
 
+    // The players added in a sitting in memory, which no roster holds; listed after the roster's.
+    QStringList playersInMemory;
+
     int BlinkCount = 0;
 
 
     // Advances the blink counter shared by the start screen's hints and the game screen: 1..10.
     void advanceBlink();
+
+    // In a sitting in memory: PlayerRecord := the record of CurrentPlayer as the sitting last saved
+    // it. False, and PlayerRecord untouched, where it saved none of that player.
+    bool loadRecordKeptInMemory();
 
     // Writes the record of CurrentPlayer; before a player is chosen nothing is written, by this
     // save or any other. A failed save is said in a box naming the file and the reason; the
@@ -85,7 +98,8 @@ public:
     void saveRecordBeforeChangingPlayer(QWidget* owner, std::function<void()> go, std::function<void()> stay);
 
     // Saving on the way out of the program: when the save fails, the user is asked whether to end
-    // without it (quit) or to go on playing (stay).
+    // without it (quit) or to go on playing (stay). A sitting in memory has nothing to save: a box
+    // says that nothing of it was kept, and quit runs once it is closed.
     void saveRecordBeforeQuitting(QWidget* owner, std::function<void()> quit, std::function<void()> stay);
 
     // One last save when the program must end now, with no one to ask: a failure leaves the last
@@ -113,6 +127,11 @@ private:
     void historyKeptAside(const QString& file, const QString& keptAs, const QString& reason);
     // The games in memory cut back as the file is.
     void keepAsTheFileDoes();
+
+    // What a sitting in memory keeps in place of the files, by the name of the player's record
+    // file (the names that share a file share these): the record as last saved, the games played.
+    QHash<QString, PlayerRecordTable> m_recordsInMemory;
+    QHash<QString, QList<PlayedGame>> m_gamesInMemory;
 
     QString m_historyOf;  // the player whose games m_history holds; empty before they are read
     QList<PlayedGame> m_history;

@@ -99,7 +99,11 @@ void clearRecord(PlayerRecordTable& record) { record.clear(); }
 
 LoadResult loadRecord(PlayerRecordTable& record, const QString& playerName)
 {
-    const SafeFile::ReadResult file = SafeFile::read(RecordFile::path(playerName), RecordFile::MaxBytes);
+    const QString place = RecordFile::path(playerName);
+    // Where the players are kept nowhere, no one has a record yet.
+    if (place.isEmpty())
+        return {LoadStatus::Missing, {}};
+    const SafeFile::ReadResult file = SafeFile::read(place, RecordFile::MaxBytes);
     if (file.status == SafeFile::ReadStatus::Missing)
         return {LoadStatus::Missing, {}};
     if (file.status != SafeFile::ReadStatus::Read)

@@ -157,13 +157,18 @@ QString unusableTitle() { return QCoreApplication::translate("PlayerFiles", "You
 
 QString unusableText(const QString& folder, const QString& reason)
 {
-    const QString where =
-        folder.isEmpty()
-            ? QCoreApplication::translate("PlayerFiles", "There is no folder to keep your players in: %1.").arg(reason)
-            : QCoreApplication::translate("PlayerFiles", "Your players are kept in %1, but %2.")
-                  .arg(QDir::toNativeSeparators(folder), reason);
-    return where
-           + QCoreApplication::translate("PlayerFiles", "\rYou can play, but nothing is saved until that is mended.");
+    if (folder.isEmpty())
+        return QCoreApplication::translate("PlayerFiles", "There is no folder to keep your players in: %1.").arg(reason)
+               + QCoreApplication::translate("PlayerFiles",
+                                             "\rYou can play all the same, in memory alone: add a player, borrow at "
+                                             "the ATM and play, but no file is written and nothing of this sitting "
+                                             "is kept once you quit.");
+    return QCoreApplication::translate("PlayerFiles", "Your players are kept in %1, but %2.")
+               .arg(QDir::toNativeSeparators(folder), reason)
+           + QCoreApplication::translate("PlayerFiles",
+                                         "\rYou can play all the same, in memory alone: the players kept there can "
+                                         "be chosen and others added, but no file is written and nothing of this "
+                                         "sitting is kept once you quit.");
 }
 
 QString movedTitle() { return QCoreApplication::translate("PlayerFiles", "Your Players Are Kept Elsewhere"); }

@@ -33,7 +33,8 @@ Brought bringAlong(const QString& from, const QString& to);
 // The same for one file. True when it is in to now, checked, or was there already.
 bool bringAlongFile(const QString& from, const QString& to, const QString& fileName, QString* reason = nullptr);
 
-// The players' folder cannot be had: said at start, with the reason (ProgramFolder::Choice::problem).
+// The players' folder cannot be had (ProgramFolder::Choice::problem), or folder cannot be written:
+// said at start, with the reason, and that the sitting is played in memory.
 QString unusableTitle();
 QString unusableText(const QString& folder, const QString& reason);
 

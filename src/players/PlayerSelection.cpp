@@ -21,6 +21,17 @@ namespace {
 
 QString shown(const QString& file) { return NameBytes::display(QDir::toNativeSeparators(file)); }
 
+// A whole record read from file into record; false, and record untouched, where there is none.
+bool readWholeRecord(const QString& file, PlayerRecordTable& record)
+{
+    const SafeFile::ReadResult read = SafeFile::read(file, RecordFile::MaxBytes);
+    PlayerRecordTable whole;
+    if (read.status != SafeFile::ReadStatus::Read || RecordFile::parse(read.bytes, whole) < PlayerRecordTable::Cells)
+        return false;
+    record = whole;
+    return true;
+}
+
 // The fresh record: all zeros, written for CurrentPlayer and read back once. Whatever the second
 // reading finds, the selection goes on from here; it is never retried.
 void replaceWithFresh(ProgramState& state, QWidget* owner, std::function<void(Outcome)> done)
@@ -48,16 +59,14 @@ std::optional<QString> takeFormerRecord(ProgramState& state, const ProgramFolder
     QString where = folder.players;
     if (folder.fellBack && !SafeFile::exists(SafeFile::inFolder(where, fileName)))
         where = folder.exeFolder;
-    const SafeFile::ReadResult file = SafeFile::read(SafeFile::inFolder(where, fileName), RecordFile::MaxBytes);
-    PlayerRecordTable record;
-    if (file.status != SafeFile::ReadStatus::Read || RecordFile::parse(file.bytes, record) < PlayerRecordTable::Cells)
+    if (!readWholeRecord(SafeFile::inFolder(where, fileName), state.PlayerRecord))
         return std::nullopt;
-    state.PlayerRecord = record;
 
-    // The history's former name is made the same way.
+    // The history's former name is made the same way. A sitting in memory copies nothing.
     const QString formerHistory = SafeFile::inFolder(where, HistoryFile::fileName(state.CurrentPlayer.trimmed()));
     const QString history = HistoryFile::path(state.CurrentPlayer);
-    if (history == formerHistory || !SafeFile::isRegular(formerHistory) || SafeFile::exists(history))
+    if (SafeFile::inMemory() || history == formerHistory || !SafeFile::isRegular(formerHistory)
+        || SafeFile::exists(history))
         return QString();
     const SafeFile::Outcome copied = SafeFile::copyNew(formerHistory, history, HistoryFile::MaxBytes);
     if (copied.done)
@@ -73,6 +82,11 @@ std::optional<QString> takeFormerRecord(ProgramState& state, const ProgramFolder
 
 void loadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Outcome)> done)
 {
+    // Chosen again in a sitting in memory: the record as the sitting left it.
+    if (state.loadRecordKeptInMemory()) {
+        done(Outcome::Ready);
+        return;
+    }
     const LoadResult loaded = loadRecord(state.PlayerRecord, state.CurrentPlayer);
     if (loaded.status == LoadStatus::Loaded) {
         done(Outcome::Ready);
@@ -84,7 +98,13 @@ void loadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Ou
         const ProgramFolder::Choice folder = ProgramFolder::choice();
         const QString fileName = RecordFile::fileName(state.CurrentPlayer);
         const QString behind = SafeFile::inFolder(folder.exeFolder, fileName);
-        if (!folder.fellBack || !SafeFile::isRegular(behind)) {
+        const bool stayedBehind = folder.fellBack && SafeFile::isRegular(behind);
+        // A sitting in memory copies nothing along: the record is read where it stayed.
+        if (stayedBehind && SafeFile::inMemory() && readWholeRecord(behind, state.PlayerRecord)) {
+            done(Outcome::Ready);
+            return;
+        }
+        if (!stayedBehind || SafeFile::inMemory()) {
             if (const std::optional<QString> historyLeft = takeFormerRecord(state, folder)) {
                 auto save = [&state, owner, done = std::move(done)]() mutable {
                     state.saveRecord(owner, [done = std::move(done)] { done(Outcome::Ready); });

@@ -70,6 +70,9 @@ QByteArray line(const QString& name) { return '"' + NameBytes::encode(NameBytes:
 ReadResult loadRoster()
 {
     const QString file = path();
+    // Where the players are kept nowhere, there is no list of them yet.
+    if (file.isEmpty())
+        return {true, {}, {}, {}};
     const SafeFile::ReadResult roster = SafeFile::read(file, MaxBytes);
     switch (roster.status) {
     case SafeFile::ReadStatus::Read:

@@ -10,6 +10,7 @@
 #include "widgets/MessageBoxes.h"
 #include "widgets/RoundedShape.h"
 #include "system/NameBytes.h"
+#include "system/SafeFile.h"
 #include "system/ScreenFont.h"
 #include "system/Units.h"
 #include "resources/Cursors.h"
@@ -110,7 +111,8 @@ frmPlayer::frmPlayer(ProgramState& state, QWidget* owner)
 
 void frmPlayer::loadRoster()
 {
-    const Roster::ReadResult roster = Roster::loadRoster();
+    Roster::ReadResult roster = Roster::loadRoster();
+    roster.names += m_state.playersInMemory;
     // Each entry shows its name for the screen and keeps the name itself, its roster bytes. Names
     // whose Windows-1252 reading looks like another name ("Jos\xe9" beside "José" in UTF-8) show
     // those bytes as their codes, so that no two players look alike; the same name twice is one.
@@ -195,8 +197,10 @@ void frmPlayer::addPlayer(const QString& typed)
         return;
     }
 
-    const Roster::AppendResult added = Roster::append(name);
-    if (!added.saved) {
+    // A sitting in memory writes no roster: the name joins the sitting's own list.
+    if (SafeFile::inMemory()) {
+        m_state.playersInMemory.append(name);
+    } else if (const Roster::AppendResult added = Roster::append(name); !added.saved) {
         inform(tr("The Player Was Not Added"),
                tr("%1 could not be added to the players list %2:\r%3")
                    .arg(NameBytes::display(name), QDir::toNativeSeparators(added.file), added.reason),

@@ -27,7 +27,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Fills the list from player.dat.
+    // Fills the list from player.dat, and the players added in a sitting in memory.
     void loadRoster();
     void selectNewPlayerClicked();
     void createPlayerClicked();

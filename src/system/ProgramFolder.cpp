@@ -8,14 +8,17 @@
 
 namespace {
 
-// What a test has set.
+// What a test has set: nothing where both folders are empty.
 ProgramFolder::Choice& setByTest()
 {
     static ProgramFolder::Choice chosen{{}, {}, false, false, {}};
     return chosen;
 }
 
-QString& chosenFolder() { return setByTest().players; }
+bool setForTest() { return !setByTest().players.isEmpty() || !setByTest().exeFolder.isEmpty(); }
+
+// A test's folder of the topics: its players' folder, or where it keeps them nowhere its program's.
+QString testTopics() { return setByTest().players.isEmpty() ? setByTest().exeFolder : setByTest().players; }
 
 // The installed topics, relative to the executable: <prefix>/bin/../share/vantaro.
 #ifdef VANTARO_TOPICS_FROM_BIN
@@ -45,17 +48,20 @@ Choice choose(const QString& exeFolder, bool installed, bool exeFolderWritable, 
                                                      "there is no home folder (HOME), and no XDG_DATA_HOME either");
         return chosen;
     }
-    chosen.players = QDir::cleanPath(QDir(dataHome).filePath(QCoreApplication::organizationName() + QLatin1Char('/')
-                                                             + QCoreApplication::applicationName()));
-    const SafeFile::Outcome made = SafeFile::makeFolder(chosen.players);
-    if (!made.done)
-        chosen.problem = QCoreApplication::translate("ProgramFolder", "it cannot be made: %1").arg(made.reason);
+    const QString players = QDir::cleanPath(QDir(dataHome).filePath(
+        QCoreApplication::organizationName() + QLatin1Char('/') + QCoreApplication::applicationName()));
+    const SafeFile::Outcome made = SafeFile::makeFolder(players);
+    if (made.done)
+        chosen.players = players;
+    else
+        chosen.problem = QCoreApplication::translate("ProgramFolder", "%1 cannot be made: %2")
+                             .arg(QDir::toNativeSeparators(players), made.reason);
     return chosen;
 }
 
 Choice choice()
 {
-    if (!chosenFolder().isEmpty())
+    if (setForTest())
         return setByTest();
     static const Choice made = [] {
         const QString exe = QCoreApplication::applicationDirPath();
@@ -80,8 +86,8 @@ QString file(const QString& name)
 
 QString topicFile(const QString& name)
 {
-    if (!chosenFolder().isEmpty())
-        return QDir(chosenFolder()).filePath(name);
+    if (setForTest())
+        return QDir(testTopics()).filePath(name);
     const QDir exe(QCoreApplication::applicationDirPath());
     if (exe.exists(name))
         return exe.filePath(name);

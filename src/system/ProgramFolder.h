@@ -15,7 +15,7 @@ struct Choice
     QString exeFolder;       // the executable's folder
     bool fellBack;           // players is the data folder, not exeFolder
     bool installed = false;  // ...because the program is installed (else: exeFolder cannot be written)
-    QString problem;         // why players cannot be had ("it cannot be made: ..."): empty when it can
+    QString problem;         // why there is no players folder ("<folder> cannot be made: ..."); empty: there is
 };
 
 // The mark the install step leaves among the installed help topics.
@@ -27,6 +27,7 @@ Choice choice();
 // The choice for a program in exeFolder, with the user's XDG_DATA_HOME and HOME as given. The
 // data folder is <XDG_DATA_HOME or HOME/.local/share>/Quorvan/Vantaro, made when it is missing;
 // neither a relative XDG_DATA_HOME nor a HOME that is unset or the file system's root is used.
+// Where it cannot be made, or neither is there, the players are kept nowhere, and problem says why.
 Choice choose(const QString& exeFolder, bool installed, bool exeFolderWritable, const QString& xdgDataHome,
               const QString& home);
 
@@ -40,7 +41,8 @@ QString topicFile(const QString& name);
 
 // For tests: every file, player files and topics alike, in this folder; empty to undo.
 void setPath(const QString& folder);
-// For tests: the choice as given (its players folder also holds the topics); an empty one undoes.
+// For tests: the choice as given (its players folder also holds the topics, or where it keeps the
+// players nowhere its exeFolder); one without either folder undoes.
 void setChoice(const Choice& chosen);
 
 }  // namespace ProgramFolder

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -20,10 +21,26 @@ namespace SafeFile {
 
 namespace {
 
+// Read by the writer's thread as well.
+std::atomic<bool> sittingInMemory = false;
+
 // A player's name is its roster bytes, and so is its file's name (NameBytes).
 QByteArray native(const QString& path) { return NameBytes::encode(path); }
 
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// A relative path would be taken from the working folder, wherever the game was started: at the
+// file system's root, say. Only a path from the root is a player file's.
+bool isFullPath(const QString& path) { return path.startsWith(QLatin1Char('/')); }
+
+QString notFullPathReason() { return QCoreApplication::translate("SafeFile", "no folder is named for it"); }
+
+Outcome notFullPath() { return {false, notFullPathReason(), EINVAL}; }
+
+Outcome keptInMemory()
+{
+    return {false, QCoreApplication::translate("SafeFile", "the game keeps no files in this sitting"), EROFS};
+}
 
 QString notRegularReason() { return QCoreApplication::translate("SafeFile", "it is not a regular file"); }
 QString linkReason() { return QCoreApplication::translate("SafeFile", "it is a link to another file"); }
@@ -128,8 +145,14 @@ int syncFolderOf(const QString& path)
 
 }  // namespace
 
+void setInMemory(bool on) { sittingInMemory = on; }
+
+bool inMemory() { return sittingInMemory; }
+
 ReadResult read(const QString& path, qint64 cap)
 {
+    if (!isFullPath(path))
+        return {ReadStatus::Failed, {}, notFullPathReason()};
     const QByteArray name = native(path);
     struct stat info = {};
     if (::lstat(name.constData(), &info) != 0) {
@@ -200,6 +223,10 @@ enum class Into { Replace, NewOnly };
 
 Outcome write(const QString& path, const QByteArray& bytes, Into into)
 {
+    if (!isFullPath(path))
+        return notFullPath();
+    if (inMemory())
+        return keptInMemory();
     struct stat existing = {};
     bool exists = false;
     if (::lstat(native(path).constData(), &existing) == 0) {
@@ -257,6 +284,10 @@ Outcome replace(const QString& path, const QByteArray& bytes) { return write(pat
 
 Outcome append(const QString& path, const QByteArray& bytes, const QByteArray& header, qint64 cap)
 {
+    if (!isFullPath(path))
+        return notFullPath();
+    if (inMemory())
+        return keptInMemory();
     const QByteArray name = native(path);
     struct stat info
     {
@@ -323,6 +354,10 @@ qsizetype headerLength(QByteArrayView bytes, QByteArrayView header)
 
 Outcome renameAside(const QString& from, const QString& to)
 {
+    if (!isFullPath(from) || !isFullPath(to))
+        return notFullPath();
+    if (inMemory())
+        return keptInMemory();
     const int error = renameNoReplace(native(from), native(to));
     return {error == 0, error == 0 ? QString() : systemReason(error), error};
 }
@@ -341,6 +376,8 @@ bool isTemporaryOf(const QString& fileName, const QString& candidate)
 
 int removeLeftovers(const QString& folder, const std::function<bool(const QString& fileName)>& owns)
 {
+    if (inMemory())
+        return 0;
     int removed = 0;
     for (const QString& name : list(folder)) {
         const qsizetype cut = name.size() - TemporarySuffixBytes;
@@ -373,6 +410,8 @@ KeptAside keepAside(const QString& file)
 
 Outcome copyNew(const QString& from, const QString& to, qint64 cap)
 {
+    if (!isFullPath(from))
+        return notFullPath();
     const ReadResult source = read(from, cap);
     if (source.status != ReadStatus::Read)
         return {false, source.reason, 0};
@@ -381,12 +420,16 @@ Outcome copyNew(const QString& from, const QString& to, qint64 cap)
 
 QString inFolder(const QString& folder, const QString& name)
 {
+    if (folder.isEmpty())
+        return {};
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
 QStringList list(const QString& folder)
 {
     QStringList names;
+    if (!isFullPath(folder))
+        return names;
     DIR* listing = ::opendir(native(folder).constData());
     if (!listing)
         return names;
@@ -403,19 +446,23 @@ QStringList list(const QString& folder)
 bool exists(const QString& path)
 {
     struct stat info = {};
-    return ::lstat(native(path).constData(), &info) == 0;
+    return isFullPath(path) && ::lstat(native(path).constData(), &info) == 0;
 }
 
 bool isRegular(const QString& path)
 {
     struct stat info = {};
-    return ::lstat(native(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+    return isFullPath(path) && ::lstat(native(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool remove(const QString& path) { return ::unlink(native(path).constData()) == 0; }
+bool remove(const QString& path) { return isFullPath(path) && !inMemory() && ::unlink(native(path).constData()) == 0; }
 
 Outcome makeFolder(const QString& path)
 {
+    if (!isFullPath(path))
+        return notFullPath();
+    if (inMemory())
+        return keptInMemory();
     const QByteArray full = native(QDir::cleanPath(path));
     // Each folder from the top down, so that the one that fails is the one named.
     for (qsizetype slash = full.indexOf('/', 1);; slash = full.indexOf('/', slash + 1)) {
@@ -430,22 +477,6 @@ Outcome makeFolder(const QString& path)
         return {false, systemReason(errno), errno};
     if (!S_ISDIR(info.st_mode))
         return {false, systemReason(ENOTDIR), ENOTDIR};
-    return {true, {}, 0};
-}
-
-Outcome probeWritable(const QString& folder)
-{
-    QByteArray name = native(QDir(folder).filePath(QStringLiteral(".vantaro.probe.XXXXXX")));
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0)
-        return {false, systemReason(errno), errno};
-    Descriptor probe(fd);
-    int error = 0;
-    if (::write(fd, "x", 1) != 1 || ::fdatasync(fd) != 0)
-        error = errno;
-    ::unlink(name.constData());
-    if (error != 0)
-        return {false, systemReason(error), error};
     return {true, {}, 0};
 }
 

@@ -8,8 +8,17 @@
 #include <functional>
 
 // The player files' access to the disk: only regular files are read or written, reads are capped
-// and never block, and a replacement is atomic and checked at every step.
+// and never block, and a replacement is atomic and checked at every step. Every path is a full one,
+// from the file system's root: an empty or relative path is refused, never taken from the working
+// folder.
 namespace SafeFile {
+
+// A sitting in memory: where the game can keep no files (no players' folder, or one it cannot
+// write), start-up says so and turns this on for the rest of the run. The savers ask here and keep
+// what they would write in memory; whatever still comes this way to write, rename or remove a file
+// is refused, and reading goes on as ever.
+void setInMemory(bool on);
+bool inMemory();
 
 enum class ReadStatus {
     Read,
@@ -87,7 +96,8 @@ KeptAside keepAside(const QString& file);
 Outcome copyNew(const QString& from, const QString& to, qint64 cap);
 
 // The file of that name in folder. Unlike the toolkit's joining of paths it takes a name as it is,
-// also one that starts with a colon (which the toolkit would read as one of its resources).
+// also one that starts with a colon (which the toolkit would read as one of its resources). Empty
+// where folder is: the file of no folder is nowhere, not at the file system's root.
 QString inFolder(const QString& folder, const QString& name);
 
 // The names in folder, its files and folders alike, sorted; each name exactly as its bytes are
@@ -101,9 +111,5 @@ bool remove(const QString& path);
 
 // Makes a folder and the folders above it that are missing.
 Outcome makeFolder(const QString& path);
-
-// Whether a file can be written in folder and made durable: a probe file is written, synced and
-// removed again. A full disk or a folder that cannot be written is said with the system's reason.
-Outcome probeWritable(const QString& folder);
 
 }  // namespace SafeFile

@@ -1,29 +1,44 @@
 // Where the players are kept from the start of a run: a program's folder that cannot be written
 // brings its players along to the data folder, and says so once; what a save cut short by a kill
-// left behind is cleared away.
+// left behind is cleared away; where no folder can keep them, the sitting is played in memory.
 
+#include "CardControls.h"
 #include "ScreenControls.h"
+#include "QuitLoop.h"
 #include "TestFiles.h"
 #include "TestGames.h"
 #include "TestSeams.h"
+#include "TestSteps.h"
 
 #include "app/Startup.h"
 #include "app/frmStart.h"
+#include "bank/frmCashMachine.h"
 #include "core/HistoryFile.h"
 #include "core/RecordFile.h"
+#include "game/frmCard.h"
 #include "players/frmPlayer.h"
 #include "players/Roster.h"
+#include "stats/StatsTable.h"
+#include "stats/frmStats.h"
 #include "system/FolderLock.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <optional>
 #include <QTest>
+#include <unistd.h>
 
 namespace {
 
@@ -38,11 +53,141 @@ void chooseEntry(QWidget& screen, int row)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// Everything below folder, each with its bytes ("<dir>" for a folder), hidden names too.
+QMap<QString, QByteArray> tree(const QString& folder)
+{
+    QMap<QString, QByteArray> found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry = it.nextFileInfo();
+        found.insert(entry.filePath(),
+                     entry.isDir() && !entry.isSymLink() ? QByteArray("<dir>") : readFile(entry.filePath()));
+    }
+    return found;
+}
+
+// The working folder for as long as it lives.
+class WorkingFolder
+{
+public:
+    explicit WorkingFolder(const QString& folder)
+        : m_before(QDir::currentPath())
+    {
+        QDir::setCurrent(folder);
+    }
+    ~WorkingFolder() { QDir::setCurrent(m_before); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    QString m_before;
+};
+
+frmStats* shownStats()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* stats = qobject_cast<frmStats*>(window); stats && stats->isVisible())
+            return stats;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 class TestPlayerFolder : public QObject
 {
     Q_OBJECT
+
+    // ---- The steps of a sitting on the real screens ----------------------------------------------
+
+    void addPlayer(TestProgram& program, frmStart& start, const QString& name)
+    {
+        QPointer<frmPlayer> screen = start.openPlayerScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdCreatePlayer"), Qt::LeftButton);
+        QTest::keyClicks(control<QLineEdit>(*screen, "txtNewPlayer"), name);
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdCreatePlayer"), Qt::LeftButton);
+        QCOMPARE(program.messages.shown.last().title, QStringLiteral("New Player Added to List"));
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdExit"), Qt::LeftButton);
+        flushDeletes();
+        QVERIFY(screen.isNull());
+    }
+
+    // The player screen's list as shown, then the player of that name chosen from it.
+    void choosePlayer(TestProgram& program, frmStart& start, const QStringList& listed, const QString& name,
+                      qint64 credits)
+    {
+        QPointer<frmPlayer> screen = start.openPlayerScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
+        QListWidget* list = control<QListWidget>(*screen, "List1");
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown.append(list->item(i)->text());
+        QCOMPARE(shown, listed);
+        chooseEntry(*screen, int(listed.indexOf(name)));
+        flushDeletes();
+        QVERIFY2(screen.isNull(), "the player screen stays open after the double click");
+        QCOMPARE(program.state.CurrentPlayer, name);
+        QCOMPARE(program.state.PlayerRecord.credits(), credits);
+        QVERIFY(control<QPushButton>(start, "cmdCash")->isEnabled());
+    }
+
+    void borrowTwentyDollars(TestProgram& program, frmStart& start)
+    {
+        QPointer<frmCashMachine> teller = start.openTeller();
+        QVERIFY(QTest::qWaitForWindowExposed(teller));
+        QTest::mouseClick(control<QPushButton>(*teller, "cmdone"), Qt::LeftButton);  // "<---- Get Some Cash"
+        QTest::mouseClick(control<QPushButton>(*teller, "cmdone"), Qt::LeftButton);  // "<---- $20"
+        QCOMPARE(program.messages.shown.last().title, QStringLiteral(" Good News From The Bank"));
+        QCOMPARE(program.state.PlayerRecord.credits(), 80);
+        QCOMPARE(program.state.PlayerRecord.loans(), 80);
+        QVERIFY(control<QGroupBox>(start, "Frame4")->isEnabled());
+        QTest::mouseClick(control<QPushButton>(*teller, "cmdDone"), Qt::LeftButton);  // Cancel
+        QTest::mouseClick(control<QPushButton>(*teller, "cmdDone"), Qt::LeftButton);  // "I Am Done For Now"
+        flushDeletes();
+        QVERIFY(teller.isNull());
+    }
+
+    // "Classic Keno" with two picks, one game that misses both, the statistics, the game recalled,
+    // EXIT.
+    void playAGame(TestProgram& program, frmStart& start)
+    {
+        QTest::mouseClick(control<PictureBox>(start, indexed("Image2", 0)), Qt::LeftButton);
+        QPointer<frmCard> card = start.gameScreen();
+        QVERIFY(card && card->isVisible());
+        QTest::mouseClick(tile(*card, 1), Qt::LeftButton);
+        QTest::mouseClick(tile(*card, 2), Qt::LeftButton);
+        QList<int> misses;
+        for (int n = 21; n <= 40; ++n)
+            misses.append(n);
+        program.random.scriptBalls(misses);
+        QSignalSpy settled(&card->round(), &Round::settled);
+        QTest::mouseClick(actionButton(*card, Round::Play), Qt::LeftButton);
+        QCOMPARE(settled.count(), 1);
+        QCOMPARE(program.state.PlayerRecord.credits(), 79);
+        QCOMPARE(program.state.PlayerRecord(2, 0), 1);  // two spots, no hit
+
+        QTest::mouseClick(actionButton(*card, Round::Stats), Qt::LeftButton);
+        QPointer<frmStats> stats = shownStats();
+        QVERIFY(stats);
+        QCOMPARE(stats->shownView(), 2);
+        QCOMPARE(control<QLabel>(*stats, indexed("slblnumber", StatsCells::GamesTotal))->text(), QStringLiteral("1"));
+        QTest::mouseClick(control<QPushButton>(*stats, "cmdDone"), Qt::LeftButton);
+        flushDeletes();
+        QVERIFY(stats.isNull());
+
+        QCOMPARE(creditsOf(program.state.history(card)), QList<qint64>{79});
+        QTest::mouseClick(actionButton(*card, Round::Exit), Qt::LeftButton);
+        flushDeletes();
+        QVERIFY(card.isNull());
+        QVERIFY(start.isVisible());
+        QCOMPARE(control<QLabel>(start, "lblCashonHand")->text(), QStringLiteral("$19.75"));
+    }
+
 private slots:
     void aReadOnlyProgramFolderBringsThePlayersAlong()
     {
@@ -195,10 +340,19 @@ private slots:
                                           << "/"
                                           << ""
                                           << "there is no home folder (HOME), and no XDG_DATA_HOME either";
+        // Where the data folder cannot be made, the players are kept nowhere.
         QTest::newRow("XDG_DATA_HOME is a file") << true << "<file>"
                                                  << ""
-                                                 << "<file>/Quorvan/Vantaro"
-                                                 << "it cannot be made: Not a directory";
+                                                 << ""
+                                                 << "<file>/Quorvan/Vantaro cannot be made: Not a directory";
+        QTest::newRow("HOME is a file") << true << ""
+                                        << "<file>"
+                                        << ""
+                                        << "<file>/.local/share/Quorvan/Vantaro cannot be made: Not a directory";
+        QTest::newRow("XDG_DATA_HOME read-only") << true << "<read-only>"
+                                                 << "<tmp>"
+                                                 << ""
+                                                 << "<read-only>/Quorvan/Vantaro cannot be made: Permission denied";
     }
     void choosingThePlayersFolder()
     {
@@ -209,25 +363,34 @@ private slots:
         QFETCH(QString, problem);
         QCoreApplication::setOrganizationName(QStringLiteral("Quorvan"));
         QCoreApplication::setApplicationName(QStringLiteral("Vantaro"));
+        if (xdgDataHome == QLatin1String("<read-only>") && ::geteuid() == 0)
+            QSKIP("root writes into a read-only folder");
         QTemporaryDir exe;
         QTemporaryDir tmp;
         const QString file = tmp.filePath("a file");
         writeFile(file, "not a folder");
+        const QString readOnly = tmp.filePath("read-only");
+        QVERIFY(QDir(tmp.path()).mkdir("read-only"));
+        QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner);
         auto place = [&](QString text) {
-            return text.replace("<exe>", exe.path()).replace("<tmp>", tmp.path()).replace("<file>", file);
+            return text.replace("<exe>", exe.path())
+                .replace("<tmp>", tmp.path())
+                .replace("<file>", file)
+                .replace("<read-only>", readOnly);
         };
         const ProgramFolder::Choice chosen = ProgramFolder::choose(exe.path(), installed, true, place(xdgDataHome),
                                                                    place(home));
         QCOMPARE(chosen.players, place(players));
-        QCOMPARE(chosen.problem, problem);
+        QCOMPARE(chosen.problem, place(problem));
         QCOMPARE(chosen.fellBack, installed);
         if (problem.isEmpty())
             QVERIFY(QFileInfo(chosen.players).isDir());
         QVERIFY(!QFileInfo::exists("/.local/share/Quorvan"));
+        QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     // A players' folder that cannot be had is said at start, with the folder and the system's
-    // reason, and nothing is written anywhere.
+    // reason, and that the sitting is played in memory; nothing is written anywhere.
     void anUnusablePlayersFolderIsSaidAtStart_data()
     {
         QTest::addColumn<QString>("way");
@@ -259,22 +422,131 @@ private slots:
         QCOMPARE(program.messages.shown.size(), 1);
         QCOMPARE(program.messages.shown[0].title, QStringLiteral("Your Players Cannot Be Kept"));
         const QString text = program.messages.shown[0].text;
+        const QString nowhere = QStringLiteral(".\rYou can play all the same, in memory alone: add a player, borrow "
+                                               "at the ATM and play, but no file is written and nothing of this "
+                                               "sitting is kept once you quit.");
         if (way == QLatin1String("made"))
-            QCOMPARE(text, "Your players are kept in " + file
-                               + "/Quorvan/Vantaro, but it cannot be made: Not a "
-                                 "directory.\rYou can play, but nothing is saved until "
-                                 "that is mended.");
+            QCOMPARE(text, "There is no folder to keep your players in: " + file
+                               + "/Quorvan/Vantaro cannot be made: Not a directory" + nowhere);
         else if (way == QLatin1String("full"))
             QCOMPARE(text, "Your players are kept in " + program.folder()
-                               + ", but it cannot be written: File too "
-                                 "large.\rYou can play, but nothing is "
-                                 "saved until that is mended.");
+                               + ", but it cannot be written: File too large.\rYou can play all the same, in "
+                                 "memory alone: the players kept there can be chosen and others added, but no file "
+                                 "is written and nothing of this sitting is kept once you quit.");
         else
-            QCOMPARE(text, QStringLiteral("There is no folder to keep your players in: there is no home folder "
-                                          "(HOME), and no XDG_DATA_HOME either.\rYou can play, but nothing is "
-                                          "saved until that is mended."));
+            QCOMPARE(text, "There is no folder to keep your players in: there is no home folder (HOME), and no "
+                           "XDG_DATA_HOME either"
+                               + nowhere);
         QCOMPARE(QDir(program.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"a file"});
         QCOMPARE(QDir(exe.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"player.dat"});
+    }
+
+    // Where the game can keep no files, a whole sitting is played in memory on the real screens: a
+    // player added and chosen, $20 borrowed, a game played, its statistics and its recall, the
+    // player chosen again with the record as the sitting left it (and, from a folder that can be
+    // read, a player kept there), no question about a save; Quit, or the window closed, says in a
+    // box that nothing was kept and ends the program. Not a file is made, changed or removed: not
+    // in the working folder, the home folder, the program's folder or the players' folder.
+    void aSittingInMemoryWritesNothing_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("closeTheWindow");
+        QTest::newRow("no HOME, no XDG_DATA_HOME") << "no home" << false;
+        QTest::newRow("no HOME, the window closed") << "no home" << true;
+        QTest::newRow("HOME is a file") << "home a file" << false;
+        QTest::newRow("XDG_DATA_HOME read-only") << "read-only" << true;
+        QTest::newRow("a players' folder that cannot be written") << "unwritable" << false;
+        QTest::newRow("a read-only players' folder") << "read-only players" << true;
+    }
+    void aSittingInMemoryWritesNothing()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, closeTheWindow);
+        const bool unwritable = way == QLatin1String("unwritable") || way == QLatin1String("read-only players");
+        if ((way == QLatin1String("read-only") || way == QLatin1String("read-only players")) && ::geteuid() == 0)
+            QSKIP("root writes into a read-only folder");
+        TestProgram program;
+        QTemporaryDir home;
+        QTemporaryDir exe;
+        QTemporaryDir working;
+        const WorkingFolder in(working.path());
+        const QString players = home.filePath("players");
+        PlayerRecordTable bobs;
+        bobs(1, 33) = 400;
+        ProgramFolder::Choice folder{players, exe.path(), true, true, {}};
+        if (way == QLatin1String("no home")) {
+            folder = ProgramFolder::choose(exe.path(), true, true, QString(), QString());
+        } else if (way == QLatin1String("home a file")) {
+            writeFile(home.filePath("file"), "not a folder");
+            folder = ProgramFolder::choose(exe.path(), true, true, QString(), home.filePath("file"));
+        } else if (way == QLatin1String("read-only")) {
+            QVERIFY(QDir(home.path()).mkdir("data"));
+            QFile::setPermissions(home.filePath("data"), QFile::ReadOwner | QFile::ExeOwner);
+            folder = ProgramFolder::choose(exe.path(), true, true, home.filePath("data"), QString());
+        } else {
+            QVERIFY(QDir(home.path()).mkdir("players"));
+            writeFile(SafeFile::inFolder(players, "player.dat"), "\"Bob\"\r\n");
+            writeFile(SafeFile::inFolder(players, "BobCLASSIC.KSF"), RecordFile::format(bobs));
+            if (way == QLatin1String("read-only players"))
+                QFile::setPermissions(players, QFile::ReadOwner | QFile::ExeOwner);
+        }
+        QCOMPARE(folder.players.isEmpty(), !unwritable);
+        ProgramFolder::setChoice(folder);
+        const QMap<QString, QByteArray> before = tree(home.path());
+
+        std::unique_ptr<frmStart> start;
+        {
+            // The lock cannot be written: the disk is full as the game starts, not after.
+            std::optional<DiskFullAfter> full;
+            if (way == QLatin1String("unwritable"))
+                full.emplace(0);
+            start = startUp(program.state, folder);
+        }
+        QVERIFY(start);
+        QCOMPARE(program.messages.shown.size(), 1);
+        QCOMPARE(program.messages.shown[0].title, QStringLiteral("Your Players Cannot Be Kept"));
+        QVERIFY(program.messages.shown[0].text.contains(QStringLiteral("in memory alone")));
+
+        const QStringList kept = unwritable ? QStringList{"Bob"} : QStringList();
+        STEP(addPlayer(program, *start, "Ann"));
+        STEP(choosePlayer(program, *start, kept + QStringList{"Ann"}, "Ann", 0));
+        STEP(borrowTwentyDollars(program, *start));
+        STEP(playAGame(program, *start));
+        if (!kept.isEmpty())
+            STEP(choosePlayer(program, *start, kept + QStringList{"Ann"}, "Bob", 400));
+        STEP(choosePlayer(program, *start, kept + QStringList{"Ann"}, "Ann", 79));
+        QCOMPARE(program.state.PlayerRecord.loans(), 80);
+
+        QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+        QCOMPARE(runUntilQuit(*start,
+                              [&start, closeTheWindow] {
+                                  if (closeTheWindow)
+                                      start->close();
+                                  else
+                                      QTest::mouseClick(control<QPushButton>(*start, "cmdExit"), Qt::LeftButton);
+                              }),
+                 0);
+        QCOMPARE(quitting.size(), 1);
+        QStringList titles;
+        for (const FakeMessageBoxes::Shown& box : program.messages.shown) {
+            QVERIFY2(!box.question, qPrintable(box.text));
+            titles.append(box.title);
+        }
+        QCOMPARE(titles, (QStringList{"Your Players Cannot Be Kept", "New Player Added to List",
+                                      " Good News From The Bank", "Nothing Was Kept"}));
+        QCOMPARE(program.messages.shown.last().text,
+                 QStringLiteral("Nothing of this sitting was kept: the game could write no files, so the players "
+                                "added, their credits, loans, games and statistics end with it."));
+        start.reset();
+        program.state.waitForSaves();
+
+        QCOMPARE(tree(working.path()), (QMap<QString, QByteArray>()));
+        QCOMPARE(tree(home.path()), before);
+        QCOMPARE(tree(exe.path()), (QMap<QString, QByteArray>()));
+        QCOMPARE(tree(program.folder()), (QMap<QString, QByteArray>()));
+        for (const QString& readOnly : {home.filePath("data"), players})
+            QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ProgramFolder::setChoice({});
     }
 
     void leftoversOfACutShortSaveAreRemovedAtStart()

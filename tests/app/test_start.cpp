@@ -1,4 +1,5 @@
 #include "CardControls.h"
+#include "QuitLoop.h"
 #include "TestFiles.h"
 #include "TestSeams.h"
 
@@ -12,6 +13,7 @@
 #include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
 #include "widgets/SoundSwitch.h"
+#include "system/ProgramFolder.h"
 #include "system/TerminationSignals.h"
 #include "core/RecordFile.h"
 
@@ -435,6 +437,62 @@ private slots:
         full.reset();
         if (diskFull)
             QCOMPARE(readFile(file), QByteArray("the record before"));
+    }
+
+    // Where no players' folder can be had, leaving asks about no save that cannot be made: Quit,
+    // and the window closed, say in a box that nothing of the sitting was kept, and the program
+    // ends once it is closed; a termination signal, with no one to ask, ends it at once. No file.
+    void aSittingInMemoryEndsSayingNothingWasKept_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("player");
+        QTest::newRow("Quit Game, no player yet") << "quit" << false;
+        QTest::newRow("Quit Game, a player chosen") << "quit" << true;
+        QTest::newRow("window closed, a player chosen") << "close" << true;
+        QTest::newRow("a termination signal") << "signal" << true;
+    }
+    void aSittingInMemoryEndsSayingNothingWasKept()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, player);
+        start.reset();
+        const ProgramFolder::Choice nowhere = ProgramFolder::choose(program->folder(), true, true, {}, {});
+        ProgramFolder::setChoice(nowhere);
+        start = startUp(program->state, nowhere);
+        QCOMPARE(program->messages.shown.size(), 1);
+        program->messages.shown.clear();
+        if (player) {
+            program->state.CurrentPlayer = QStringLiteral("Ann");
+            start->showPlayerName(QStringLiteral("Ann"));
+            record()(1, 33) = 80;
+        }
+        program->messages.holdOpen = true;
+        const int ended = runUntilQuit(*start, [this, way] {
+            if (way == QLatin1String("signal")) {
+                start->quitOnSignal();
+                return;
+            }
+            if (way == QLatin1String("quit"))
+                QTest::mouseClick(control<QPushButton>(*start, "cmdExit"), Qt::LeftButton);
+            else
+                start->close();
+            // Up until it is closed.
+            QCOMPARE(program->messages.shown.size(), 1);
+            QVERIFY(start->isVisible());
+            program->messages.closeLast();
+        });
+        QCOMPARE(ended, 0);
+        if (way == QLatin1String("signal")) {
+            QVERIFY(program->messages.shown.isEmpty());
+        } else {
+            QCOMPARE(program->messages.shown.size(), 1);
+            QVERIFY(!program->messages.shown[0].question);
+            QCOMPARE(program->messages.shown[0].title, QStringLiteral("Nothing Was Kept"));
+        }
+        program->state.waitForSaves();
+        QCOMPARE(QDir(program->folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        ProgramFolder::setChoice({});
     }
 };
 

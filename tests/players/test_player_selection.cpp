@@ -2,6 +2,7 @@
 #include "support/TestSeams.h"
 
 #include "system/ProgramFolder.h"
+#include "system/SafeFile.h"
 #include "players/PlayerSelection.h"
 #include "core/HistoryFile.h"
 #include "core/RecordFile.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,6 +42,15 @@ void load(TestProgram& program, Run& run)
         ++run.finished;
         run.outcome = outcome;
     });
+}
+
+// Every file of folder with its bytes.
+QMap<QString, QByteArray> filesOf(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, readFile(QDir(folder).filePath(name)));
+    return files;
 }
 
 PlayerRecordTable withLeftovers()
@@ -377,6 +388,77 @@ private slots:
         QCOMPARE(QDir(program.folder()).entryList(QDir::Files).size(), 1);
         QCOMPARE(program.messages.shown.size(), 1);
         QCOMPARE(program.messages.shown[0].title, QString("The Record Could Not Be Read"));
+    }
+
+    // A sitting in memory reads the records where they are and writes none: not the fresh one,
+    // not a copy of one left beside the program or of a former name's history, not a damaged
+    // record kept aside (that player is not chosen). A player chosen again finds the record as
+    // the sitting last saved it.
+    void aSittingInMemoryReadsTheRecordsAndWritesNone_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<qint64>("credits");
+        QTest::newRow("its own record") << "own"
+                                        << "Ann" << Outcome::Ready << qint64(412);
+        QTest::newRow("left beside the program") << "behind"
+                                                 << "Ann" << Outcome::Ready << qint64(412);
+        QTest::newRow("under the former name") << "own"
+                                               << "Ann\u00a0" << Outcome::Ready << qint64(412);
+        QTest::newRow("a damaged record") << "damaged"
+                                          << "Ann" << Outcome::Abandoned << qint64(0);
+        QTest::newRow("no record yet") << "none"
+                                       << "Ann" << Outcome::Ready << qint64(0);
+    }
+    void aSittingInMemoryReadsTheRecordsAndWritesNone()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, name);
+        QFETCH(Outcome, outcome);
+        QFETCH(qint64, credits);
+        TestProgram program;
+        QTemporaryDir exe;
+        ProgramFolder::setChoice({program.folder(), exe.path(), true, false, {}});
+        PlayerRecordTable saved;
+        saved(1, 33) = 412;
+        if (where == QLatin1String("own") || where == QLatin1String("behind")) {
+            const QDir folder(where == QLatin1String("own") ? program.folder() : exe.path());
+            writeFile(folder.filePath("AnnCLASSIC.KSF"), RecordFile::format(saved));
+            writeFile(folder.filePath("AnnHISTORY.KSH"), HistoryFile::header() + "a game\n");
+        } else if (where == QLatin1String("damaged")) {
+            writeFile(program.file("AnnCLASSIC.KSF"), "1 2 3");
+        }
+        const QMap<QString, QByteArray> players = filesOf(program.folder());
+        const QMap<QString, QByteArray> beside = filesOf(exe.path());
+        SafeFile::setInMemory(true);
+        program.state.CurrentPlayer = name;
+
+        Run run;
+        load(program, run);
+        QCOMPARE(run.finished, 1);
+        QCOMPARE(run.outcome, outcome);
+        QCOMPARE(program.state.PlayerRecord.credits(), credits);
+        if (outcome == Outcome::Abandoned)
+            QCOMPARE(program.messages.shown.last().title, QStringLiteral("The Record Could Not Be Read"));
+        else
+            QVERIFY(program.messages.shown.isEmpty());
+
+        if (outcome == Outcome::Ready) {
+            // Played on, saved in the sitting, another player chosen, then this one again.
+            program.state.PlayerRecord(1, 33) += 80;
+            program.state.saveRecordSoon(nullptr);
+            program.state.CurrentPlayer = QStringLiteral("Bob");
+            load(program, run);
+            QCOMPARE(program.state.PlayerRecord.credits(), 0);
+            program.state.CurrentPlayer = name;
+            load(program, run);
+            QCOMPARE(program.state.PlayerRecord.credits(), credits + 80);
+        }
+        program.state.waitForSaves();
+        QCOMPARE(filesOf(program.folder()), players);
+        QCOMPARE(filesOf(exe.path()), beside);
+        ProgramFolder::setChoice({});
     }
 };
 

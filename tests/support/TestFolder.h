@@ -4,7 +4,8 @@
 #include <QTemporaryDir>
 
 // A fresh temporary folder that is the program's folder while it lives, with the figures in US
-// English as the players' files and screens are checked in.
+// English as the players' files and screens are checked in. Its sitting keeps its files: one in
+// memory (SafeFile::inMemory) ends with it.
 class TestFolder
 {
 public:

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <optional>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -48,6 +50,8 @@ QString swapTarget;
 // Nobody ever writes to that FIFO: an open that would wait for a writer for ever is told of here
 // and refused, rather than left to hang the test.
 bool openWouldWait = false;
+// Opens of a path taken from the working folder: none may ever be made.
+QByteArrayList relativeOpens;
 
 }  // namespace
 
@@ -85,6 +89,8 @@ extern "C" int open(const char* path, int flags, ...)
         mode = mode_t(va_arg(rest, int));
         va_end(rest);
     }
+    if (path[0] != '/')
+        relativeOpens.append(path);
     if (!swapBeforeOpen.isEmpty() && swapBeforeOpen == path) {
         swapBeforeOpen.clear();
         ::unlink(path);
@@ -108,12 +114,171 @@ QStringList entries(const QTemporaryDir& dir)
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// Every name in dir with its bytes ("<dir>" for a folder).
+QMap<QString, QByteArray> contents(const QTemporaryDir& dir)
+{
+    QMap<QString, QByteArray> found;
+    for (const QString& name : entries(dir))
+        found.insert(name, QFileInfo(inside(dir, name)).isDir() ? QByteArray("<dir>") : readFile(inside(dir, name)));
+    return found;
+}
+
+// The working folder for as long as it lives.
+class WorkingFolder
+{
+public:
+    explicit WorkingFolder(const QString& folder)
+        : m_before(QDir::currentPath())
+    {
+        QDir::setCurrent(folder);
+    }
+    ~WorkingFolder() { QDir::setCurrent(m_before); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    QString m_before;
+};
+
+const QByteArray Header = "# a history\n";
+
 }  // namespace
 
 class TestSafeFile : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { SafeFile::setInMemory(false); }
+
+    // An empty or relative path would be taken from the working folder, wherever the game was
+    // started (the file system's root, say): every call refuses it outright, with the file of that
+    // name right there in the working folder, and opens nothing there.
+    void refusesAPathNotFromTheRoot_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("path");
+        const QList<std::pair<const char*, const char*>> calls = {
+            {"read", "player.dat"},
+            {"replace", "player.dat"},
+            {"append", "AnnHISTORY.KSH"},
+            {"copy from", "player.dat"},
+            {"copy to", "new.dat"},
+            {"rename aside", "player.dat"},
+            {"keep aside", "player.dat"},
+            {"remove", "player.dat"},
+            {"make folder", "data"},
+            {"exists", "player.dat"},
+            {"list", "."},
+            {"remove leftovers", "."},
+        };
+        for (const auto& [call, relative] : calls) {
+            QTest::addRow("%s, empty", call) << call << QString();
+            QTest::addRow("%s, relative", call) << call << relative;
+        }
+    }
+    void refusesAPathNotFromTheRoot()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, path);
+        QTemporaryDir working;
+        QTemporaryDir other;
+        writeFile(inside(working, "player.dat"), "\"Ann\"\r\n");
+        writeFile(inside(working, "AnnHISTORY.KSH"), Header);
+        writeFile(inside(working, "player.dat.~abcdef"), "cut short");
+        writeFile(inside(other, "player.dat"), "\"Bob\"\r\n");
+        const QMap<QString, QByteArray> before = contents(working);
+        const WorkingFolder in(working.path());
+        relativeOpens.clear();
+
+        std::optional<SafeFile::Outcome> outcome;
+        if (call == "read") {
+            const SafeFile::ReadResult read = SafeFile::read(path, 1000);
+            QCOMPARE(read.status, ReadStatus::Failed);
+            QVERIFY(read.bytes.isEmpty());
+            QVERIFY(!read.reason.isEmpty());
+        } else if (call == "replace") {
+            outcome = SafeFile::replace(path, "\"Eve\"\r\n");
+        } else if (call == "append") {
+            outcome = SafeFile::append(path, "a line\n", Header, 1000);
+        } else if (call == "copy from") {
+            outcome = SafeFile::copyNew(path, inside(other, "new.dat"), 1000);
+        } else if (call == "copy to") {
+            outcome = SafeFile::copyNew(inside(other, "player.dat"), path, 1000);
+        } else if (call == "rename aside") {
+            outcome = SafeFile::renameAside(path, inside(other, "moved"));
+        } else if (call == "keep aside") {
+            QVERIFY(!SafeFile::keepAside(path).kept);
+        } else if (call == "remove") {
+            QVERIFY(!SafeFile::remove(path));
+        } else if (call == "make folder") {
+            outcome = SafeFile::makeFolder(path);
+        } else if (call == "exists") {
+            QVERIFY(!SafeFile::exists(path));
+            QVERIFY(!SafeFile::isRegular(path));
+        } else if (call == "list") {
+            QCOMPARE(SafeFile::list(path), QStringList());
+        } else {
+            QCOMPARE(SafeFile::removeLeftovers(path, [](const QString&) { return true; }), 0);
+        }
+        if (outcome) {
+            QVERIFY(!outcome->done);
+            QCOMPARE(outcome->error, EINVAL);
+            QVERIFY(!outcome->reason.isEmpty());
+        }
+        QCOMPARE(relativeOpens, QByteArrayList());
+        QCOMPARE(contents(working), before);
+        QCOMPARE(entries(other), QStringList{"player.dat"});
+    }
+
+    // In a sitting in memory nothing that writes, renames or removes a file reaches the disk, each
+    // refused with its reason; reading goes on.
+    void aSittingInMemoryChangesNoFile_data()
+    {
+        QTest::addColumn<QString>("call");
+        for (const char* call : {"replace", "replace a new file", "append", "append to a new file", "copy",
+                                 "rename aside", "keep aside", "remove", "remove leftovers", "make folder"})
+            QTest::newRow(call) << call;
+    }
+    void aSittingInMemoryChangesNoFile()
+    {
+        QFETCH(QString, call);
+        QTemporaryDir dir;
+        writeFile(inside(dir, "player.dat"), "\"Ann\"\r\n");
+        writeFile(inside(dir, "AnnHISTORY.KSH"), Header);
+        writeFile(inside(dir, "player.dat.~abcdef"), "cut short");
+        const QMap<QString, QByteArray> before = contents(dir);
+        SafeFile::setInMemory(true);
+
+        std::optional<SafeFile::Outcome> outcome;
+        if (call == "replace")
+            outcome = SafeFile::replace(inside(dir, "player.dat"), "\"Eve\"\r\n");
+        else if (call == "replace a new file")
+            outcome = SafeFile::replace(inside(dir, "BobCLASSIC.KSF"), "0 0 0");
+        else if (call == "append")
+            outcome = SafeFile::append(inside(dir, "AnnHISTORY.KSH"), "a line\n", Header, 1000);
+        else if (call == "append to a new file")
+            outcome = SafeFile::append(inside(dir, "BobHISTORY.KSH"), "a line\n", Header, 1000);
+        else if (call == "copy")
+            outcome = SafeFile::copyNew(inside(dir, "player.dat"), inside(dir, "copy.dat"), 1000);
+        else if (call == "rename aside")
+            outcome = SafeFile::renameAside(inside(dir, "player.dat"), inside(dir, "moved"));
+        else if (call == "keep aside")
+            QVERIFY(!SafeFile::keepAside(inside(dir, "player.dat")).kept);
+        else if (call == "remove")
+            QVERIFY(!SafeFile::remove(inside(dir, "player.dat")));
+        else if (call == "remove leftovers")
+            QCOMPARE(SafeFile::removeLeftovers(dir.path(), [](const QString&) { return true; }), 0);
+        else
+            outcome = SafeFile::makeFolder(inside(dir, "data/Quorvan"));
+        if (outcome) {
+            QVERIFY(!outcome->done);
+            QCOMPARE(outcome->error, EROFS);
+            QVERIFY(!outcome->reason.isEmpty());
+        }
+        QCOMPARE(contents(dir), before);
+        QCOMPARE(SafeFile::read(inside(dir, "player.dat"), 1000).bytes, QByteArray("\"Ann\"\r\n"));
+    }
+
     // Each kind of thing that can stand where a player file is expected, read with a small cap.
     void readsOnlyRegularFilesWithinTheCap_data()
     {
