@@ -20,19 +20,27 @@ set(vantaro_toolkit_headers_Core
 set(vantaro_toolkit_headers_Gui ${vantaro_toolkit_headers_Core} <QColor> <QFont> <QImage> <QPainter> <QPixmap>)
 set(vantaro_toolkit_headers_Widgets ${vantaro_toolkit_headers_Gui} <QApplication> <QLabel> <QPushButton> <QWidget>)
 
-# vantaro_make_toolkit_headers(): the three headers. Called once the build's compile options are
-# set, since the headers are made with them.
+# vantaro_make_toolkit_headers(): the three headers, and those of the tests' own code (QtCore and
+# QtWidgets), which is built otherwise (vantaro_test_code). Called once the build's compile
+# options are set, since the headers are made with them.
 function(vantaro_make_toolkit_headers)
   if(NOT VANTARO_PRECOMPILE_HEADERS)
     return()
   endif()
   foreach(module Core Gui Widgets)
-    set(maker vantaro_toolkit_headers_${module})
-    add_library(${maker} OBJECT ${PROJECT_SOURCE_DIR}/cmake/ToolkitHeaders.cpp)
-    target_link_libraries(${maker} PRIVATE Qt6::${module})
-    set_target_properties(${maker} PROPERTIES AUTOMOC OFF)
-    target_precompile_headers(${maker} PRIVATE ${vantaro_toolkit_headers_${module}})
+    vantaro_make_toolkit_header(vantaro_toolkit_headers_${module} ${module})
   endforeach()
+  foreach(module Core Widgets)
+    vantaro_make_toolkit_header(vantaro_toolkit_headers_${module}_tests ${module})
+    target_compile_options(vantaro_toolkit_headers_${module}_tests PRIVATE ${VANTARO_TEST_CODE_OPTIONS})
+  endforeach()
+endfunction()
+
+function(vantaro_make_toolkit_header maker module)
+  add_library(${maker} OBJECT ${PROJECT_SOURCE_DIR}/cmake/ToolkitHeaders.cpp)
+  target_link_libraries(${maker} PRIVATE Qt6::${module})
+  set_target_properties(${maker} PROPERTIES AUTOMOC OFF)
+  target_precompile_headers(${maker} PRIVATE ${vantaro_toolkit_headers_${module}})
 endfunction()
 
 # vantaro_use_toolkit_headers(<target> <Core|Gui|Widgets>): the target's files begin with the
@@ -40,6 +48,20 @@ endfunction()
 function(vantaro_use_toolkit_headers target module)
   if(TARGET vantaro_toolkit_headers_${module})
     target_precompile_headers(${target} REUSE_FROM vantaro_toolkit_headers_${module})
+  endif()
+endfunction()
+
+# The tests' own code (their files and their doubles) is built without optimisation: its code
+# generation was most of its compile, and most of a whole build, while what the tests exercise, the
+# game's folders they link, is built as the game is. Warnings stay as they are.
+set(VANTARO_TEST_CODE_OPTIONS -O0)
+
+# vantaro_test_code(<target> <Core|Widgets>): a target of the tests' own code, which sees that Qt
+# module at the widest.
+function(vantaro_test_code target module)
+  target_compile_options(${target} PRIVATE ${VANTARO_TEST_CODE_OPTIONS})
+  if(TARGET vantaro_toolkit_headers_${module}_tests)
+    target_precompile_headers(${target} REUSE_FROM vantaro_toolkit_headers_${module}_tests)
   endif()
 endfunction()
 
