@@ -127,14 +127,16 @@ frmStart::frmStart(ProgramState& state)
 
     nameControls();
 
-    // The keyboard starts at the step that blinks, never at "&Quit Game".
-    setTabOrder(m_playerButton, m_tellerButton);
-    setTabOrder(m_tellerButton, m_plaques.front());
+    // Tab goes the way the eye reads the screen: the games, the speaker and HELP beneath them,
+    // then the row of buttons from the left. The keyboard starts at the step that blinks, never
+    // at "&Quit Game".
     for (std::size_t i = 1; i < m_plaques.size(); ++i)
         setTabOrder(m_plaques[i - 1], m_plaques[i]);
-    setTabOrder(m_plaques.back(), m_helpButton);
-    setTabOrder(m_helpButton, m_soundSwitch);
-    setTabOrder(m_soundSwitch, m_quitButton);
+    setTabOrder(m_plaques.back(), m_soundSwitch);
+    setTabOrder(m_soundSwitch, m_helpButton);
+    setTabOrder(m_helpButton, m_quitButton);
+    setTabOrder(m_quitButton, m_tellerButton);
+    setTabOrder(m_tellerButton, m_playerButton);
     focusStep(*m_playerButton);
 }
 
@@ -295,7 +297,10 @@ frmCard* frmStart::makeGameScreen()
         m_card = new frmCard(m_state);
         frmCard* card = m_card;
         connect(card, &frmCard::helpRequested, this, [card] { frmhelp::open(card); });
-        connect(card, &frmCard::recallRequested, this, [this, card] { frmRecall::open(card, m_state.history(card)); });
+        connect(card, &frmCard::recallRequested, this, [this, card] {
+            frmRecall::open(card, m_state.history(card),
+                            CreditsBook{m_state.PlayerRecord.loans(), m_state.PlayerRecord.credits()});
+        });
         connect(card, &frmCard::statsRequested, this, [this, card] {
             // The game screen hides while the statistics are up and comes back as it was.
             auto* stats = new frmStats(m_state, card->round().card().PickCount);

@@ -17,6 +17,13 @@ QString tilePicture(const PlayedGame& game, int n)
     return QString::number(picked ? 200 : n);
 }
 
+BallMark ballMark(const PlayedGame& game, int place)
+{
+    if (game.wildBall && place == int(game.balls.size()) - 1)
+        return BallMark::Wild;
+    return game.picks.contains(game.balls[std::size_t(place)]) ? BallMark::Hit : BallMark::Drawn;
+}
+
 QString status(const PlayedGame& game) { return Settlement::statusFor(game.win); }
 
 }  // namespace RecallCard

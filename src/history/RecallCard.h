@@ -12,6 +12,11 @@ namespace RecallCard {
 // drawn look (n + 100), or "WILD1" for the wild ball.
 QString tilePicture(const PlayedGame& game, int n);
 
+// How a ball of the draw is marked in its place in the order drawn (0..19): a pick it drew is a
+// hit; the twentieth ball of "Keno Wild" is the wild ball, on a pick or not.
+enum class BallMark { Drawn, Hit, Wild };
+BallMark ballMark(const PlayedGame& game, int place);
+
 // "Winner Paid............. 40" or "   Game Over ", as the game's end said it.
 QString status(const PlayedGame& game);
 

@@ -3,6 +3,7 @@
 #include "CreditsChart.h"
 #include "CreditsSeries.h"
 #include "DrawBoardView.h"
+#include "DrawnBall.h"
 #include "RecallCard.h"
 
 #include "game/CardLayout.h"
@@ -15,7 +16,6 @@
 #include "widgets/PictureBox.h"
 
 #include <QCoreApplication>
-#include <QButtonGroup>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -102,19 +102,28 @@ QString truth()
 }
 }  // namespace Text
 
-constexpr int Width = 8400;
-constexpr int Height = 6072;
-constexpr int PageTop = 432;
-constexpr int PageHeight = 5040;
+// The screen is laid out to fit a screen of 1024 x 768 at a scale of 1.5 with a window manager's
+// frame: the card and its panel, the row that steps through the games under them, and the row of
+// the views and Done.
+constexpr int Width = 8100;
+constexpr int Height = 5760;
+constexpr int PageTop = 384;
 using CardLayout::TileSize;
 constexpr int CardLeft = 156;
-constexpr int CardTop = 120;
+constexpr int CardTop = 24;
+constexpr int CardBottom = CardTop + CardLayout::rowTop(8);
+constexpr int PanelLeft = CardLeft + 10 * TileSize + 108;
+constexpr int PanelWidth = Width - CardLeft - PanelLeft;
+// The board of the draws is narrower than the card, for the room its panel's texts take.
+constexpr int BoardColumnWidth = 432;
 constexpr int BoardRowHeight = 540;
-constexpr int PanelLeft = 5160;
-constexpr int PanelWidth = 3120;
-constexpr int NavigationTop = 4584;
-constexpr int ButtonHeight = 384;
-constexpr int BottomTop = 5556;
+constexpr int BoardPanelLeft = CardLeft + 10 * BoardColumnWidth + 108;
+constexpr int BoardPanelWidth = Width - CardLeft - BoardPanelLeft;
+constexpr int ButtonHeight = 360;
+constexpr int NavigationTop = CardBottom + 84;
+constexpr int PageHeight = NavigationTop + ButtonHeight;
+constexpr int BottomTop = PageTop + PageHeight + 96;
+static_assert(BottomTop + ButtonHeight + 96 == Height);
 
 const Controls::TextLook Heading{9, Palette::Yellow, true};
 const Controls::TextLook Figure{9, Palette::LightGrey, true};
@@ -146,17 +155,37 @@ QString expectedText(double expected)
 
 int spanIndex(DrawBoard::Span span) { return int(span); }
 
+// A button of a choice, of the views or of the spans: the one chosen stays pressed in, gold. The
+// buttons of a choice are in no button group: a group keeps Tab to its chosen button alone.
+QPushButton* choiceButton(QWidget* parent, const QString& caption, int left, int top, int width)
+{
+    QPushButton* choice = Controls::button(parent, caption, left, top, width, ButtonHeight, 9, true);
+    choice->setCheckable(true);
+    choice->setStyleSheet(choice->styleSheet()
+                          + QStringLiteral("QPushButton:checked { background-color: #ffd700; border-style: inset; }"));
+    return choice;
+}
+
+// The chosen button of a choice pressed in, every other one out: a click on the chosen one, which
+// lets it out, keeps it chosen.
+void choose(const std::array<QPushButton*, 3>& choices, std::size_t chosen)
+{
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        choices[i]->setChecked(i == chosen);
+}
+
 }  // namespace
 
-frmRecall::frmRecall(QWidget* owner, const QList<PlayedGame>& games)
+frmRecall::frmRecall(QWidget* owner, const QList<PlayedGame>& games, const CreditsBook& book)
     : ModalScreen(owner, Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_games(games)
+    , m_book(book)
     , m_stepper(games.size())
 {
     Controls::shapeForm(this, Width, Height, Qt::black);
     setWindowTitle(Text::title());
     setCursor(Cursors::hand());
-    m_title = Controls::label(this, Text::title(), 240, 48, Width - 480, 348,
+    m_title = Controls::label(this, Text::title(), 240, 24, Width - 480, 348,
                               {13.8, Palette::Blue, false, false, Qt::AlignHCenter | Qt::AlignTop});
     m_empty = Controls::label(this, Text::noGames(), 480, PageTop, Width - 960, PageHeight,
                               {12, Palette::Yellow, false, false, Qt::AlignCenter, true});
@@ -170,9 +199,9 @@ frmRecall::frmRecall(QWidget* owner, const QList<PlayedGame>& games)
     showView(View::Game);
 }
 
-frmRecall* frmRecall::open(QWidget* owner, const QList<PlayedGame>& games)
+frmRecall* frmRecall::open(QWidget* owner, const QList<PlayedGame>& games, const CreditsBook& book)
 {
-    auto* recall = new frmRecall(owner, games);
+    auto* recall = new frmRecall(owner, games, book);
     recall->setAttribute(Qt::WA_DeleteOnClose);
     recall->QDialog::open();
     return recall;
@@ -197,9 +226,11 @@ void frmRecall::buildGamePage()
     // The status band, where the game screen says how the game ended.
     const int band = tileTop(4) - CardLayout::BandHeight;
     m_status = Controls::label(m_gamePage, QString(), 288, band + 84, 0, 0, {12, Palette::Yellow});
-    m_hitCount = Controls::label(m_gamePage, QString(), 4008, band + 108, 276, 288,
+    // The hits a little left of where the game screen has them, so that a long word for them ends
+    // on the card, clear of the panel beside it.
+    m_hitCount = Controls::label(m_gamePage, QString(), 3888, band + 108, 276, 288,
                                  {10.2, Palette::Yellow, false, false, Qt::AlignRight | Qt::AlignTop});
-    m_hitsWord = Controls::label(m_gamePage, Text::hits(), 4368, band + 108, 0, 0, {10.2, Palette::Yellow});
+    m_hitsWord = Controls::label(m_gamePage, Text::hits(), 4248, band + 108, 0, 0, {10.2, Palette::Yellow});
 
     for (int line = 0; line < int(m_figures.size()); ++line) {
         const int top = CardTop + 240 * line;
@@ -209,15 +240,17 @@ void frmRecall::buildGamePage()
     m_ballsHeading = Controls::label(m_gamePage, Text::ballsHeading(), PanelLeft, tileTop(4) - 300, PanelWidth, 264,
                                      Heading);
     const int ballsLeft = PanelLeft + (PanelWidth - 5 * TileSize) / 2;
-    for (int i = 0; i < 20; ++i)
-        m_balls[i] = picture(ballsLeft + TileSize * (i % 5), tileTop(4 + i / 5));
+    for (int i = 0; i < 20; ++i) {
+        m_balls[i] = new DrawnBall(m_gamePage);
+        m_balls[i]->setGeometry(Units::rect(ballsLeft + TileSize * (i % 5), tileTop(4 + i / 5), TileSize, TileSize));
+    }
 
     const auto button = [this](const QString& caption, int left, int width) {
         return Controls::button(m_gamePage, caption, left, NavigationTop, width, ButtonHeight, 9, true);
     };
     m_firstButton = button(Text::first(), CardLeft, 960);
     m_backButton = button(Text::back(), CardLeft + 1020, 1080);
-    m_position = Controls::label(m_gamePage, QString(), CardLeft + 2160, NavigationTop + 48, 1560, 300,
+    m_position = Controls::label(m_gamePage, QString(), CardLeft + 2160, NavigationTop + 30, 1560, 300,
                                  {9, Palette::Yellow, true, false, Qt::AlignHCenter | Qt::AlignTop});
     m_forthButton = button(Text::forth(), CardLeft + 3780, 1080);
     m_lastButton = button(Text::last(), CardLeft + 4920, 960);
@@ -232,34 +265,37 @@ void frmRecall::buildBoardPage()
     m_boardPage = new QWidget(this);
     m_boardPage->setGeometry(Units::rect(0, PageTop, Width, PageHeight));
     m_board = new DrawBoardView(m_boardPage);
-    m_board->setGeometry(Units::rect(CardLeft, CardTop, 10 * TileSize, 8 * BoardRowHeight));
+    m_board->setGeometry(Units::rect(CardLeft, CardTop, 10 * BoardColumnWidth, 8 * BoardRowHeight));
 
-    m_spanHeading = Controls::label(m_boardPage, Text::spanHeading(), PanelLeft, CardTop, PanelWidth, 264, Heading);
-    m_spanButtons = new QButtonGroup(this);
+    m_spanHeading = Controls::label(m_boardPage, Text::spanHeading(), BoardPanelLeft, CardTop, BoardPanelWidth, 264,
+                                    Heading);
+    constexpr int SpanGap = 48;
+    constexpr int SpanWidth = (BoardPanelWidth - 2 * SpanGap) / 3;
     for (DrawBoard::Span span : {DrawBoard::Span::Last10, DrawBoard::Span::Last100, DrawBoard::Span::All}) {
         const int i = spanIndex(span);
-        QPushButton* choice = Controls::button(m_boardPage, Text::span(span), PanelLeft + 1056 * i, CardTop + 300, 1008,
-                                               ButtonHeight, 9, true);
-        choice->setCheckable(true);
-        choice->setStyleSheet(
-            choice->styleSheet()
-            + QStringLiteral("QPushButton:checked { background-color: #ffd700; border-style: inset; }"));
-        m_spanButtons->addButton(choice, i);
+        QPushButton* choice = choiceButton(m_boardPage, Text::span(span), BoardPanelLeft + (SpanWidth + SpanGap) * i,
+                                           CardTop + 300, SpanWidth);
         m_spanChoices[std::size_t(i)] = choice;
         connect(choice, &QPushButton::clicked, this, [this, span] { showSpan(span); });
     }
     const Controls::TextLook wrapped{9, Palette::Yellow, true, false, Qt::AlignLeft | Qt::AlignTop, true};
     Controls::TextLook list = wrapped;
     list.color = Palette::LightGrey;
-    m_counted = Controls::label(m_boardPage, QString(), PanelLeft, 900, PanelWidth, 660, wrapped);
-    m_mostHeading = Controls::label(m_boardPage, Text::mostHeading(), PanelLeft, 1620, PanelWidth, 264, Heading);
-    m_most = Controls::label(m_boardPage, QString(), PanelLeft, 1884, PanelWidth, 672, list);
-    m_leastHeading = Controls::label(m_boardPage, Text::leastHeading(), PanelLeft, 2604, PanelWidth, 264, Heading);
-    m_least = Controls::label(m_boardPage, QString(), PanelLeft, 2868, PanelWidth, 672, list);
-    m_truth = Controls::label(m_boardPage, Text::truth(), PanelLeft, 3648, PanelWidth, 1320, wrapped);
-    // What the shades stand for, under the board.
-    m_shades = Controls::label(m_boardPage, QString(), CardLeft, CardTop + 8 * BoardRowHeight + 84, 10 * TileSize, 288,
-                               list);
+    // Three lines each for what is expected and the two lists, the rest of the panel for the truth.
+    const auto panelText = [this](const QString& shown, int top, int height, const Controls::TextLook& look) {
+        return Controls::label(m_boardPage, shown, BoardPanelLeft, top, BoardPanelWidth, height, look);
+    };
+    m_counted = panelText(QString(), 756, 672, wrapped);
+    m_mostHeading = panelText(Text::mostHeading(), 1476, 264, Heading);
+    m_most = panelText(QString(), 1740, 672, list);
+    m_leastHeading = panelText(Text::leastHeading(), 2460, 264, Heading);
+    m_least = panelText(QString(), 2724, 672, list);
+    m_truth = panelText(Text::truth(), 3456, PageHeight - 3456, wrapped);
+    // What the shades stand for, on one line under the board.
+    Controls::TextLook line = list;
+    line.wordWrap = false;
+    m_shades = Controls::label(m_boardPage, QString(), CardLeft, CardTop + 8 * BoardRowHeight + 60,
+                               10 * BoardColumnWidth, 288, line);
 }
 
 void frmRecall::buildCreditsPage()
@@ -267,22 +303,14 @@ void frmRecall::buildCreditsPage()
     m_creditsPage = new QWidget(this);
     m_creditsPage->setGeometry(Units::rect(0, PageTop, Width, PageHeight));
     m_creditsChart = new CreditsChart(m_creditsPage);
-    m_creditsChart->setGeometry(
-        Units::rect(CardLeft, CardTop, Width - 2 * CardLeft, NavigationTop + ButtonHeight - CardTop));
+    m_creditsChart->setGeometry(Units::rect(CardLeft, CardTop, Width - 2 * CardLeft, PageHeight - CardTop));
 }
 
 void frmRecall::buildButtons()
 {
-    m_viewButtons = new QButtonGroup(this);
     const std::array<QString, 3> captions = {Text::gameView(), Text::boardView(), Text::creditsView()};
     for (int i = 0; i < 3; ++i) {
-        QPushButton* choice = Controls::button(this, captions[std::size_t(i)], CardLeft + 1236 * i, BottomTop, 1176,
-                                               ButtonHeight, 9, true);
-        choice->setCheckable(true);
-        choice->setStyleSheet(
-            choice->styleSheet()
-            + QStringLiteral("QPushButton:checked { background-color: #ffd700; border-style: inset; }"));
-        m_viewButtons->addButton(choice, i);
+        QPushButton* choice = choiceButton(this, captions[std::size_t(i)], CardLeft + 1236 * i, BottomTop, 1176);
         m_viewChoices[std::size_t(i)] = choice;
         connect(choice, &QPushButton::clicked, this, [this, i] { showView(View(i)); });
     }
@@ -362,9 +390,11 @@ void frmRecall::nameControls()
 
 void frmRecall::orderTabs()
 {
-    std::vector<QWidget*> order = {m_firstButton, m_backButton, m_forthButton, m_lastButton};
+    // In reading order, row by row and left to right, on each view: what a view does not show,
+    // Tab passes by. The board stands left of the spans that count it.
+    std::vector<QWidget*> order = {m_firstButton, m_backButton, m_forthButton, m_lastButton, m_board};
     order.insert(order.end(), m_spanChoices.begin(), m_spanChoices.end());
-    order.insert(order.end(), {m_board, m_creditsChart});
+    order.push_back(m_creditsChart);
     order.insert(order.end(), m_viewChoices.begin(), m_viewChoices.end());
     order.push_back(m_doneButton);
     for (std::size_t i = 1; i < order.size(); ++i)
@@ -389,7 +419,7 @@ void frmRecall::showView(View view)
         m_doneButton->setFocus(Qt::OtherFocusReason);
         return;
     }
-    m_viewChoices[std::size_t(view)]->setChecked(true);
+    choose(m_viewChoices, std::size_t(view));
     // Each view is made when first shown, so that opening costs only the game shown.
     switch (view) {
     case View::Game:
@@ -400,7 +430,7 @@ void frmRecall::showView(View view)
         break;
     case View::Credits:
         if (!m_creditsShown) {
-            m_creditsChart->setSeries(creditsSeries(m_games));
+            m_creditsChart->setSeries(creditsSeries(m_games, m_book));
             m_creditsShown = true;
         }
         break;
@@ -427,7 +457,7 @@ void frmRecall::showGame()
     for (int i = 0; i < 20; ++i) {
         const int ball = game.balls[std::size_t(i)];
         const QString picture = RecallCard::tilePicture(game, ball);
-        m_balls[i]->setPicture(picture);
+        m_balls[i]->setBall(ball, RecallCard::ballMark(game, i));
         m_balls[i]->setAccessibleName(Text::ball(i + 1, tileName(ball, picture)));
     }
     Controls::setCaption(m_status, RecallCard::status(game));
@@ -479,7 +509,7 @@ void frmRecall::showBoard()
     if (!kept)
         kept = drawBoard(m_games, m_span);
     const DrawBoard& board = *kept;
-    m_spanChoices[std::size_t(spanIndex(m_span))]->setChecked(true);
+    choose(m_spanChoices, std::size_t(spanIndex(m_span)));
     m_board->setBoard(board);
     Controls::setCaption(m_counted, Text::counted(board.games, expectedText(board.expected())));
     const auto list = [&board](const QList<int>& numbers) {

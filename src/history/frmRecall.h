@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CreditsSeries.h"
 #include "DrawBoard.h"
 #include "GameStepper.h"
 
@@ -13,8 +14,8 @@
 
 class CreditsChart;
 class DrawBoardView;
+class DrawnBall;
 class PictureBox;
-class QButtonGroup;
 class QLabel;
 class QPushButton;
 class QShortcut;
@@ -29,11 +30,12 @@ class frmRecall : public ModalScreen
 public:
     enum class View { Game, Board, Credits };
 
-    // games: the player's kept games, oldest first.
-    frmRecall(QWidget* owner, const QList<PlayedGame>& games);
+    // games: the player's kept games, oldest first; book: what the player's record says of their
+    // money now, which tells whether the first of the games began with a loan.
+    frmRecall(QWidget* owner, const QList<PlayedGame>& games, const CreditsBook& book);
 
     // Opens a fresh recall modal over owner; it deletes itself when closed.
-    static frmRecall* open(QWidget* owner, const QList<PlayedGame>& games);
+    static frmRecall* open(QWidget* owner, const QList<PlayedGame>& games, const CreditsBook& book);
 
     View view() const { return m_view; }
     void showView(View view);
@@ -56,6 +58,7 @@ private:
     void showBoard();
 
     QList<PlayedGame> m_games;
+    CreditsBook m_book;
     GameStepper m_stepper;
     View m_view = View::Game;
     DrawBoard::Span m_span = DrawBoard::Span::Last100;
@@ -74,7 +77,7 @@ private:
     std::array<QLabel*, 8> m_figureNames{};
     std::array<QLabel*, 8> m_figures{};
     QLabel* m_ballsHeading;
-    std::array<PictureBox*, 20> m_balls{};
+    std::array<DrawnBall*, 20> m_balls{};
     QPushButton* m_firstButton;
     QPushButton* m_backButton;
     QLabel* m_position;
@@ -84,7 +87,6 @@ private:
     QWidget* m_boardPage;
     DrawBoardView* m_board;
     QLabel* m_spanHeading;
-    QButtonGroup* m_spanButtons;
     std::array<QPushButton*, 3> m_spanChoices{};
     QLabel* m_counted;
     QLabel* m_mostHeading;
@@ -97,7 +99,6 @@ private:
     QWidget* m_creditsPage;
     CreditsChart* m_creditsChart;
 
-    QButtonGroup* m_viewButtons;
     std::array<QPushButton*, 3> m_viewChoices{};
     QPushButton* m_doneButton;
     std::array<QShortcut*, 6> m_stepKeys{};

@@ -73,6 +73,12 @@ struct Column
     std::array<int, 3> summary;  // Won, Lost, TOT; -1 where the column has none
 };
 
+// 300 twips narrower than the screen was first drawn, taken from the net dollars, which never
+// needed them: so it fits a display 1024 pixels wide at 1.5 times its size, borders and all.
+constexpr int Width = 8100;
+constexpr int Height = 5820;
+constexpr int DollarsWidth = 1308;
+
 constexpr int RowTop = 1008;
 constexpr int DollarsRowTop = 996;
 constexpr int RowHeight = 288;
@@ -85,7 +91,7 @@ constexpr std::array<Column, 7> DataColumns = {{
     {Won, 3624, 1116, {WonWon, WonLost, WonTotal}},
     {WinsShare, 4752, 804, {WinsShareWon, WinsShareLost, -1}},
     {Net, 5568, 1116, {NetWon, NetLost, NetTotal}},
-    {Dollars, 6708, 1608, {DollarsWon, DollarsLost, DollarsTotal}},
+    {Dollars, 6708, DollarsWidth, {DollarsWon, DollarsLost, DollarsTotal}},
 }};
 
 constexpr int HitsX = 132;
@@ -98,6 +104,9 @@ constexpr int ButtonTop = 5400;
 constexpr int ButtonHeight = 384;
 constexpr int ChartButtonLeft = 4284;
 constexpr int ChartButtonWidth = 612;
+// The controls along the right edge keep their distance from it.
+constexpr int HelpLeft = Width - 888;
+constexpr int DoneLeft = Width - 1356;
 
 }  // namespace
 
@@ -107,7 +116,7 @@ frmStats::frmStats(ProgramState& state, int pickCount)
     , m_pickCount(pickCount)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    Controls::shapeForm(this, 8400, 5820, Qt::black);
+    Controls::shapeForm(this, Width, Height, Qt::black);
 
     // The table: the hit numbers and row labels yellow on black, the data black on grey.
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
@@ -152,9 +161,9 @@ frmStats::frmStats(ProgramState& state, int pickCount)
     m_wonHeader = header(tr("Total Credits Won"), 3612, 1116, 7.8);
     m_winsShareHeader = header(tr("Percent of Wins"), 4740, 804, 9);
     m_netHeader = header(tr("Credits Won/Lost"), 5568, 1116, 7.8);
-    m_dollarsHeader = header(tr("Total Dollars Won/Lost"), 6708, 1608, 7.8);
+    m_dollarsHeader = header(tr("Total Dollars Won/Lost"), 6708, DollarsWidth, 7.8);
 
-    m_title = Controls::label(this, QString(), 552, 48, 7356, 348,
+    m_title = Controls::label(this, QString(), 552, 48, Width - 1044, 348,
                               {13.8, Palette::Blue, false, false, Qt::AlignHCenter | Qt::AlignTop});
     m_viewsHeading = Controls::label(this, tr("Select Numbers Picked"), 1212, 5148, 0, 0, {7.8, Palette::Yellow, true});
 
@@ -172,11 +181,11 @@ frmStats::frmStats(ProgramState& state, int pickCount)
     connect(m_chartButton, &QPushButton::clicked, this, &frmStats::openChart);
     m_clearButton = Controls::button(this, tr("Clear Stats"), 4992, ButtonTop, 1176, ButtonHeight, 9, true);
     connect(m_clearButton, &QPushButton::clicked, this, &frmStats::clearStats);
-    m_doneButton = Controls::button(this, tr("Done"), 7044, ButtonTop, 1176, ButtonHeight, 9, true);
+    m_doneButton = Controls::button(this, tr("Done"), DoneLeft, ButtonTop, 1176, ButtonHeight, 9, true);
     connect(m_doneButton, &QPushButton::clicked, this, &QWidget::close);
 
     m_helpButton = new PictureBox(this);
-    m_helpButton->setGeometry(Units::rect(7512, 24, 864, 396));
+    m_helpButton->setGeometry(Units::rect(HelpLeft, 24, 864, 396));
     m_helpButton->setPressedLook(QStringLiteral("HELP"), QStringLiteral("HELP2"));
     m_helpButton->setAccessibleName(tr("Help"));
     connect(m_helpButton, &PictureBox::clicked, this, [this] { frmhelp::open(this); });

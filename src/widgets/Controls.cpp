@@ -5,6 +5,7 @@
 #include "system/Units.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVariant>
 
@@ -42,6 +43,33 @@ int room(const QLabel* label)
 
 // The room a push button's caption has inside its frame: the keyboard's frame is the widest.
 constexpr int ButtonFrame = 3;
+
+// The keyboard's frame: a white line around a black one, ButtonFrame wide in all. Either stands out
+// where the other would not: the white on the black screens, the black on the yellow and grey
+// faces. Painted over whatever the style sheet draws for the button's state (checked, say); a
+// button held down keeps its pressed look inside the white line.
+class FramedButton final : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPushButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setBrush(Qt::NoBrush);
+        const QRectF edge = QRectF(rect());
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(edge.adjusted(0.5, 0.5, -0.5, -0.5));
+        if (isDown())
+            return;
+        painter.setPen(QPen(Qt::black, ButtonFrame - 1));
+        painter.drawRect(edge.adjusted(2, 2, -2, -2));
+    }
+};
 
 int buttonRoom(const QPushButton* button) { return button->width() - 2 * ButtonFrame; }
 
@@ -176,13 +204,13 @@ QColor textColor(const QLabel* label) { return label->palette().color(QPalette::
 QPushButton* button(QWidget* parent, const QString& caption, int left, int top, int width, int height, double points,
                     bool bold, const QColor& face)
 {
-    auto* b = new QPushButton(caption, parent);
+    auto* b = new FramedButton(caption, parent);
     b->setFont(ScreenFont::font(points, bold));
     b->setGeometry(Units::rect(left, top, width, height));
     // A push button takes Return only where it may be a dialog's default: on every screen here.
     b->setAutoDefault(true);
-    // The keyboard's button wears a dark frame, plain on a yellow face; a grey face turns pale
-    // yellow inside it as well, to stand out on the black screens too.
+    // The keyboard's button wears its frame (FramedButton); a grey face turns pale yellow inside
+    // it as well.
     const bool plainFace = face == Qt::transparent;
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
                                     " border: 2px outset #c0c0c0; }"

@@ -57,7 +57,8 @@ void setTextColor(QLabel* label, const QColor& color);
 QColor textColor(const QLabel* label);
 
 // A push button with an access-key caption; a face colour of Qt::transparent keeps the palette's.
-// The button with the keyboard focus wears a dark frame; Space and Return press it, on every screen.
+// The button with the keyboard focus wears a frame, a white line around a black one, that shows on
+// the black screens and on the yellow faces alike; Space and Return press it, on every screen.
 // A caption wider than the button's frame is shown in a smaller size of its font, as a label's.
 QPushButton* button(QWidget* parent, const QString& caption, int left, int top, int width, int height, double points,
                     bool bold, const QColor& face = Qt::transparent);

@@ -2,10 +2,33 @@
 
 #include "Placement.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
+
+// What a window manager's title bar holds beside the title: the window's icon and the minimise,
+// maximise and close buttons, and the gaps at either end. The toolkit leaves 50 pixels for them,
+// which cut "New Player Added to List" short in German under openbox.
+constexpr int TitleBarButtons = 4;
+constexpr int TitleBarButtonWidth = 24;
+constexpr int TitleBarEnds = 24;
+
+// How wide a box must be for a window manager to show its title whole.
+int titleBarWidth(const QString& title)
+{
+    // The desktop's title font, as its theme tells the toolkit; title bars show it bold.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + TitleBarButtons * TitleBarButtonWidth + TitleBarEnds;
+}
 
 // A box opens centred over its owner every time. The toolkit's own placement reads where the
 // owner is from the window system, which under X11 may not know it yet at the first box after
@@ -24,10 +47,39 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);  // sizes the box for its text
+        widenForTitle();
         Placement::centreOver(this, m_owner);
     }
 
+    // The toolkit sizes the box afresh whenever its layout or looks change. What the event is, is
+    // known before the toolkit handles it: a deferred delete ends the box there.
+    bool event(QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        const bool resizes = type == QEvent::LayoutRequest || type == QEvent::FontChange || type == QEvent::StyleChange;
+        const bool handled = QMessageBox::event(event);
+        if (resizes && isVisible() && widenForTitle())
+            Placement::centreOver(this, m_owner);
+        return handled;
+    }
+
 private:
+    // A box at least as wide as its title needs in the title bar, so that the window manager
+    // shows the title whole; never wider than the screen. Whether it grew.
+    bool widenForTitle()
+    {
+        int needed = titleBarWidth(windowTitle());
+        if (const QScreen* shownOn = screen())
+            needed = std::min(needed, shownOn->availableGeometry().width());
+        if (width() >= needed)
+            return false;
+        const int high = layout() && layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(needed) : height();
+        setFixedSize(needed, high);
+        // The new size asks for no new layout, which would size the box for its text again.
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+        return true;
+    }
+
     QPointer<QWidget> m_owner;
 };
 

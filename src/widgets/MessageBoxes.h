@@ -30,7 +30,7 @@ public:
     virtual void withdraw(Box box) = 0;
 };
 
-// The real boxes, modal over their owner's window.
+// The real boxes, modal over their owner's window, each at least as wide as its title needs.
 class WindowMessageBoxes final : public MessageBoxes
 {
 public:

@@ -114,13 +114,16 @@ void PictureBox::paintEvent(QPaintEvent*)
     else
         painter.drawPixmap(0, 0, picture);
     if (hasFocus()) {
-        // Black outside, white inside: plain on the yellow plates, the blue and red tiles and the
-        // black screens alike.
+        // Black outside, white inside: plain on the blue and red tiles and on the grey screens.
+        // On a black screen the black is lost, and the white beside a yellow plate's light edge
+        // is all but lost too: a thin black line inside it keeps it apart from the plate.
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Qt::black, 2));
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
         painter.setPen(QPen(Qt::white, 2));
         painter.drawRect(QRectF(rect()).adjusted(3, 3, -3, -3));
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(QRectF(rect()).adjusted(4.5, 4.5, -4.5, -4.5));
     }
 }
 

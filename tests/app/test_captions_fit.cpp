@@ -92,7 +92,7 @@ private slots:
         game.time = QDateTime(QDate(2027, 12, 30), QTime(23, 59));
         game.win = std::abs(credits);
         game.creditsAfter = credits;
-        frmRecall recall(&card, {game});
+        frmRecall recall(&card, {game}, CreditsBook{});
         for (const char* figure : {"lblCredits", "lblWin", "lblDate", "lblVariant", "lblPosition"}) {
             QLabel* label = control<QLabel>(recall, QLatin1String(figure));
             verifyWhole(label, Controls::wholeText(label), label->contentsRect().width());

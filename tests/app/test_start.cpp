@@ -8,6 +8,7 @@
 #include "app/frmStart.h"
 #include "game/frmCard.h"
 #include "help/frmhelp.h"
+#include "history/CreditsChart.h"
 #include "history/frmRecall.h"
 #include "players/frmPlayer.h"
 #include "widgets/Controls.h"
@@ -335,18 +336,21 @@ private slots:
     }
 
     // RECALL on the game screen opens the recall of the player's kept games modal over it, on the
-    // last game saved.
+    // last game saved; the record's loans tell its credits chart that the first game began with one.
     void recallOpensOverTheGameScreen()
     {
         program->state.CurrentPlayer = QStringLiteral("Ann");
         record()(1, 33) = 80;
+        record()(4, 33) = 80;  // the $20 borrowed before the first game
         start->startGame(1);
         frmCard* card = start->gameScreen();
         QVERIFY(program->state.history(card).isEmpty());
         PlayedGame game;
         game.variant = QStringLiteral("Keno Wild");
+        game.bet = 1;
         game.picks = {1, 2};
         game.creditsAfter = 79;
+        record()(1, 33) = 79;
         program->state.saveGameSoon(card, game);
         QTest::mouseClick(picture(*card, "imgRecall"), Qt::LeftButton);
         auto* recall = card->findChild<frmRecall*>();
@@ -354,6 +358,10 @@ private slots:
         QCOMPARE(recall->windowModality(), Qt::WindowModal);
         QCOMPARE(control<QLabel>(*recall, "lblPosition")->text(), QStringLiteral("Game 1 of 1"));
         QCOMPARE(control<QLabel>(*recall, "lblCredits")->text(), QStringLiteral("79"));
+        control<QPushButton>(*recall, "cmdCredits")->click();
+        const QList<CreditsPoint> series = control<CreditsChart>(*recall, "picCredits")->series();
+        QCOMPARE(series.size(), 1);
+        QCOMPARE(series.first().borrowed, 80);
         control<QPushButton>(*recall, "cmdDone")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!card->findChild<frmRecall*>());

@@ -87,7 +87,8 @@ int main(int argc, char** argv)
     QTimer::singleShot(300, &card, [&] {
         QElapsedTimer opening;
         opening.start();
-        frmRecall* recall = frmRecall::open(&card, games);
+        frmRecall* recall = frmRecall::open(&card, games,
+                                            CreditsBook{0, games.isEmpty() ? 0 : games.last().creditsAfter});
         QApplication::processEvents();
         QTextStream(stdout) << "opened with " << games.size() << " games in " << opening.nsecsElapsed() / 1e6
                             << " ms\n";

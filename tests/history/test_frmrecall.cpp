@@ -5,7 +5,10 @@
 #include "game/frmCard.h"
 #include "history/CreditsChart.h"
 #include "history/DrawBoardView.h"
+#include "history/DrawnBall.h"
 #include "history/frmRecall.h"
+#include "widgets/Controls.h"
+#include "widgets/FiguresView.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,7 +16,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -22,9 +27,9 @@ const QList<int> Picks = {5, 12, 40, 41, 77};
 const QList<int> FirstBalls = {12, 1, 2, 40, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 18, 19, 20, 21, 22};
 
 PictureBox* shownTile(const frmRecall& recall, int n) { return control<PictureBox>(recall, indexed("Image1", n)); }
-PictureBox* shownBall(const frmRecall& recall, int place)
+DrawnBall* shownBall(const frmRecall& recall, int place)
 {
-    return control<PictureBox>(recall, indexed("imgBall", place));
+    return control<DrawnBall>(recall, indexed("imgBall", place));
 }
 QString text(const frmRecall& recall, const char* name) { return control<QLabel>(recall, QLatin1String(name))->text(); }
 QPushButton* button(const frmRecall& recall, const char* name)
@@ -45,6 +50,91 @@ PlayedGame keptGame(qint64 creditsAfter, qint64 win = 0, int bet = 1)
     return game;
 }
 
+// What the player sees of a control, in a grab of its whole window (the window's black around
+// it included), at the screen's scale.
+QImage seen(const QWidget& control, double scale = 1.0)
+{
+    QImage image((QSizeF(control.size()) * scale).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::black);
+    QWidget* window = control.window();
+    window->render(&image, QPoint(), QRegion(QRect(control.mapTo(window, QPoint(0, 0)), control.size())));
+    return image;
+}
+
+// The pixels where two looks of one place differ by at least a quarter of the grey scale, as a
+// player without colour sees them.
+int greyDifference(const QImage& one, const QImage& other)
+{
+    const QImage a = one.convertToFormat(QImage::Format_Grayscale8);
+    const QImage b = other.convertToFormat(QImage::Format_Grayscale8);
+    int differing = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+            differing += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) >= 64 ? 1 : 0;
+    }
+    return differing;
+}
+
+// What the focus adds to a control, as a player sees it: the pixels that change clearly when it
+// takes the focus, but for a darkness that only joins the window's black around the control (a
+// dark frame at its edge runs into the black screen and does not show).
+int focusShown(const QImage& focused, const QImage& plain)
+{
+    const int width = focused.width(), height = focused.height();
+    const auto dark = [&focused](QPoint p) { return focused.pixelColor(p).lightness() <= 32; };
+    // The window's black: the dark pixels joined to the outside of the control.
+    QList<bool> outside(qsizetype(width) * height, false);
+    QList<QPoint> open;
+    for (int x = 0; x < width; ++x)
+        open << QPoint(x, 0) << QPoint(x, height - 1);
+    for (int y = 0; y < height; ++y)
+        open << QPoint(0, y) << QPoint(width - 1, y);
+    while (!open.isEmpty()) {
+        const QPoint p = open.takeLast();
+        if (p.x() < 0 || p.y() < 0 || p.x() >= width || p.y() >= height || outside[p.y() * width + p.x()] || !dark(p))
+            continue;
+        outside[p.y() * width + p.x()] = true;
+        open << p + QPoint(1, 0) << p - QPoint(1, 0) << p + QPoint(0, 1) << p - QPoint(0, 1);
+    }
+    int shown = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const QColor f = focused.pixelColor(x, y);
+            const QColor p = plain.pixelColor(x, y);
+            const int change = std::max(
+                {std::abs(f.red() - p.red()), std::abs(f.green() - p.green()), std::abs(f.blue() - p.blue())});
+            shown += change > 64 && !outside[y * width + x] ? 1 : 0;
+        }
+    }
+    return shown;
+}
+
+// The controls the player can use on the screen as it stands, in reading order: row by row from
+// the top, and left to right within a row.
+QList<QWidget*> usableControls(const frmRecall& recall)
+{
+    QList<QWidget*> usable;
+    for (QWidget* w : recall.findChildren<QWidget*>()) {
+        if (w->isVisible() && w->isEnabled() && (qobject_cast<QPushButton*>(w) || qobject_cast<FiguresView*>(w)))
+            usable.append(w);
+    }
+    const auto place = [&recall](const QWidget* w) { return w->mapTo(&recall, QPoint(0, 0)); };
+    std::sort(usable.begin(), usable.end(), [&place](const QWidget* a, const QWidget* b) {
+        const QPoint pa = place(a), pb = place(b);
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return usable;
+}
+
+QStringList names(const QList<QWidget*>& controls)
+{
+    QStringList listed;
+    for (const QWidget* w : controls)
+        listed << w->objectName();
+    return listed;
+}
+
 }  // namespace
 
 class TestFrmRecall : public QObject
@@ -54,9 +144,11 @@ class TestFrmRecall : public QObject
     std::unique_ptr<TestProgram> program;
     std::unique_ptr<frmCard> card;
 
-    std::unique_ptr<frmRecall> recallOver(const QList<PlayedGame>& games)
+    // book: the record's loans and credits; by default none borrowed, the last game's credits.
+    std::unique_ptr<frmRecall> recallOver(const QList<PlayedGame>& games, std::optional<CreditsBook> book = {})
     {
-        auto recall = std::make_unique<frmRecall>(card.get(), games);
+        const CreditsBook record = book.value_or(CreditsBook{0, games.isEmpty() ? 0 : games.last().creditsAfter});
+        auto recall = std::make_unique<frmRecall>(card.get(), games, record);
         recall->show();
         recall->activateWindow();
         if (!QTest::qWaitForWindowActive(recall.get()))
@@ -130,9 +222,17 @@ private slots:
         QCOMPARE(shownTile(*recall, lastBall)->accessibleName(),
                  lastPicture == QLatin1String("WILD1") ? QStringLiteral("Number %1, wild ball").arg(lastBall)
                                                        : QStringLiteral("Number %1, drawn").arg(lastBall));
+        // Each ball bears its number and is what its tile was on the card: drawn, a hit or the wild ball.
         for (int place = 1; place <= 20; ++place) {
             const int ball = round.card().DrawnBalls[place];
-            QCOMPARE(shownBall(*recall, place)->pictureId(), tile(*card, ball)->pictureId());
+            const QString picture = tile(*card, ball)->pictureId();
+            const DrawnBall* shown = shownBall(*recall, place);
+            QCOMPARE(shown->number(), ball);
+            QCOMPARE(shown->mark(), picture == QLatin1String("HIT")             ? RecallCard::BallMark::Hit
+                                    : picture.startsWith(QLatin1String("WILD")) ? RecallCard::BallMark::Wild
+                                                                                : RecallCard::BallMark::Drawn);
+            QCOMPARE(shown->accessibleName(),
+                     QStringLiteral("Ball %1: %2").arg(place).arg(tile(*card, ball)->accessibleName()));
         }
         QCOMPARE(shownBall(*recall, 1)->accessibleName(), QStringLiteral("Ball 1: Number 12, hit"));
 
@@ -187,6 +287,156 @@ private slots:
         QCOMPARE(shown(), 403);
     }
 
+    // Tab goes through every control of the view shown, in reading order, and round again; Shift+Tab
+    // the other way. The control with the focus shows it, the chosen view's and span's buttons too,
+    // on the screen's black.
+    void tabReachesEveryControlInReadingOrder_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("game") << "cmdGame" << QStringList{"cmdFirst", "cmdPrevious", "cmdNext",    "cmdLast",
+                                                          "cmdGame",  "cmdBoard",    "cmdCredits", "cmdDone"};
+        QTest::newRow("board") << "cmdBoard" << QStringList{"picBoard", "cmdLast10", "cmdLast100", "cmdAll",
+                                                            "cmdGame",  "cmdBoard",  "cmdCredits", "cmdDone"};
+        QTest::newRow("credits") << "cmdCredits"
+                                 << QStringList{"picCredits", "cmdGame", "cmdBoard", "cmdCredits", "cmdDone"};
+    }
+    void tabReachesEveryControlInReadingOrder()
+    {
+        QFETCH(QString, view);
+        QFETCH(QStringList, order);
+        const auto recall = recallOver({keptGame(401), keptGame(402), keptGame(403)});
+        button(*recall, "cmdPrevious")->click();  // a game in the middle, where every step is offered
+        button(*recall, qPrintable(view))->click();
+        const QList<QWidget*> usable = usableControls(*recall);
+        QCOMPARE(names(usable).join(QLatin1Char(' ')), order.join(QLatin1Char(' ')));
+        usable.first()->setFocus(Qt::TabFocusReason);
+        QStringList reached, unseen;
+        for (qsizetype i = 0; i < usable.size(); ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            reached << focused->objectName();
+            const QImage withFocus = seen(*focused);
+            QTest::keyClick(focused, Qt::Key_Tab);
+            // As much as a frame all round the control would show: a solid one round a button, one
+            // of dots round the figures.
+            const int shown = focusShown(withFocus, seen(*focused));
+            const int frame = 2 * (focused->width() + focused->height());
+            if (shown < (qobject_cast<FiguresView*>(focused) ? frame / 4 : frame))
+                unseen << QStringLiteral("%1 shows its focus in %2 pixels").arg(focused->objectName()).arg(shown);
+        }
+        QCOMPARE(reached.join(QLatin1Char(' ')), order.join(QLatin1Char(' ')));
+        QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral("; "))));
+        QCOMPARE(QApplication::focusWidget(), usable.first());
+        for (qsizetype i = usable.size() - 1; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
+        }
+        // Space on the chosen view's button keeps that view.
+        button(*recall, qPrintable(view))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(button(*recall, qPrintable(view))->isChecked());
+        for (const char* other : {"cmdGame", "cmdBoard", "cmdCredits"}) {
+            if (view != QLatin1String(other))
+                QVERIFY2(!button(*recall, other)->isChecked(), other);
+        }
+    }
+
+    // Every ball of the draw shows its number, a hit and the wild ball marked on it in a way that
+    // reads without colour too, at the scales of the screens: 47 drawn, hit and wild in three games.
+    void everyBallShowsItsNumberAndItsMark_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("1x") << 1.0;
+        QTest::newRow("2x") << 2.0;
+    }
+    void everyBallShowsItsNumberAndItsMark()
+    {
+        QFETCH(double, scale);
+        PlayedGame drawn = keptGame(400);
+        std::copy(FirstBalls.begin(), FirstBalls.end(), drawn.balls.begin());
+        drawn.balls.back() = 47;
+        drawn.hits = 2;
+        PlayedGame hit = drawn;
+        hit.picks = {5, 12, 40, 47, 77};
+        hit.hits = 3;
+        PlayedGame wild = drawn;
+        wild.variant = QStringLiteral("Keno Wild");
+        wild.wildBall = true;
+        wild.hits = 3;
+        const auto recall = recallOver({drawn, hit, wild});
+
+        // The wild game: twelve and forty hit, 47 wild, the rest drawn; no two balls look alike.
+        QList<QImage> balls;
+        for (int place = 1; place <= 20; ++place)
+            balls << seen(*shownBall(*recall, place), scale);
+        for (int one = 0; one < 20; ++one) {
+            for (int other = one + 1; other < 20; ++other)
+                QVERIFY2(balls[one] != balls[other],
+                         qPrintable(QStringLiteral("balls %1 and %2 look alike").arg(one + 1).arg(other + 1)));
+        }
+        QCOMPARE(shownBall(*recall, 20)->accessibleName(), QStringLiteral("Ball 20: Number 47, wild ball"));
+        QCOMPARE(shownBall(*recall, 4)->accessibleName(), QStringLiteral("Ball 4: Number 40, hit"));
+
+        // 47 as the wild ball, a hit and a ball drawn: each mark stands apart in grey.
+        QList<QImage> looks{balls.last()};
+        for (int back = 0; back < 2; ++back) {
+            button(*recall, "cmdPrevious")->click();
+            looks << seen(*shownBall(*recall, 20), scale);
+        }
+        const int tenth = looks.first().width() * looks.first().height() / 10;
+        const QStringList kinds{"wild", "hit", "drawn"};
+        for (int one = 0; one < 3; ++one) {
+            for (int other = one + 1; other < 3; ++other) {
+                const int differing = greyDifference(looks[one], looks[other]);
+                QVERIFY2(differing >= tenth, qPrintable(QStringLiteral("%1 and %2 differ in %3 grey pixels")
+                                                            .arg(kinds[one], kinds[other])
+                                                            .arg(differing)));
+            }
+        }
+    }
+
+    // Every view lies whole inside the screen: no control runs out of it or over another, and
+    // every text shows whole.
+    void everyViewLiesWholeInTheScreen_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::newRow("game") << "cmdGame";
+        QTest::newRow("board") << "cmdBoard";
+        QTest::newRow("credits") << "cmdCredits";
+    }
+    void everyViewLiesWholeInTheScreen()
+    {
+        QFETCH(QString, view);
+        PlayedGame like = keptGame(123456, 10000, 8);
+        like.variant = QStringLiteral("Keno Wild");
+        like.wildBall = true;
+        const auto recall = recallOver(KeptGames::threeEras(like));
+        button(*recall, qPrintable(view))->click();
+        QList<std::pair<QRect, QString>> placed;
+        for (const QWidget* w : recall->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->parentWidget() == nullptr || qobject_cast<const QLabel*>(w)
+                || w->objectName().startsWith(QLatin1String("fra")))
+                continue;
+            const QRect place(w->mapTo(recall.get(), QPoint(0, 0)), w->size());
+            QVERIFY2(recall->rect().contains(place), qPrintable(w->objectName() + " runs out of the screen"));
+            for (const auto& [other, name] : std::as_const(placed))
+                QVERIFY2(!other.intersects(place), qPrintable(w->objectName() + " runs over " + name));
+            placed.append({place, w->objectName()});
+        }
+        for (const QWidget* w : recall->findChildren<QWidget*>()) {
+            const auto* label = qobject_cast<const QLabel*>(w);
+            if (!w->isVisible() || !(label || qobject_cast<const QPushButton*>(w)))
+                continue;
+            QVERIFY2(Controls::showsWhole(w), qPrintable(w->objectName() + " is cut short"));
+            if (!label)
+                continue;
+            const QRect place(w->mapTo(recall.get(), QPoint(0, 0)), w->size());
+            QVERIFY2(recall->rect().contains(place), qPrintable(w->objectName() + " runs out of the screen"));
+            for (const auto& [other, name] : std::as_const(placed))
+                QVERIFY2(!other.intersects(place), qPrintable(w->objectName() + " lies over " + name));
+        }
+    }
+
     // The board is counted when first shown, over the span the player chooses (the last 100 to
     // begin with), and says what is expected and that no number is due.
     void theBoardCountsTheChosenSpan_data()
@@ -238,21 +488,26 @@ private slots:
         QVERIFY(board->accessibleDescription().contains(QLatin1String("21: ")));
     }
 
-    // The chart of the credits has a point for each game and marks the game a loan came before.
+    // The chart of the credits has a point for each game and marks each game a loan came before,
+    // the first one too: the player began it with the 400 credits of $100 from the ATM.
     void theCreditsChartMarksTheLoans()
     {
+        // 400 borrowed before the first game, 80 before the third: the record's 480.
         const auto recall = recallOver(
-            {keptGame(395, 0, 5), keptGame(390, 0, 5), keptGame(475, 10, 5), keptGame(470, 0, 5)});
+            {keptGame(395, 0, 5), keptGame(390, 0, 5), keptGame(475, 10, 5), keptGame(470, 0, 5)},
+            CreditsBook{480, 470});
         auto* chart = control<CreditsChart>(*recall, "picCredits");
         button(*recall, "cmdCredits")->click();
         QVERIFY(chart->isVisible());
         QCOMPARE(chart->series().size(), 4);
+        QCOMPARE(chart->series()[0].borrowed, 400);
         QCOMPARE(chart->series()[2].borrowed, 80);
-        QVERIFY(chart->accessibleDescription().contains(QLatin1String("1 loan, 80 credits")));
+        QVERIFY2(chart->accessibleDescription().contains(QLatin1String("2 loans, 480 credits")),
+                 qPrintable(chart->accessibleDescription()));
         const QImage image = chart->grab().toImage();
-        const QColor loanMark = image.pixelColor(chart->point(2).toPoint());
         const QColor plain = image.pixelColor(chart->point(1).toPoint());
-        QCOMPARE(loanMark, QColor(255, 140, 0));
+        for (int marked : {0, 2})
+            QCOMPARE(image.pixelColor(chart->point(marked).toPoint()), QColor(255, 140, 0));
         QVERIFY2(plain.green() > 96 && plain.red() < 32, qPrintable(plain.name()));  // the line's green
         // Higher credits stand higher.
         QVERIFY(chart->point(2).y() < chart->point(1).y());

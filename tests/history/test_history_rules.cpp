@@ -147,22 +147,52 @@ private slots:
     }
 
     // A loan shows where a game began with more than the game before left: 390 left, then a game of
-    // bet 5 that won 10 and left 475 began with 470, so 80 came in between.
-    void theCreditsMarkEachLoan()
+    // bet 5 that won 10 and left 475 began with 470, so 80 came in between. Before the first game
+    // a player has nothing: what it began with came from the ATM when the record's loans are just
+    // that, what came in between the games and what came in since the last; otherwise the kept
+    // games began later, with credits carried over from games no longer kept.
+    void theCreditsMarkEachLoan_data()
     {
-        const QList<PlayedGame> history = {settled(5, 0, 395),  settled(5, 0, 390), settled(5, 10, 475),
-                                           settled(8, 40, 507), settled(2, 0, 2),   settled(4, 0, 78)};
-        const QList<CreditsPoint> series = creditsSeries(history);
-        QList<qint64> credits, borrowed;
-        for (const CreditsPoint& point : series) {
-            credits << point.credits;
-            borrowed << point.borrowed;
-        }
-        QCOMPARE(credits, (QList<qint64>{395, 390, 475, 507, 2, 78}));
+        QTest::addColumn<QList<PlayedGame>>("history");
+        QTest::addColumn<qint64>("loans");
+        QTest::addColumn<qint64>("credits");
+        QTest::addColumn<QList<qint64>>("borrowed");
+        const QList<PlayedGame> course = {settled(5, 0, 395),  settled(5, 0, 390), settled(5, 10, 475),
+                                          settled(8, 40, 507), settled(2, 0, 2),   settled(4, 0, 78)};
         // The win of the fourth is no loan; the fifth began with less than was left (another
         // player's record, a cleared file): no loan either; the last began with 82 after 2.
-        QCOMPARE(borrowed, (QList<qint64>{0, 0, 80, 0, 0, 80}));
-        QVERIFY(creditsSeries({}).isEmpty());
+        QTest::newRow("a loan before the first game and between games")
+            << course << qint64(560) << qint64(78) << QList<qint64>{400, 0, 80, 0, 0, 80};
+        QTest::newRow("and a loan since the last game")
+            << course << qint64(640) << qint64(158) << QList<qint64>{400, 0, 80, 0, 0, 80};
+        QTest::newRow("credits carried over from games no longer kept")
+            << course << qint64(400) << qint64(78) << QList<qint64>{0, 0, 80, 0, 0, 80};
+        QTest::newRow("loans of more than came in")
+            << course << qint64(800) << qint64(78) << QList<qint64>{0, 0, 80, 0, 0, 80};
+        QTest::newRow("a first game that won back its bet") << QList<PlayedGame>{settled(2, 2, 80), settled(1, 0, 79)}
+                                                            << qint64(80) << qint64(79) << QList<qint64>{80, 0};
+        // A bet raised above the credits leaves them below nothing: no money came in for that.
+        QTest::newRow("a first game begun with no credits") << QList<PlayedGame>{settled(1, 0, -1), settled(1, 0, -2)}
+                                                            << qint64(0) << qint64(-2) << QList<qint64>{0, 0};
+        QTest::newRow("no games") << QList<PlayedGame>{} << qint64(80) << qint64(80) << QList<qint64>{};
+    }
+    void theCreditsMarkEachLoan()
+    {
+        QFETCH(QList<PlayedGame>, history);
+        QFETCH(qint64, loans);
+        QFETCH(qint64, credits);
+        QFETCH(QList<qint64>, borrowed);
+        const QList<CreditsPoint> series = creditsSeries(history, CreditsBook{loans, credits});
+        QList<qint64> after, came;
+        for (const CreditsPoint& point : series) {
+            after << point.credits;
+            came << point.borrowed;
+        }
+        QList<qint64> kept;
+        for (const PlayedGame& game : history)
+            kept << game.creditsAfter;
+        QCOMPARE(after, kept);
+        QCOMPARE(came, borrowed);
     }
 
     void theStepperGoesBackAndForthWithinTheGames()

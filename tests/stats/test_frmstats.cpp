@@ -6,6 +6,7 @@
 #include "support/TestSeams.h"
 
 #include "help/frmhelp.h"
+#include "widgets/Controls.h"
 #include "widgets/PictureBox.h"
 #include "system/Units.h"
 #include "core/RecordFile.h"
@@ -85,6 +86,7 @@ private slots:
     void opensOnTheViewOfThePicks();
     void cellsSitInTheirColumns_data();
     void cellsSitInTheirColumns();
+    void largeSumsShowWhole();
     void viewButtons();
     void unreachableRowsAreBlack();
     void clearStats_data();
@@ -123,7 +125,7 @@ void TestFrmStats::opensOnTheViewOfThePicks()
     QCOMPARE(f.caption(GamesTotal), QString::number(view + 1));
     QCOMPARE(f.caption(NetTotal), QString::number(8 - 2 * view));
     QCOMPARE(screen.cursor().shape(), Qt::BitmapCursor);
-    QCOMPARE(screen.size(), QSize(Units::px(8400), Units::px(5820)));
+    QCOMPARE(screen.size(), QSize(Units::px(8100), Units::px(5820)));
 }
 
 void TestFrmStats::cellsSitInTheirColumns_data()
@@ -140,7 +142,7 @@ void TestFrmStats::cellsSitInTheirColumns_data()
     QTest::newRow("won") << Won << 3624 << 1116 << 1008 << QList<int>{97, 98, 99};
     QTest::newRow("share of wins") << WinsShare << 4752 << 804 << 1008 << QList<int>{100, 101, -1};
     QTest::newRow("net") << Net << 5568 << 1116 << 1008 << QList<int>{102, 103, 104};
-    QTest::newRow("dollars") << Dollars << 6708 << 1608 << 996 << QList<int>{105, 106, 107};
+    QTest::newRow("dollars") << Dollars << 6708 << 1308 << 996 << QList<int>{105, 106, 107};
 }
 
 void TestFrmStats::cellsSitInTheirColumns()
@@ -162,6 +164,30 @@ void TestFrmStats::cellsSitInTheirColumns()
     }
     for (int missing : {55, 108, 109, 110})
         QCOMPARE(cell(screen, missing), nullptr);
+}
+
+// The narrow columns still show a long sitting's sums whole and in their own size: a loss of
+// nearly $100,000 in one row, a win of nearly a million in another, and their totals.
+void TestFrmStats::largeSumsShowWhole()
+{
+    Fixture f;
+    PlayerRecordTable& record = f.program.state.PlayerRecord;
+    record(10, 0) = 49999;
+    record(10, 11) = 399999;
+    record(10, 10) = 1;
+    record(10, 21) = 8;
+    record(10, 32) = 3999999;
+    frmStats& screen = f.open(10);
+    QCOMPARE(f.caption(Dollars + 0), QStringLiteral("($99,999.75)"));
+    QCOMPARE(f.caption(Dollars + 10), QStringLiteral("$999,997.75"));
+    for (int i = 0; i < Count; ++i) {
+        QLabel* label = cell(screen, i);
+        if (!label)
+            continue;
+        QVERIFY2(Controls::showsWhole(label), qPrintable(label->objectName() + " cuts " + Controls::wholeText(label)));
+        QVERIFY2(label->font().pixelSize() == Controls::designFont(label).pixelSize(),
+                 qPrintable(label->objectName() + " shrinks " + label->text()));
+    }
 }
 
 void TestFrmStats::viewButtons()

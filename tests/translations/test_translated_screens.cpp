@@ -83,7 +83,7 @@ class TestTranslatedScreens : public QObject
             like.win = 10000;
             like.creditsAfter = 123456;
             like.autoPlay = true;
-            auto* screen = new frmRecall(card.get(), KeptGames::threeEras(like));
+            auto* screen = new frmRecall(card.get(), KeptGames::threeEras(like), CreditsBook{});
             if (name.endsWith(QLatin1String("board")))
                 control<QPushButton>(*screen, QStringLiteral("cmdBoard"))->click();
             else if (name.endsWith(QLatin1String("credits")))
