@@ -21,16 +21,6 @@ QString nameOf(QWidget* widget)
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
-template<typename Screen>
-Screen* openScreen()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* screen = qobject_cast<Screen*>(widget); screen && screen->isVisible())
-            return screen;
-    }
-    return nullptr;
-}
-
 // Access keys go to the application's active window. A dialog counts as active in the window
 // system as soon as its owner has the focus, before its own activation has come through, so
 // waiting for the window system alone could send the key to the owner.
@@ -97,12 +87,12 @@ private slots:
         QVERIFY(madeActive(start.get()));
         QTest::keyClick(start.get(), Qt::Key_S, Qt::AltModifier);
         // An access key presses its button as a click does, after the button's short press look.
-        QTRY_VERIFY(openScreen<frmPlayer>());
-        frmPlayer* players = openScreen<frmPlayer>();
+        QTRY_VERIFY(shownWindow<frmPlayer>());
+        frmPlayer* players = shownWindow<frmPlayer>();
         QVERIFY(madeActive(players));
         QTest::keyClick(players, Qt::Key_E, Qt::AltModifier);
         // Generous: on a loaded machine the press look's timer may come late.
-        QTRY_VERIFY_WITH_TIMEOUT(!openScreen<frmPlayer>(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shownWindow<frmPlayer>(), 20000);
     }
 };
 

@@ -69,32 +69,6 @@ QMap<QString, QByteArray> tree(const QString& folder)
     return found;
 }
 
-// The working folder for as long as it lives.
-class WorkingFolder
-{
-public:
-    explicit WorkingFolder(const QString& folder)
-        : m_before(QDir::currentPath())
-    {
-        QDir::setCurrent(folder);
-    }
-    ~WorkingFolder() { QDir::setCurrent(m_before); }
-    WorkingFolder(const WorkingFolder&) = delete;
-    WorkingFolder& operator=(const WorkingFolder&) = delete;
-
-private:
-    QString m_before;
-};
-
-frmStats* shownStats()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* stats = qobject_cast<frmStats*>(window); stats && stats->isVisible())
-            return stats;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 class TestPlayerFolder : public QObject
@@ -172,7 +146,7 @@ class TestPlayerFolder : public QObject
         QCOMPARE(program.state.PlayerRecord(2, 0), 1);  // two spots, no hit
 
         QTest::mouseClick(actionButton(*card, Round::Stats), Qt::LeftButton);
-        QPointer<frmStats> stats = shownStats();
+        QPointer<frmStats> stats = shownWindow<frmStats>();
         QVERIFY(stats);
         QCOMPARE(stats->shownView(), 2);
         QCOMPARE(control<QLabel>(*stats, indexed("slblnumber", StatsCells::GamesTotal))->text(), QStringLiteral("1"));

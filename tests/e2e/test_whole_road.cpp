@@ -123,15 +123,6 @@ QList<qint64> valuesOf(const QByteArray& text)
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-frmStats* shownStats()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* stats = qobject_cast<frmStats*>(window); stats && stats->isVisible())
-            return stats;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 class TestWholeRoad : public QObject
@@ -329,7 +320,7 @@ class TestWholeRoad : public QObject
     void openAndCloseStats(frmCard& card)
     {
         QTest::mouseClick(actionButton(card, Round::Stats), Qt::LeftButton);
-        QPointer<frmStats> stats = shownStats();
+        QPointer<frmStats> stats = shownWindow<frmStats>();
         QVERIFY(stats);
         QVERIFY(!card.isVisible());
         QCOMPARE(stats->shownView(), 10);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QApplication>
 #include <QObject>
+#include <QWidget>
 #include <QString>
 #include <QtGlobal>
 
@@ -19,4 +21,15 @@ Control* control(const QObject& screen, const QString& name)
 inline QString indexed(const char* name, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+// The shown window of that kind, where a screen opened one of its own; null when none is shown.
+template<typename Window>
+Window* shownWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
+            return window;
+    }
+    return nullptr;
 }

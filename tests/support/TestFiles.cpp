@@ -69,3 +69,12 @@ void putInPlace(const QString& kind, const QString& path, const QString& target)
     else
         QFAIL(qPrintable("no such kind: " + kind));
 }
+
+WorkingFolder::WorkingFolder(const QString& folder)
+    : m_before(QDir::currentPath())
+{
+    if (!QDir::setCurrent(folder))
+        qFatal("cannot work in %s", qPrintable(folder));
+}
+
+WorkingFolder::~WorkingFolder() { QDir::setCurrent(m_before); }

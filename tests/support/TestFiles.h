@@ -26,3 +26,16 @@ private:
 // Puts what is no regular file where a player file is expected. kind: "link" (to target), "zero"
 // (a link to the endless zero device), "dangling" (a link to nothing), "fifo" or "directory".
 void putInPlace(const QString& kind, const QString& path, const QString& target = QString());
+
+// The process works in folder for as long as this lives.
+class WorkingFolder
+{
+public:
+    explicit WorkingFolder(const QString& folder);
+    ~WorkingFolder();
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    QString m_before;
+};

@@ -123,23 +123,6 @@ QMap<QString, QByteArray> contents(const QTemporaryDir& dir)
     return found;
 }
 
-// The working folder for as long as it lives.
-class WorkingFolder
-{
-public:
-    explicit WorkingFolder(const QString& folder)
-        : m_before(QDir::currentPath())
-    {
-        QDir::setCurrent(folder);
-    }
-    ~WorkingFolder() { QDir::setCurrent(m_before); }
-    WorkingFolder(const WorkingFolder&) = delete;
-    WorkingFolder& operator=(const WorkingFolder&) = delete;
-
-private:
-    QString m_before;
-};
-
 const QByteArray Header = "# a history\n";
 
 }  // namespace
