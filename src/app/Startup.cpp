@@ -5,6 +5,7 @@
 #include "frmStart.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/ModalStacking.h"
+#include "widgets/ScreenKeyboard.h"
 #include "system/ProgramFolder.h"
 #include "players/PlayerFiles.h"
 #include "core/RecordFile.h"
@@ -57,6 +58,7 @@ void informInTurn(MessageBoxes& messages, const QPointer<frmStart>& owner, QList
 std::unique_ptr<frmStart> startUp(ProgramState& state, const ProgramFolder::Choice& folder)
 {
     ModalStacking::keepModalsOnTop();
+    ScreenKeyboard::followShownScreens();
     std::unique_ptr<FolderLock> lock;
     QString unusable = folder.problem;
     if (unusable.isEmpty())

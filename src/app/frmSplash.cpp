@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTimer>
+#include <QWindow>
 
 frmSplash::frmSplash()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
@@ -47,28 +48,42 @@ frmSplash::frmSplash()
 void frmSplash::showPainted()
 {
     show();
-    if (m_paints == 0) {
-        repaint();
-        QCoreApplication::processEvents();
-    }
+    windowHandle()->installEventFilter(this);
     QTimer giveUp;  // its tick also ends the last wait
     giveUp.setSingleShot(true);
     giveUp.start(1000);
-    waitForPaints(1, giveUp);
+    waitUntil([this] { return m_exposedPaints > 0; }, giveUp);
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
-    update();
-    waitForPaints(m_paints + 1, giveUp);
+    // The compositor places a window it maps only once it has had its first picture, and gives
+    // it the keyboard with its place; it shows the window once a picture answers that, at its next
+    // frame. Sway, for one, shows nothing before, and a splash closed meanwhile in the screen's
+    // corner a fifth of a second after.
+    waitUntil([this] { return QGuiApplication::focusWindow() == windowHandle(); }, giveUp);
+    repaint();
+    const int frames = m_frames;
+    windowHandle()->requestUpdate();
+    waitUntil([this, frames] { return m_frames > frames; }, giveUp);
 }
 
-void frmSplash::waitForPaints(int paints, QTimer& giveUp)
+void frmSplash::waitUntil(const std::function<bool()>& done, QTimer& giveUp)
 {
-    while (m_paints < paints && giveUp.isActive())
+    while (!done() && giveUp.isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void frmSplash::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    ++m_paints;
+    // A picture painted before the window system shows the window is never seen.
+    if (windowHandle() && windowHandle()->isExposed())
+        ++m_exposedPaints;
+}
+
+bool frmSplash::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window's update requests: under Wayland each comes at the compositor's next frame.
+    if (watched == windowHandle() && event->type() == QEvent::UpdateRequest)
+        ++m_frames;
+    return QWidget::eventFilter(watched, event);
 }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 // The splash screen shown while the start screen loads.
 class frmSplash : public QWidget
 {
@@ -11,17 +13,19 @@ public:
     // Shows the splash and sees that it is on the screen before the start screen loads: a window
     // closed before that never shows at all. The toolkit paints a window once the window system
     // has exposed it, which a window manager may take a moment for: the splash waits for it (a
-    // second at most). A Wayland compositor, besides, shows a picture only at its next frame: there
-    // the splash also waits until the compositor lets it paint again, which it does once it has
-    // shown the first.
+    // second at most, for every wait). A Wayland compositor, besides, places a window only once it
+    // has had a picture of it: there the splash also waits for its place, which comes with the
+    // keyboard, answers it with a picture and waits for the compositor's frame that shows it.
     void showPainted();
 
 protected:
     void paintEvent(class QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Processes events until the splash has been painted that often, or the time is up.
-    void waitForPaints(int paints, class QTimer& giveUp);
+    // Processes events until done, or the time is up.
+    void waitUntil(const std::function<bool()>& done, class QTimer& giveUp);
 
-    int m_paints = 0;
+    int m_exposedPaints = 0;
+    int m_frames = 0;
 };

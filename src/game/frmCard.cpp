@@ -375,6 +375,12 @@ void frmCard::keyPressEvent(QKeyEvent* event)
             m_round.press(Round::Play);
         return;
     }
+    if (event->key() == Qt::Key_Escape) {
+        // Escape leaves as EXIT does, where there is an EXIT to press.
+        if (canExit())
+            m_round.press(Round::Exit);
+        return;
+    }
     const int columns = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
     const int rows = event->key() == Qt::Key_Up ? -1 : event->key() == Qt::Key_Down ? 1 : 0;
     if (columns || rows) {
@@ -403,9 +409,15 @@ void frmCard::mousePressEvent(QMouseEvent* event)
 
 void frmCard::closeEvent(QCloseEvent* event)
 {
-    // A close from the window manager is EXIT, where EXIT can be pressed: not during a draw, and
-    // not while an auto play series covers the buttons (F10 ends the series first).
+    // A close from the window manager is EXIT, where EXIT can be pressed.
     event->ignore();
-    if (!m_round.isDrawing() && m_round.offers(Round::Exit) && !m_round.isSeriesRunning())
+    if (canExit())
         m_round.press(Round::Exit);
+}
+
+bool frmCard::canExit() const
+{
+    // Not during a draw, and not while an auto play series covers the buttons (F10 ends the
+    // series first).
+    return !m_round.isDrawing() && m_round.offers(Round::Exit) && !m_round.isSeriesRunning();
 }

@@ -85,6 +85,8 @@ private:
     void buttonClicked(int index);
     void tileFocused(int n);
     void exitScreen();
+    // Whether EXIT is there to press; Escape and the window's close press it then.
+    bool canExit() const;
 
     ProgramState& m_state;
     Round m_round;

@@ -1,13 +1,14 @@
 // A whole sitting from the keyboard alone, on the real screens: a player created and chosen from
 // the list with Return, $20 from the ATM, "Classic Keno" chosen with Return, numbers picked with
 // the arrows and Space, a game played with Return and its count-up cut short with Space, another
-// game, the statistics and the help there and back with Escape, EXIT with Return (no game is
-// played by it) and Quit. At every step the focus is where the next key needs it, and visible.
+// game, the statistics and the help there and back with Escape, the card's own keys (M, R and the
+// recall, the arrows, Q), EXIT with Return (no game is played by it) and Quit. At every step the
+// focus is where the next key needs it, and visible.
 //
 // Run on the offscreen platform with the rest of the suite, and under X11 with a window manager
 // (tests/e2e/x11_session.sh), where the keys go through the X server and the window manager decides
-// which window has them. There, with VANTARO_ROAD_SHOTS set to a folder, a screenshot of each step
-// is kept in it.
+// which window has them, and without one, where only the game gives its screens the keyboard.
+// There, with VANTARO_ROAD_SHOTS set to a folder, a screenshot of each step is kept in it.
 
 #include "CardControls.h"
 #include "DesktopInput.h"
@@ -21,6 +22,7 @@
 #include "core/RecordFile.h"
 #include "game/frmCard.h"
 #include "help/frmhelp.h"
+#include "history/frmRecall.h"
 #include "players/frmPlayer.h"
 #include "stats/frmStats.h"
 #include "widgets/PictureBox.h"
@@ -238,6 +240,46 @@ class TestKeyboardRoad : public QObject
         shot("back from the help");
     }
 
+    // The card's own keys from wherever the keyboard is on the screen: M mutes and unmutes, R
+    // opens the recall (whose arrows step through the games), EDIT leads back to the card, where
+    // the arrows move and Q picks for the player.
+    void cardKeys(frmCard& card)
+    {
+        STEP(key(Qt::Key_M));
+        QVERIFY(program->state.sounds.isMuted());
+        STEP(key(Qt::Key_M));
+        QVERIFY(!program->state.sounds.isMuted());
+
+        STEP(key(Qt::Key_R));
+        QPointer<frmRecall> recall = shownScreen<frmRecall>();
+        QVERIFY(recall);
+        // On the last game kept, the way back; at the first, the way forth.
+        STEP(focusIs(control<QPushButton>(*recall, "cmdPrevious")));
+        const QString last = control<QLabel>(*recall, "lblPosition")->text();
+        STEP(key(Qt::Key_Left));
+        QVERIFY2(control<QLabel>(*recall, "lblPosition")->text() != last, qPrintable(last));
+        STEP(focusIs(control<QPushButton>(*recall, "cmdNext")));
+        shot("recall");
+        STEP(key(Qt::Key_Escape));
+        QTRY_VERIFY(!recall || !recall->isVisible());
+        STEP(focusIs(picture(card, "Image3")));
+
+        STEP(tabTo(actionButton(card, Round::Edit), true));
+        STEP(key(Qt::Key_Return));
+        STEP(focusIs(tile(card, 2)));
+        STEP(key(Qt::Key_Down));
+        STEP(focusIs(tile(card, 12)));
+        STEP(key(Qt::Key_Space));
+        QCOMPARE(card.round().card().PickCount, 3);
+        shot("moved and picked");
+        program->random.scriptBalls({40, 41, 42});
+        STEP(key(Qt::Key_Q));
+        for (int n : {40, 41, 42})
+            QCOMPARE(card.round().card().NumberStates[n], CardState::Picked);
+        QCOMPARE(card.round().card().PickCount, 3);
+        shot("quick pick");
+    }
+
 private slots:
     void init()
     {
@@ -266,6 +308,7 @@ private slots:
         STEP(playTwoGames(*card));
         STEP(statisticsAndBack(*card));
         STEP(helpAndBack(*card));
+        STEP(cardKeys(*card));
 
         // EXIT pressed with Return leaves; it plays no game on the way.
         STEP(tabTo(actionButton(*card, Round::Exit), true));

@@ -3,9 +3,9 @@
 // (tests/e2e/wayland_session.sh); skipped on the offscreen platform, which has neither.
 //
 // - The splash is on the screen before the start screen comes: under Wayland, where a window is
-//   shown only once the compositor has answered it, too.
+//   shown only once the compositor has answered it, too; and in the middle of the screen.
 // - The teller stays above the start screen, and keeps the keyboard, after a click on the start
-//   screen behind it.
+//   screen behind it; so do a box over the player screen or the teller and the screen beneath it.
 // - The loan message opens centred over the teller (under X11; a Wayland compositor places windows
 //   itself). The race it once lost came at the first loan after start: the test is run as fresh
 //   processes, again and again.
@@ -18,16 +18,22 @@
 #include "app/frmSplash.h"
 #include "app/frmStart.h"
 #include "bank/frmCashMachine.h"
+#include "players/frmPlayer.h"
+#include "widgets/Palette.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMutex>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -69,6 +75,63 @@ QStringList x11Stacking()
         ids << QString::number(id.trimmed().toULongLong(nullptr, 16));
     return ids;
 }
+
+// A window's title as the compositor has it: the program's name where it has none of its own.
+QString titleOf(const QWidget& window)
+{
+    return window.windowTitle().isEmpty() ? QCoreApplication::applicationName() : window.windowTitle();
+}
+
+// The compositor's windows of this process, bottom to top, by their titles.
+QStringList compositorTitles()
+{
+    QStringList titles;
+    for (const QJsonObject& window : DesktopInput::compositorWindows())
+        titles << window.value(QStringLiteral("name")).toString();
+    return titles;
+}
+
+// The smallest rectangle that holds every pixel of that colour; empty where there is none.
+QRect placeOf(const QImage& picture, QRgb colour)
+{
+    int left = picture.width();
+    int right = -1;
+    int top = picture.height();
+    int bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if ((line[x] | 0xff000000) == colour) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Under X11: where the splash is on the screen each time it is painted.
+class SplashPlaces final : public QObject
+{
+public:
+    SplashPlaces() { qApp->installEventFilter(this); }
+    ~SplashPlaces() override { qApp->removeEventFilter(this); }
+    QList<QRect> places;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            if (auto* splash = dynamic_cast<frmSplash*>(watched)) {
+                if (const std::optional<QRect> place = onX11Screen(*splash))
+                    places << *place;
+            }
+        }
+        return false;
+    }
+};
 
 // Counts the splash's paints.
 class SplashPaints final : public QObject
@@ -150,6 +213,79 @@ private slots:
         QVERIFY(splash.paints >= (DesktopInput::onWayland() ? 2 : 1));
     }
 
+    // In the middle of the screen, in every frame that shows it until the start screen is up:
+    // under Wayland as the compositor's own frames show it, since its list of windows says where
+    // it means a window to be, not where it shows it. (Sway showed a splash that closed before it
+    // had its place in the screen's corner, after the start screen had come.) The start screen
+    // loads too soon here for a frame of the splash: held up, as on a slow machine, it shows.
+    void theSplashShowsInTheMiddleOfTheScreen_data()
+    {
+        QTest::addColumn<bool>("heldUp");
+        QTest::newRow("while the start screen loads") << false;
+        QTest::newRow("held up once painted") << true;
+    }
+    void theSplashShowsInTheMiddleOfTheScreen()
+    {
+        QFETCH(bool, heldUp);
+        frmSplash measure;
+        const QSize size = (QSizeF(measure.size()) * measure.devicePixelRatio()).toSize();
+        QRect screen;
+        QList<QRect> shown;  // the splash's place in each frame that shows it
+        if (DesktopInput::onX11()) {
+            SplashPlaces places;
+            if (heldUp)
+                frmSplash().showPainted();
+            else
+                start = startUp(*state);
+            screen = QGuiApplication::primaryScreen()->geometry();
+            shown = places.places;
+            QVERIFY(!shown.isEmpty());
+        } else {
+            QMutex frames;
+            bool startShown = false;
+            DesktopInput::CompositorFrames watch([&](const QImage& picture) {
+                const QRect splash = placeOf(picture, qRgb(128, 128, 255));  // its edge
+                const bool startScreen = !placeOf(picture, Palette::Grey.rgb()).isEmpty();
+                const QMutexLocker locked(&frames);
+                screen = picture.rect();
+                if ((heldUp || !startShown) && !splash.isEmpty())
+                    shown << splash;
+                startShown = startShown || startScreen;
+            });
+            QVERIFY(watch.waitFor([&watch] { return watch.frames() > 0; }, 10000));
+            if (heldUp) {
+                frmSplash splash;
+                splash.showPainted();
+                // The program answers the compositor nothing meanwhile.
+                QVERIFY(watch.waitFor(
+                    [&] {
+                        const QMutexLocker locked(&frames);
+                        return !shown.isEmpty();
+                    },
+                    10000));
+            } else {
+                start = startUp(*state);
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    [&] {
+                        const QMutexLocker locked(&frames);
+                        return startShown;
+                    }(),
+                    10000);
+            }
+        }
+        for (const QRect& place : std::as_const(shown)) {
+            const QPoint off = place.center() - screen.center();
+            QVERIFY2(place.size() == size && qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1,
+                     qPrintable(QStringLiteral("the splash showed at %1, %2, %3 x %4, on a screen of %5 x %6")
+                                    .arg(place.x())
+                                    .arg(place.y())
+                                    .arg(place.width())
+                                    .arg(place.height())
+                                    .arg(screen.width())
+                                    .arg(screen.height())));
+        }
+    }
+
     void aModalScreenStaysAboveItsOwner()
     {
         QPointer<frmCashMachine> teller = openTeller();
@@ -185,6 +321,85 @@ private slots:
         QVERIFY(DesktopInput::press(Qt::Key_Escape));
         QTRY_VERIFY(!teller || !teller->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), start.get());
+    }
+
+    // A box over a waiting screen, and that screen, both stay above the start screen, and the box
+    // keeps the keyboard, whatever is clicked on the start screen.
+    void aBoxOverAModalScreenStaysAboveTheStartScreen_data()
+    {
+        QTest::addColumn<bool>("teller");
+        QTest::newRow("New Player Added to List over the player screen") << false;
+        QTest::newRow("the loan's box over the teller") << true;
+    }
+    void aBoxOverAModalScreenStaysAboveTheStartScreen()
+    {
+        QFETCH(bool, teller);
+        QPointer<QWidget> screen;
+        if (teller) {
+            screen = openTeller();
+            QVERIFY(screen);
+            control<QPushButton>(*screen, "cmdone")->click();  // "Get Some Cash"
+            control<QPushButton>(*screen, "cmdone")->click();  // $20
+        } else {
+            start = startUp(*state);
+            QVERIFY(focused(start.get()));
+            screen = start->openPlayerScreen();
+            QVERIFY(focused(screen));
+            control<QPushButton>(*screen, "cmdCreatePlayer")->click();
+            control<QLineEdit>(*screen, "txtNewPlayer")->setText(QStringLiteral("Ann"));
+            control<QPushButton>(*screen, "cmdCreatePlayer")->click();
+        }
+        QPointer<QMessageBox> box = screen->findChild<QMessageBox*>();
+        QVERIFY(box);
+        QVERIFY(focused(box));
+
+        // Where the start screen shows beside the two: the compositor lists them once it shows them.
+        QPoint onStart = start->mapToGlobal(QPoint(20, start->height() / 2));
+        if (DesktopInput::onWayland()) {
+            QTRY_COMPARE_WITH_TIMEOUT(DesktopInput::compositorWindows().size(), 3, 10000);
+            const QList<QJsonObject> windows = DesktopInput::compositorWindows();
+            const QRect owner = DesktopInput::rectOf(windows.first());
+            onStart = QPoint(owner.left() + 20, owner.center().y());
+            for (const QJsonObject& window : windows.mid(1))
+                QVERIFY(!DesktopInput::rectOf(window).contains(onStart));
+        }
+        // The compositor gives the start screen the keyboard at the click, and the game takes it
+        // back: seen so, the click has come.
+        bool startFocused = false;
+        const QMetaObject::Connection focusWatch = connect(
+            qApp, &QGuiApplication::focusWindowChanged, this,
+            [this, &startFocused](QWindow* focus) { startFocused |= focus == start->windowHandle(); });
+        QVERIFY(DesktopInput::click(onStart));
+        if (DesktopInput::onWayland())
+            QTRY_VERIFY_WITH_TIMEOUT(startFocused, 10000);
+        disconnect(focusWatch);
+
+        // From the top down: the box, the screen beneath it, the start screen; the box has the keyboard.
+        if (DesktopInput::onWayland()) {
+            const QStringList order{titleOf(*start), titleOf(*screen), titleOf(*box)};
+            QTRY_COMPARE_WITH_TIMEOUT(compositorTitles(), order, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [] {
+                    const QList<QJsonObject> windows = DesktopInput::compositorWindows();
+                    return !windows.isEmpty() && windows.last().value(QStringLiteral("focused")).toBool();
+                }(),
+                10000);
+        } else {
+            QTRY_COMPARE(x11Focus(), QString::number(box->winId()));
+            const QStringList stacking = x11Stacking();
+            QVERIFY(stacking.indexOf(QString::number(box->winId()))
+                    > stacking.indexOf(QString::number(screen->winId())));
+            QVERIFY(stacking.indexOf(QString::number(screen->winId()))
+                    > stacking.indexOf(QString::number(start->winId())));
+        }
+        QTRY_COMPARE(QApplication::activeWindow(), box.data());
+
+        // The box answered, the screen beneath it has the keyboard again and is still above.
+        QVERIFY(DesktopInput::press(Qt::Key_Return));
+        QTRY_VERIFY(!box || !box->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), screen.data());
+        if (DesktopInput::onWayland())
+            QTRY_COMPARE_WITH_TIMEOUT(compositorTitles(), (QStringList{titleOf(*start), titleOf(*screen)}), 10000);
     }
 
     void theLoanMessageOpensOverTheTeller()

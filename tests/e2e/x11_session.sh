@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
-# x11_session.sh [--repeat N] COMMAND...
+# x11_session.sh [--no-window-manager] [--repeat N] COMMAND...
 # Runs COMMAND on an X server of its own (Xvfb) with a window manager (openbox), as a player's
-# desktop has one, and stops both afterwards; with --repeat, N times, each a fresh process. The
-# command sees DISPLAY and QT_QPA_PLATFORM=xcb. Exits with the first failing status, 0 when every
-# run passed, 77 (the test is skipped) where the X server or the window manager is not installed,
-# and 1 where either is installed and does not start.
+# desktop has one, and stops both afterwards; with --no-window-manager, on the bare X server, where
+# no one gives a window the keyboard but the program itself; with --repeat, N times, each a fresh
+# process. The command sees DISPLAY and QT_QPA_PLATFORM=xcb. Exits with the first failing status, 0
+# when every run passed, 77 (the test is skipped) where the X server or the window manager is not
+# installed, and 1 where either is installed and does not start.
 set -u
 # shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
 
+window_manager=openbox
+if [ "${1:-}" = --no-window-manager ]; then
+  window_manager=
+  shift
+fi
 repeat=1
 if [ "${1:-}" = --repeat ]; then
   repeat=$2
   shift 2
 fi
 
-for tool in Xvfb openbox xprop xdotool; do
+for tool in Xvfb $window_manager xprop xdotool; do
   command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed here (scripts/test.sh installs it)"
 done
 
@@ -42,13 +48,15 @@ export DISPLAY
 
 warm_fonts env HOME="$work"
 warm_fonts
-HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-# The window manager is up once it has named its theme on the root window: openbox does so after
-# loading the theme and its fonts, which comes after it announces itself as the window manager,
-# and until then a window's map request waits for it.
-announced() { xprop -root _OB_THEME 2>/dev/null | grep -q '^_OB_THEME(UTF8_STRING) = '; }
-wait_for "$wm_pid" announced || fail "the window manager did not start" "$work/openbox.log"
+if [ -n "$window_manager" ]; then
+  HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  # The window manager is up once it has named its theme on the root window: openbox does so
+  # after loading the theme and its fonts, which comes after it announces itself as the window
+  # manager, and until then a window's map request waits for it.
+  announced() { xprop -root _OB_THEME 2>/dev/null | grep -q '^_OB_THEME(UTF8_STRING) = '; }
+  wait_for "$wm_pid" announced || fail "the window manager did not start" "$work/openbox.log"
+fi
 
 export QT_QPA_PLATFORM=xcb
 for run in $(seq "$repeat"); do

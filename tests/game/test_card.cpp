@@ -1,5 +1,6 @@
 #include "CardControls.h"
 #include "Exactly.h"
+#include "TestFiles.h"
 #include "TestSeams.h"
 
 #include "game/frmCard.h"
@@ -865,6 +866,84 @@ private slots:
         card->close();
         QCOMPARE(exited.size(), 1);
         QVERIFY(QFile::exists(program->file(QStringLiteral("AnnCLASSIC.KSF"))));
+    }
+
+    // Escape on the game screen is EXIT as the mouse presses it, in every situation the screen
+    // can be in: where the click leaves, so does the key, with the same boxes on the way; where
+    // the click finds no EXIT to press, the key leaves nothing either.
+    void escapeIsTheMouseOnExit_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("the card") << "card" << true;
+        QTest::newRow("on a button") << "button" << true;
+        QTest::newRow("a draw running") << "draw" << false;
+        QTest::newRow("a count-up with EXIT offered") << "count-up" << true;
+        QTest::newRow("a series running") << "series" << false;
+        QTest::newRow("a save that fails") << "full disk" << true;
+    }
+    void escapeIsTheMouseOnExit()
+    {
+        QFETCH(QString, situation);
+        QFETCH(bool, leaves);
+        struct Outcome
+        {
+            qsizetype exits = 0;
+            QStringList boxes;
+            bool countingUp = false;
+            qint64 credits = 0;
+        };
+        const auto outcome = [&](bool escape) {
+            if (situation == QLatin1String("count-up"))
+                openCard(QStringLiteral("Classic Keno"), 2, 2);  // no credits left: EXIT alone
+            else
+                openCard();
+            state().CurrentPlayer = QStringLiteral("Ann");
+            if (!activate() || !QTest::qWaitForWindowExposed(card.get()))
+                return Outcome{-1, {}, false, 0};
+            pick({1, 2, 3, 4});
+            if (situation == QLatin1String("button"))
+                actionButton(*card, Round::Stats)->setFocus();
+            if (situation == QLatin1String("draw")) {
+                program->pacing.hold = true;
+                play(misses(20));
+            }
+            if (situation == QLatin1String("count-up"))
+                play(QList<int>{1, 2, 3} + misses(17));  // 3 of 4: 5 per coin
+            if (situation == QLatin1String("series")) {
+                // As auto play runs one: the progress box over the buttons.
+                card->round().setSeriesRunning(true);
+                card->showSeriesProgress();
+            }
+            std::unique_ptr<DiskFullAfter> full;
+            if (situation == QLatin1String("full disk"))
+                full = std::make_unique<DiskFullAfter>(8);
+            QSignalSpy exited(card.get(), &frmCard::exited);
+            if (escape) {
+                press(Qt::Key_Escape);
+            } else {
+                // Where EXIT lies on the screen, whatever is there now.
+                const QPoint exit = actionButton(*card, Round::Exit)->geometry().center();
+                QTest::mouseClick(card->windowHandle(), Qt::LeftButton, {}, exit);
+            }
+            full.reset();
+            program->pacing.runAll();  // a draw held is settled
+            QStringList boxes;
+            for (const FakeMessageBoxes::Shown& box : std::as_const(program->messages.shown))
+                boxes << box.title + (box.owner == card.get() ? QStringLiteral(" over the card") : QString());
+            return Outcome{exited.size(), boxes, card->round().isCountingUp(), card->round().card().credits};
+        };
+        const Outcome clicked = outcome(false);
+        const Outcome escaped = outcome(true);
+        QCOMPARE(escaped.exits, qsizetype(leaves ? 1 : 0));
+        QCOMPARE(escaped.exits, clicked.exits);
+        QCOMPARE(escaped.boxes, clicked.boxes);
+        QCOMPARE(escaped.countingUp, clicked.countingUp);
+        QCOMPARE(escaped.credits, clicked.credits);
+        if (situation == QLatin1String("full disk"))
+            QCOMPARE(escaped.boxes, QStringList{QStringLiteral("The Record Was Not Saved over the card")});
+        else
+            QCOMPARE(escaped.boxes, QStringList());
     }
 };
 

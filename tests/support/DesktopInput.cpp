@@ -2,16 +2,21 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
 #include <QtEndian>
 
+#include <atomic>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -125,10 +130,16 @@ bool xdotool(const QStringList& arguments, int keyReleases, int buttonReleases =
     return arrived;
 }
 
-// The compositor's remote input, spoken to as a VNC client: pointer and key events only.
+// The compositor's remote input and screen, spoken to as a VNC client.
 class RemoteInput
 {
 public:
+    // patience: milliseconds a read waits for the server, -1 for as long as it takes.
+    explicit RemoteInput(int patience = Patience)
+        : m_patience(patience)
+    {
+    }
+
     ~RemoteInput()
     {
         if (m_socket >= 0)
@@ -158,6 +169,7 @@ public:
             return fail();
         if (!send(QByteArray(1, char(1))) || !read(24, bytes))
             return fail();
+        m_screen = QSize(qFromBigEndian<quint16>(bytes.constData()), qFromBigEndian<quint16>(bytes.constData() + 2));
         return read(qFromBigEndian<quint32>(bytes.constData() + 20), bytes) || fail();
     }
 
@@ -180,6 +192,76 @@ public:
         return send(event);
     }
 
+    // From now on the screen comes in raw pixels of 32 bits, red, green and blue from the third byte
+    // down: a QImage of RGB32 as it lies in memory.
+    bool watchScreen()
+    {
+        QByteArray format(20, '\0');  // SetPixelFormat
+        format[4] = 32;               // bits a pixel
+        format[5] = 24;               // depth
+        format[7] = 1;                // true colour (and little-endian: byte 6 is 0)
+        for (int channel = 0; channel < 3; ++channel) {
+            qToBigEndian<quint16>(255, format.data() + 8 + 2 * channel);
+            format[14 + channel] = char(16 - 8 * channel);
+        }
+        QByteArray encodings(8, '\0');  // SetEncodings: raw alone
+        encodings[0] = 2;
+        qToBigEndian<quint16>(1, encodings.data() + 2);
+        m_picture = QImage(m_screen, QImage::Format_RGB32);
+        m_picture.fill(Qt::black);
+        return !m_screen.isEmpty() && send(format) && send(encodings);
+    }
+
+    // The screen once the server next shows something new: the first time whole.
+    std::optional<QImage> frame()
+    {
+        QByteArray request(10, '\0');  // FramebufferUpdateRequest
+        request[0] = 3;
+        request[1] = char(m_pictured ? 1 : 0);
+        m_pictured = true;
+        qToBigEndian<quint16>(quint16(m_screen.width()), request.data() + 6);
+        qToBigEndian<quint16>(quint16(m_screen.height()), request.data() + 8);
+        if (!send(request))
+            return std::nullopt;
+        QByteArray bytes;
+        for (;;) {
+            if (!read(1, bytes))
+                return std::nullopt;
+            if (bytes[0] == 0)  // FramebufferUpdate
+                break;
+            if (bytes[0] == 2)  // Bell
+                continue;
+            // ServerCutText, whatever else is no answer to the request
+            if (bytes[0] != 3 || !read(7, bytes) || !read(qFromBigEndian<quint32>(bytes.constData() + 3), bytes))
+                return std::nullopt;
+        }
+        if (!read(3, bytes))
+            return std::nullopt;
+        for (int rects = qFromBigEndian<quint16>(bytes.constData() + 1); rects > 0; --rects) {
+            if (!read(12, bytes) || qFromBigEndian<qint32>(bytes.constData() + 8) != 0)
+                return std::nullopt;
+            const QRect rect(qFromBigEndian<quint16>(bytes.constData()), qFromBigEndian<quint16>(bytes.constData() + 2),
+                             qFromBigEndian<quint16>(bytes.constData() + 4),
+                             qFromBigEndian<quint16>(bytes.constData() + 6));
+            if (!m_picture.rect().contains(rect) && !rect.isEmpty())
+                return std::nullopt;
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                if (!read(qint64(rect.width()) * 4, bytes))
+                    return std::nullopt;
+                std::memcpy(m_picture.scanLine(y) + qsizetype(rect.left()) * 4, bytes.constData(),
+                            std::size_t(bytes.size()));
+            }
+        }
+        return m_picture;
+    }
+
+    // Ends a read waiting on another thread, and every read after it.
+    void hangUp()
+    {
+        if (m_socket >= 0)
+            ::shutdown(m_socket, SHUT_RDWR);
+    }
+
 private:
     bool fail()
     {
@@ -195,7 +277,7 @@ private:
         qint64 done = 0;
         while (done < size) {
             pollfd readable{m_socket, POLLIN, 0};
-            if (::poll(&readable, 1, Patience) != 1)
+            if (::poll(&readable, 1, m_patience) != 1)
                 return false;
             const ssize_t got = ::read(m_socket, bytes.data() + done, std::size_t(size - done));
             if (got <= 0)
@@ -218,7 +300,11 @@ private:
         return true;
     }
 
+    int m_patience;
     int m_socket = -1;
+    QSize m_screen;
+    QImage m_picture;
+    bool m_pictured = false;
 };
 
 RemoteInput& remote()
@@ -309,6 +395,59 @@ bool click(const QPoint& onScreen)
     }
     return onWayland() && remote().ready() && remote().pointer(0, onScreen) && remote().pointer(1, onScreen)
            && remote().pointer(0, onScreen);
+}
+
+// A connection of its own, read on a thread of its own.
+class CompositorFrames::Reader final : public QThread
+{
+public:
+    explicit Reader(std::function<void(const QImage&)> look)
+        : connection(-1)
+        , m_look(std::move(look))
+    {
+    }
+
+    RemoteInput connection;
+    std::atomic<int> frames = 0;
+    std::atomic<bool> connected = false;
+
+protected:
+    void run() override
+    {
+        connected = connection.ready() && connection.watchScreen();
+        if (!connected)
+            return;
+        while (const std::optional<QImage> picture = connection.frame()) {
+            m_look(*picture);
+            ++frames;
+        }
+    }
+
+private:
+    std::function<void(const QImage&)> m_look;
+};
+
+CompositorFrames::CompositorFrames(std::function<void(const QImage&)> look)
+    : m_reader(std::make_unique<Reader>(std::move(look)))
+{
+    if (onWayland())
+        m_reader->start();
+}
+
+CompositorFrames::~CompositorFrames()
+{
+    m_reader->connection.hangUp();
+    m_reader->wait();
+}
+
+int CompositorFrames::frames() const { return m_reader->frames; }
+
+bool CompositorFrames::waitFor(const std::function<bool()>& done, int milliseconds) const
+{
+    const QDeadlineTimer deadline(milliseconds);
+    while (!done() && !m_reader->isFinished() && !deadline.hasExpired())
+        QThread::msleep(5);
+    return done();
 }
 
 QList<QJsonObject> compositorWindows()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QJsonObject>
 #include <QList>
 #include <QPoint>
@@ -7,6 +8,9 @@
 #include <QString>
 
 #include <Qt>
+
+#include <functional>
+#include <memory>
 
 // Keys and clicks as a player gives them. Under X11 they go through the X server (xdotool), so
 // the window manager and the toolkit decide where they land, as on a desktop; under Wayland the
@@ -30,5 +34,29 @@ bool click(const QPoint& onScreen);
 // its "name", "rect" and "focused"; empty where sway cannot be asked.
 QList<QJsonObject> compositorWindows();
 QRect rectOf(const QJsonObject& window);
+
+// Wayland: the screen as the compositor shows it, frame after frame, read through its VNC server
+// on a thread of its own, so that no frame waits for the program (which may be busy meanwhile, as
+// it is while the start screen loads). The compositor's list of windows says where it means a
+// window to be; the frames show where the player sees it. Each frame is handed to look, on that
+// thread: first the whole screen, then each time the compositor has shown something new.
+class CompositorFrames
+{
+public:
+    explicit CompositorFrames(std::function<void(const QImage&)> look);
+    ~CompositorFrames();
+    CompositorFrames(const CompositorFrames&) = delete;
+    CompositorFrames& operator=(const CompositorFrames&) = delete;
+
+    // The frames looked at so far.
+    int frames() const;
+    // Waits, handling none of the program's events (so that it stays as busy as it was), until
+    // done (true), the VNC server has gone or the time is up. done is asked on this thread.
+    bool waitFor(const std::function<bool()>& done, int milliseconds) const;
+
+private:
+    class Reader;
+    std::unique_ptr<Reader> m_reader;
+};
 
 }  // namespace DesktopInput
