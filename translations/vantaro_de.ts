@@ -5,34 +5,40 @@
     <name>AutoPlay</name>
     <message>
         <source>Plays Can Not Exceed %1<byte value="xd"/>Please Try Again!</source>
-        <translation>Höchstzahl der Spiele: %1<byte value="xd"/>Bitte versuchen Sie es noch einmal!</translation>
+        <translation>Mehr als %1 Spiele sind nicht möglich.<byte value="xd"/>Bitte versuchen Sie es noch einmal!</translation>
     </message>
     <message>
         <source>Number Of Plays Error.</source>
-        <translation>Fehler bei der Zahl der Spiele.</translation>
+        <translation>Ungültige Anzahl Spiele</translation>
     </message>
     <message>
         <source>%1 of %2 - F10 to Stop</source>
-        <translation>%1 von %2 - Stopp mit F10</translation>
+        <translation>%1 von %2 - Anhalten mit F10</translation>
     </message>
     <message>
         <source> Result of Auto Play</source>
-        <translation> Ergebnis des Autoplays</translation>
+        <translation> Ergebnis der Autostart-Serie</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> You lost %1 credits.</source>
-        <translation> Verloren: %1 Credits.</translation>
+        <translation>
+            <numerusform> Sie haben %1 Credit verloren.</numerusform>
+            <numerusform> Sie haben %1 Credits verloren.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> You won %1 credits.</source>
-        <translation> Gewonnen: %1 Credits.</translation>
+        <translation>
+            <numerusform> Sie haben %1 Credit gewonnen.</numerusform>
+            <numerusform> Sie haben %1 Credits gewonnen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>BackgroundWriter</name>
     <message>
         <source>%1, and it could not be kept aside (%2)</source>
-        <translation>%1, und es konnte nicht beiseitegelegt werden (%2)</translation>
+        <translation>%1, und die Datei konnte nicht beiseitegelegt werden (%2)</translation>
     </message>
 </context>
 <context>
@@ -51,7 +57,7 @@
     </message>
     <message>
         <source>Drawing Keno Ball Number</source>
-        <translation>Ziehung der Kugel Nummer</translation>
+        <translation>Ziehung läuft</translation>
     </message>
     <message>
         <source>Hits</source>
@@ -63,7 +69,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Ende</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -71,15 +77,15 @@
     </message>
     <message>
         <source>New card</source>
-        <translation>Neuer Tipp</translation>
+        <translation>Neuer Spielschein</translation>
     </message>
     <message>
         <source>Edit card</source>
-        <translation>Tipp ändern</translation>
+        <translation>Spielschein ändern</translation>
     </message>
     <message>
         <source>Auto play</source>
-        <translation>Autoplay</translation>
+        <translation>Autostart</translation>
     </message>
     <message>
         <source>Play</source>
@@ -117,12 +123,20 @@
         <source>Game recall (R)</source>
         <translation>Spielverlauf (R)</translation>
     </message>
+    <message numerus="yes">
+        <source>Hits</source>
+        <comment>after the count of hits</comment>
+        <translation>
+            <numerusform>Treffer</numerusform>
+            <numerusform>Treffer</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CreditsChart</name>
     <message>
         <source>Credits over the kept games</source>
-        <translation>Credits über die gespeicherten Spiele</translation>
+        <translation>Credits im Lauf der gespeicherten Spiele</translation>
     </message>
     <message>
         <source>Game</source>
@@ -138,11 +152,7 @@
     </message>
     <message>
         <source>A loan before the game</source>
-        <translation>Ein Kredit vor dem Spiel</translation>
-    </message>
-    <message>
-        <source>%1 games: %2 credits after the first, %3 after the last; lowest %4, highest %5</source>
-        <translation>%1 Spiele: %2 Credits nach dem ersten, %3 nach dem letzten; niedrigster Stand %4, höchster %5</translation>
+        <translation>Kredit vor dem Spiel</translation>
     </message>
     <message>
         <source>1 loan, %1 credits</source>
@@ -152,12 +162,19 @@
         <source>%1 loans, %2 credits</source>
         <translation>%1 Kredite, %2 Credits</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 games: %2 credits after the first, %3 after the last; lowest %4, highest %5</source>
+        <translation>
+            <numerusform>%1 Spiel: %2 Credits nach dem ersten, %3 nach dem letzten; niedrigster Stand %4, höchster %5</numerusform>
+            <numerusform>%1 Spiele: %2 Credits nach dem ersten, %3 nach dem letzten; niedrigster Stand %4, höchster %5</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DrawBoardView</name>
     <message>
         <source>Board of the draws</source>
-        <translation>Tafel der Ziehungen</translation>
+        <translation>Zahlentafel der Ziehungen</translation>
     </message>
     <message>
         <source>%1: once</source>
@@ -233,7 +250,7 @@
     <name>HistoryFile</name>
     <message>
         <source>its first line names no history this game reads</source>
-        <translation>seine erste Zeile nennt keinen Spielverlauf, den dieses Spiel liest</translation>
+        <translation>seine erste Zeile nennt kein Format, das dieses Spiel lesen kann</translation>
     </message>
 </context>
 <context>
@@ -244,22 +261,22 @@
     </message>
     <message>
         <source>Expected by the odds</source>
-        <translation>Erwartet laut Wahrscheinlichkeit</translation>
+        <translation>Laut Wahrscheinlichkeit erwartet</translation>
     </message>
     <message>
         <source>Expected if every game was %1</source>
-        <translation>Erwartet, wenn jedes Spiel %1 wäre</translation>
+        <translation>Erwartet, wäre jedes Spiel %1 gewesen</translation>
     </message>
 </context>
 <context>
     <name>HitsChart</name>
     <message>
         <source>Your hits against the odds</source>
-        <translation>Ihre Treffer und die Wahrscheinlichkeit</translation>
+        <translation>Ihre Treffer im Vergleich zur Wahrscheinlichkeit</translation>
     </message>
     <message>
         <source>No games played with these spots yet.</source>
-        <translation>Mit so vielen gewählten Zahlen noch keine Spiele.</translation>
+        <translation>Mit dieser Anzahl gewählter Zahlen wurde noch nicht gespielt.</translation>
     </message>
     <message>
         <source>No games played yet.</source>
@@ -299,7 +316,7 @@
     </message>
     <message>
         <source>%1 expected if every game was %2</source>
-        <translation>%1 erwartet, wenn jedes Spiel %2 wäre</translation>
+        <translation>%1 erwartet, wäre jedes Spiel %2 gewesen</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -319,7 +336,7 @@
     <message>
         <source> Your Loan Has Been Approved For %1<byte value="xd"/><byte value="xd"/>  Begining Loan Balance : %2<byte value="xd"/><byte value="xd"/> Additional Loan Amount : %1<byte value="xd"/>         New Loan Balance : %3</source>
         <extracomment>%1 the loan, %2 the loans before it, %3 the loans with it; the lines are aligned on their colons.</extracomment>
-        <translation> Ihr Kredit ist genehmigt: %1<byte value="xd"/><byte value="xd"/> Bisheriger Kreditstand : %2<byte value="xd"/><byte value="xd"/>               Neuer Betrag : %1<byte value="xd"/>       Neuer Kreditstand : %3</translation>
+        <translation> Ihr Kredit über %1 ist genehmigt.<byte value="xd"/><byte value="xd"/> Bisheriger Kreditstand : %2<byte value="xd"/><byte value="xd"/>                Neuer Kredit : %1<byte value="xd"/>       Neuer Kreditstand : %3</translation>
     </message>
 </context>
 <context>
@@ -357,19 +374,19 @@
     </message>
     <message>
         <source>Wild</source>
-        <translation>Wild</translation>
+        <translation>Joker</translation>
     </message>
     <message>
         <source>HIT</source>
-        <translation>HIT</translation>
+        <translation>TREFFER</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation>ENDE</translation>
+        <translation>ZURÜCK</translation>
     </message>
     <message>
         <source>STATS</source>
-        <translation>STATS</translation>
+        <translation>STATISTIK</translation>
     </message>
     <message>
         <source>NEW</source>
@@ -494,11 +511,11 @@
     </message>
     <message>
         <source>A Damaged Record Was Kept</source>
-        <translation>Ein beschädigter Spielstand wurde aufbewahrt</translation>
+        <translation>Beschädigter Spielstand beiseitegelegt</translation>
     </message>
     <message>
         <source>The record of %1 could not be read (%2).<byte value="xd"/>The file has been kept as %3.<byte value="xd"/>%1 starts again with a new record.</source>
-        <translation>Der Spielstand von %1 konnte nicht gelesen werden (%2).<byte value="xd"/>Die Datei wurde als %3 aufbewahrt.<byte value="xd"/>%1 beginnt mit einem neuen Spielstand.</translation>
+        <translation>Der Spielstand von %1 konnte nicht gelesen werden (%2).<byte value="xd"/>Die Datei wurde als %3 beiseitegelegt.<byte value="xd"/>%1 beginnt mit einem neuen Spielstand.</translation>
     </message>
     <message>
         <source>The Game History Could Not Be Brought Along</source>
@@ -506,7 +523,7 @@
     </message>
     <message>
         <source>The game history of %1 in %2 could not be copied to %3 (%4).<byte value="xd"/>It stays where it is; your record is not touched by this.</source>
-        <translation>Der Spielverlauf von %1 in %2 konnte nicht nach %3 kopiert werden (%4).<byte value="xd"/>Er bleibt, wo er ist; Ihr Spielstand ist davon nicht berührt.</translation>
+        <translation>Der Spielverlauf von %1 in %2 konnte nicht nach %3 kopiert werden (%4).<byte value="xd"/>Er bleibt, wo er ist; Ihr Spielstand bleibt davon unberührt.</translation>
     </message>
 </context>
 <context>
@@ -540,27 +557,27 @@
     </message>
     <message>
         <source>The game history of %1 in %2 could not be read (%3), and it could not be kept aside (%4).<byte value="xd"/>The file has been left as it is; your record is not touched by this.</source>
-        <translation>Der Spielverlauf von %1 in %2 konnte nicht gelesen werden (%3) und konnte nicht beiseitegelegt werden (%4).<byte value="xd"/>Die Datei bleibt, wie sie ist; Ihr Spielstand ist davon nicht berührt.</translation>
+        <translation>Der Spielverlauf von %1 in %2 konnte nicht gelesen werden (%3) und konnte nicht beiseitegelegt werden (%4).<byte value="xd"/>Die Datei bleibt, wie sie ist; Ihr Spielstand bleibt davon unberührt.</translation>
     </message>
     <message>
         <source>A Damaged History Was Kept</source>
-        <translation>Ein beschädigter Spielverlauf wurde aufbewahrt</translation>
+        <translation>Beschädigter Spielverlauf beiseitegelegt</translation>
     </message>
     <message>
         <source>The game history of %1 in %2 could not be read (%3).<byte value="xd"/>The file has been kept as %4.<byte value="xd"/>The history starts again with the next game; your record is not touched by this.</source>
-        <translation>Der Spielverlauf von %1 in %2 konnte nicht gelesen werden (%3).<byte value="xd"/>Die Datei wurde als %4 aufbewahrt.<byte value="xd"/>Der Spielverlauf beginnt mit dem nächsten Spiel neu; Ihr Spielstand ist davon nicht berührt.</translation>
+        <translation>Der Spielverlauf von %1 in %2 konnte nicht gelesen werden (%3).<byte value="xd"/>Die Datei wurde als %4 beiseitegelegt.<byte value="xd"/>Der Spielverlauf beginnt mit dem nächsten Spiel neu; Ihr Spielstand bleibt davon unberührt.</translation>
     </message>
     <message>
         <source><byte value="xd"/><byte value="xd"/>Your game goes on; it will be saved again when you leave the game or quit.</source>
-        <translation><byte value="xd"/><byte value="xd"/>Ihr Spiel geht weiter; der Spielstand wird erneut gespeichert, wenn Sie den Spielschein verlassen oder das Spiel beenden.</translation>
+        <translation><byte value="xd"/><byte value="xd"/>Sie können weiterspielen; der Spielstand wird erneut gespeichert, wenn Sie den Spielschein verlassen oder das Spiel beenden.</translation>
     </message>
     <message>
         <source>Your game history could not be saved to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Your game goes on, and your record is saved apart from the history; the games after this one are added to the history once it can be written again.</source>
-        <translation>Ihr Spielverlauf konnte nicht in %1 gespeichert werden:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Ihr Spiel geht weiter, und Ihr Spielstand wird getrennt vom Spielverlauf gespeichert; die Spiele nach diesem kommen in den Spielverlauf, sobald er wieder geschrieben werden kann.</translation>
+        <translation>Ihr Spielverlauf konnte nicht in %1 gespeichert werden:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Sie können weiterspielen, und Ihr Spielstand wird unabhängig vom Spielverlauf gespeichert; die folgenden Spiele kommen in den Spielverlauf, sobald er wieder geschrieben werden kann.</translation>
     </message>
     <message>
         <source><byte value="xd"/><byte value="xd"/>Your game goes on; it will be saved again after the next game, and when you leave the game or quit.</source>
-        <translation><byte value="xd"/><byte value="xd"/>Ihr Spiel geht weiter; der Spielstand wird nach dem nächsten Spiel erneut gespeichert und auch, wenn Sie den Spielschein verlassen oder das Spiel beenden.</translation>
+        <translation><byte value="xd"/><byte value="xd"/>Sie können weiterspielen; der Spielstand wird nach dem nächsten Spiel erneut gespeichert und auch, wenn Sie den Spielschein verlassen oder das Spiel beenden.</translation>
     </message>
     <message>
         <source>Choose another player without saving it?</source>
@@ -572,7 +589,7 @@
     </message>
     <message>
         <source>Your game history %1 could not be added to (%2).<byte value="xd"/>The file has been kept as %3.<byte value="xd"/>The history starts again with the game just played; your record is not touched by this.</source>
-        <translation>Ihr Spielverlauf %1 konnte nicht fortgeschrieben werden (%2).<byte value="xd"/>Die Datei wurde als %3 aufbewahrt.<byte value="xd"/>Der Spielverlauf beginnt mit dem eben gespielten Spiel neu; Ihr Spielstand ist davon nicht berührt.</translation>
+        <translation>Ihr Spielverlauf %1 konnte nicht fortgeschrieben werden (%2).<byte value="xd"/>Die Datei wurde als %3 beiseitegelegt.<byte value="xd"/>Der Spielverlauf beginnt mit dem eben gespielten Spiel neu; Ihr Spielstand bleibt davon unberührt.</translation>
     </message>
     <message>
         <source>Nothing Was Kept</source>
@@ -594,7 +611,7 @@
     <name>Roster</name>
     <message>
         <source>%1, and it could not be kept aside: %2</source>
-        <translation>%1, und sie konnte nicht beiseitegelegt werden: %2</translation>
+        <translation>%1, und die Datei konnte nicht beiseitegelegt werden: %2</translation>
     </message>
     <message>
         <source>the players list would be larger than it may be</source>
@@ -609,7 +626,7 @@
     </message>
     <message>
         <source>Drawing Keno Ball Number  %1</source>
-        <translation>Ziehung der Kugel Nummer  %1</translation>
+        <translation>Ziehung läuft: Kugel %1 von 20</translation>
     </message>
 </context>
 <context>
@@ -716,7 +733,7 @@
     <name>Startup</name>
     <message>
         <source>Vantaro is already running on the players kept in %1.<byte value="xd"/>Go on playing there; this copy ends without changing their files.</source>
-        <translation>Vantaro läuft bereits mit den Spielern, die in %1 gespeichert sind.<byte value="xd"/>Spielen Sie dort weiter; dieses zweite Programm endet, ohne ihre Dateien zu ändern.</translation>
+        <translation>Vantaro läuft bereits mit den Spielern, die in %1 gespeichert sind.<byte value="xd"/>Spielen Sie dort weiter; diese zweite Kopie endet, ohne ihre Dateien zu ändern.</translation>
     </message>
     <message>
         <source>Vantaro Is Already Running</source>
@@ -735,11 +752,11 @@
     <name>StatsTable</name>
     <message>
         <source>Displaying Stats for All Numbers Played</source>
-        <translation>Statistik (gewählte Zahlen: alle)</translation>
+        <translation>Statistik aller Spiele</translation>
     </message>
     <message>
         <source>Displaying Stats for %1 Numbers Played</source>
-        <translation>Statistik (gewählte Zahlen: %1)</translation>
+        <translation>Statistik der Spiele mit %1 gewählten Zahlen</translation>
     </message>
     <message>
         <source>Won</source>
@@ -762,7 +779,7 @@
     </message>
     <message>
         <source>Number %1, wild ball</source>
-        <translation>Zahl %1, Wild-Kugel</translation>
+        <translation>Zahl %1, Joker-Kugel</translation>
     </message>
     <message>
         <source>Number %1, picked</source>
@@ -788,7 +805,7 @@
     <name>frmAuto</name>
     <message>
         <source>Auto Play</source>
-        <translation>Autoplay</translation>
+        <translation>Autostart</translation>
     </message>
     <message>
         <source>Current Credits :</source>
@@ -879,15 +896,15 @@
     <name>frmOddsChart</name>
     <message>
         <source>Your Hits Against the Odds</source>
-        <translation>Ihre Treffer und die Wahrscheinlichkeit</translation>
+        <translation>Ihre Treffer im Vergleich zur Wahrscheinlichkeit</translation>
     </message>
     <message>
         <source>%1 Numbers Played</source>
-        <translation>%1 gewählte Zahlen</translation>
+        <translation>Spiele mit %1 gewählten Zahlen</translation>
     </message>
     <message>
         <source>All Numbers Played</source>
-        <translation>Alle gewählten Zahlen</translation>
+        <translation>Alle Spiele</translation>
     </message>
     <message>
         <source>Every game is drawn at random: the more games you play, the closer your bars come to the odds.</source>
@@ -930,7 +947,7 @@
     </message>
     <message>
         <source>The players list %1 could not be read (%2).<byte value="xd"/>The file has been kept as %3, and the list starts again empty.</source>
-        <translation>Die Spielerliste %1 konnte nicht gelesen werden (%2).<byte value="xd"/>Die Datei wurde als %3 aufbewahrt, und die Liste beginnt wieder leer.</translation>
+        <translation>Die Spielerliste %1 konnte nicht gelesen werden (%2).<byte value="xd"/>Die Datei wurde als %3 beiseitegelegt, und die Liste beginnt wieder leer.</translation>
     </message>
     <message>
         <source>The Players List Could Not Be Read</source>
@@ -961,7 +978,7 @@
     </message>
     <message>
         <source>No games kept yet: every game you play from now on is kept here.</source>
-        <translation>Noch keine Spiele gespeichert: jedes Spiel, das Sie von jetzt an spielen, wird hier aufbewahrt.</translation>
+        <translation>Noch keine Spiele gespeichert: Jedes Spiel, das Sie von jetzt an spielen, wird hier gespeichert.</translation>
     </message>
     <message>
         <source>Done</source>
@@ -973,7 +990,7 @@
     </message>
     <message>
         <source>&amp;Board</source>
-        <translation>&amp;Tafel</translation>
+        <translation>&amp;Zahlentafel</translation>
     </message>
     <message>
         <source>&amp;Credits</source>
@@ -1033,23 +1050,25 @@
     </message>
     <message>
         <source>Played by</source>
-        <translation>Gespielt von</translation>
+        <translation>Gespielt</translation>
     </message>
     <message>
         <source>Auto play</source>
-        <translation>Autoplay</translation>
+        <extracomment>How a game was played, after &quot;Played by&quot;: by an auto play series.</extracomment>
+        <translation>per Autostart</translation>
     </message>
     <message>
         <source>You</source>
-        <translation>Ihnen</translation>
+        <extracomment>How a game was played, after &quot;Played by&quot;: by the player&apos;s own hand.</extracomment>
+        <translation>von Hand</translation>
     </message>
     <message>
         <source>Ball %1: %2</source>
-        <translation>Kugel %1: %2</translation>
+        <translation>%1. Kugel: %2</translation>
     </message>
     <message>
         <source>Count the draws of</source>
-        <translation>Ziehungen zählen über</translation>
+        <translation>Gezählte Spiele</translation>
     </message>
     <message>
         <source>Last &amp;10</source>
@@ -1065,19 +1084,15 @@
     </message>
     <message>
         <source>the last game</source>
-        <translation>das letzte Spiel</translation>
+        <translation>Im letzten Spiel</translation>
     </message>
     <message>
         <source>the last %1 games</source>
-        <translation>die letzten %1 Spiele</translation>
+        <translation>In den letzten %1 Spielen</translation>
     </message>
     <message>
         <source>Over %1 each number is expected %2 times: a quarter of the games.</source>
-        <translation>Über %1 wird jede Zahl %2-mal erwartet: in einem Viertel der Spiele.</translation>
-    </message>
-    <message>
-        <source>Darkest: drawn %1 times; brightest: %2 times.</source>
-        <translation>Am dunkelsten: %1-mal gezogen; am hellsten: %2-mal.</translation>
+        <translation>%1 wird jede Zahl %2-mal erwartet: in einem Viertel der Spiele.</translation>
     </message>
     <message>
         <source>Drawn most often</source>
@@ -1089,7 +1104,27 @@
     </message>
     <message>
         <source>Every number has the same chance in every game: 20 of the 80 are drawn, 1 in 4. The balls have no memory: past draws do not change the next one, and no number is ever due.</source>
-        <translation>Jede Zahl hat in jedem Spiel dieselbe Chance: 20 der 80 werden gezogen, 1 von 4. Die Kugeln haben kein Gedächtnis: frühere Ziehungen ändern die nächste nicht, und keine Zahl ist je fällig.</translation>
+        <translation>Jede Zahl hat in jedem Spiel dieselbe Chance: 20 der 80 werden gezogen, 1 von 4. Die Kugeln haben kein Gedächtnis: Frühere Ziehungen ändern nichts an der nächsten, und keine Zahl ist je überfällig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hits</source>
+        <comment>after the count of hits</comment>
+        <translation>
+            <numerusform>Treffer</numerusform>
+            <numerusform>Treffer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 times</source>
+        <comment>how often a number was drawn</comment>
+        <translation>
+            <numerusform>%1-mal</numerusform>
+            <numerusform>%1-mal</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Darkest: drawn %1; brightest: %2.</source>
+        <translation>Am dunkelsten: %1 gezogen; am hellsten: %2.</translation>
     </message>
 </context>
 <context>
@@ -1112,7 +1147,7 @@
     </message>
     <message>
         <source>Good luck at the card!</source>
-        <translation>Viel Glück am Spielschein!</translation>
+        <translation>Viel Glück beim Spiel!</translation>
     </message>
 </context>
 <context>
@@ -1222,11 +1257,11 @@
     </message>
     <message>
         <source>Chart of your hits against the odds</source>
-        <translation>Grafik: Ihre Treffer und die Wahrscheinlichkeit</translation>
+        <translation>Grafik: Ihre Treffer im Vergleich zur Wahrscheinlichkeit</translation>
     </message>
     <message>
         <source>Clear Stats</source>
-        <translation>Stats löschen</translation>
+        <translation>Statistik löschen</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1269,19 +1304,19 @@
     </message>
     <message>
         <source>S&amp;tats</source>
-        <translation>S&amp;tats</translation>
+        <translation>S&amp;tatistik</translation>
     </message>
     <message>
         <source>New &amp;Card</source>
-        <translation>&amp;Neuer Tipp</translation>
+        <translation>Zahlen &amp;wählen</translation>
     </message>
     <message>
         <source>E&amp;dit Card</source>
-        <translation>Tipp &amp;ändern</translation>
+        <translation>Zahlen &amp;ändern</translation>
     </message>
     <message>
         <source>&amp;Auto Play</source>
-        <translation>&amp;Autoplay</translation>
+        <translation>&amp;Autostart</translation>
     </message>
     <message>
         <source>&amp;Overview</source>

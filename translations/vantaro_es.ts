@@ -19,13 +19,19 @@
         <source> Result of Auto Play</source>
         <translation> Resultado del juego automático</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> You lost %1 credits.</source>
-        <translation> Has perdido %1 créditos.</translation>
+        <translation>
+            <numerusform> Has perdido %1 crédito.</numerusform>
+            <numerusform> Has perdido %1 créditos.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> You won %1 credits.</source>
-        <translation> Has ganado %1 créditos.</translation>
+        <translation>
+            <numerusform> Has ganado %1 crédito.</numerusform>
+            <numerusform> Has ganado %1 créditos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -51,7 +57,7 @@
     </message>
     <message>
         <source>Drawing Keno Ball Number</source>
-        <translation>Sale la bola número</translation>
+        <translation>Sale la bola</translation>
     </message>
     <message>
         <source>Hits</source>
@@ -111,22 +117,30 @@
     </message>
     <message>
         <source>Game recall</source>
-        <translation>Repaso de juegos</translation>
+        <translation>Repaso de partidas</translation>
     </message>
     <message>
         <source>Game recall (R)</source>
-        <translation>Repaso de juegos (R)</translation>
+        <translation>Repaso de partidas (R)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hits</source>
+        <comment>after the count of hits</comment>
+        <translation>
+            <numerusform>Acierto</numerusform>
+            <numerusform>Aciertos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CreditsChart</name>
     <message>
         <source>Credits over the kept games</source>
-        <translation>Créditos a lo largo de los juegos guardados</translation>
+        <translation>Créditos a lo largo de las partidas guardadas</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation>Juego</translation>
+        <translation>Partida</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -134,15 +148,11 @@
     </message>
     <message>
         <source>Credits after each game</source>
-        <translation>Créditos después de cada juego</translation>
+        <translation>Créditos después de cada partida</translation>
     </message>
     <message>
         <source>A loan before the game</source>
-        <translation>Un préstamo antes del juego</translation>
-    </message>
-    <message>
-        <source>%1 games: %2 credits after the first, %3 after the last; lowest %4, highest %5</source>
-        <translation>%1 juegos: %2 créditos después del primero, %3 después del último; mínimo %4, máximo %5</translation>
+        <translation>Un préstamo antes de la partida</translation>
     </message>
     <message>
         <source>1 loan, %1 credits</source>
@@ -151,6 +161,13 @@
     <message>
         <source>%1 loans, %2 credits</source>
         <translation>%1 préstamos, %2 créditos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 games: %2 credits after the first, %3 after the last; lowest %4, highest %5</source>
+        <translation>
+            <numerusform>%1 partida: %2 créditos después de la primera, %3 después de la última; mínimo %4, máximo %5</numerusform>
+            <numerusform>%1 partidas: %2 créditos después de la primera, %3 después de la última; mínimo %4, máximo %5</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -244,11 +261,11 @@
     </message>
     <message>
         <source>Expected by the odds</source>
-        <translation>Esperado según las probabilidades</translation>
+        <translation>Esperadas según las probabilidades</translation>
     </message>
     <message>
         <source>Expected if every game was %1</source>
-        <translation>Esperado si todas las partidas fueran de %1</translation>
+        <translation>Esperadas si todas las partidas fueran de %1</translation>
     </message>
 </context>
 <context>
@@ -259,7 +276,7 @@
     </message>
     <message>
         <source>No games played with these spots yet.</source>
-        <translation>Todavía no hay partidas con esa cantidad de números.</translation>
+        <translation>Todavía no has jugado ninguna partida con esa cantidad de números elegidos.</translation>
     </message>
     <message>
         <source>No games played yet.</source>
@@ -357,11 +374,11 @@
     </message>
     <message>
         <source>Wild</source>
-        <translation>Wild</translation>
+        <translation>Comodín</translation>
     </message>
     <message>
         <source>HIT</source>
-        <translation>HIT</translation>
+        <translation>ACIERTO</translation>
     </message>
     <message>
         <source>EXIT</source>
@@ -494,11 +511,11 @@
     </message>
     <message>
         <source>A Damaged Record Was Kept</source>
-        <translation>Se ha guardado aparte un registro dañado</translation>
+        <translation>Se ha apartado un registro dañado</translation>
     </message>
     <message>
         <source>The record of %1 could not be read (%2).<byte value="xd"/>The file has been kept as %3.<byte value="xd"/>%1 starts again with a new record.</source>
-        <translation>No se ha podido leer el registro de %1 (%2).<byte value="xd"/>El archivo se ha guardado como %3.<byte value="xd"/>%1 empieza de nuevo con un registro nuevo.</translation>
+        <translation>No se ha podido leer el registro de %1 (%2).<byte value="xd"/>El archivo se ha apartado como %3.<byte value="xd"/>%1 empieza de nuevo con un registro nuevo.</translation>
     </message>
     <message>
         <source>The Game History Could Not Be Brought Along</source>
@@ -540,27 +557,27 @@
     </message>
     <message>
         <source>The game history of %1 in %2 could not be read (%3), and it could not be kept aside (%4).<byte value="xd"/>The file has been left as it is; your record is not touched by this.</source>
-        <translation>El historial de %1 en %2 no se ha podido leer (%3) ni apartar (%4).<byte value="xd"/>El archivo se ha dejado como está; tu registro no se ve afectado.</translation>
+        <translation>No se ha podido leer el historial de %1 en %2 (%3) ni apartarlo (%4).<byte value="xd"/>El archivo se ha dejado como está; tu registro no se ve afectado.</translation>
     </message>
     <message>
         <source>A Damaged History Was Kept</source>
-        <translation>Se ha guardado un historial dañado</translation>
+        <translation>Se ha apartado un historial dañado</translation>
     </message>
     <message>
         <source>The game history of %1 in %2 could not be read (%3).<byte value="xd"/>The file has been kept as %4.<byte value="xd"/>The history starts again with the next game; your record is not touched by this.</source>
-        <translation>El historial de %1 en %2 no se ha podido leer (%3).<byte value="xd"/>El archivo se ha guardado como %4.<byte value="xd"/>El historial empieza de nuevo con el próximo juego; tu registro no se ve afectado.</translation>
+        <translation>No se ha podido leer el historial de %1 en %2 (%3).<byte value="xd"/>El archivo se ha apartado como %4.<byte value="xd"/>El historial empieza de nuevo con la próxima partida; tu registro no se ve afectado.</translation>
     </message>
     <message>
         <source><byte value="xd"/><byte value="xd"/>Your game goes on; it will be saved again when you leave the game or quit.</source>
-        <translation><byte value="xd"/><byte value="xd"/>La partida sigue; se volverá a guardar cuando dejes el cartón o salgas del juego.</translation>
+        <translation><byte value="xd"/><byte value="xd"/>Puedes seguir jugando; se volverá a guardar cuando dejes el cartón o salgas del juego.</translation>
     </message>
     <message>
         <source>Your game history could not be saved to %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Your game goes on, and your record is saved apart from the history; the games after this one are added to the history once it can be written again.</source>
-        <translation>Tu historial no se ha podido guardar en %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Tu juego sigue, y tu registro se guarda aparte del historial; los juegos después de este se añaden al historial en cuanto se pueda escribir de nuevo.</translation>
+        <translation>Tu historial no se ha podido guardar en %1:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Puedes seguir jugando, y tu registro se guarda aparte del historial; las partidas siguientes se añadirán al historial en cuanto se pueda volver a escribir.</translation>
     </message>
     <message>
         <source><byte value="xd"/><byte value="xd"/>Your game goes on; it will be saved again after the next game, and when you leave the game or quit.</source>
-        <translation><byte value="xd"/><byte value="xd"/>La partida sigue; se volverá a guardar después de la próxima partida y cuando dejes el cartón o salgas del juego.</translation>
+        <translation><byte value="xd"/><byte value="xd"/>Puedes seguir jugando; se volverá a guardar después de la próxima partida y cuando dejes el cartón o salgas del juego.</translation>
     </message>
     <message>
         <source>Choose another player without saving it?</source>
@@ -572,7 +589,7 @@
     </message>
     <message>
         <source>Your game history %1 could not be added to (%2).<byte value="xd"/>The file has been kept as %3.<byte value="xd"/>The history starts again with the game just played; your record is not touched by this.</source>
-        <translation>No se ha podido añadir nada a tu historial %1 (%2).<byte value="xd"/>El archivo se ha guardado como %3.<byte value="xd"/>El historial empieza de nuevo con el juego que acabas de jugar; tu registro no se ve afectado.</translation>
+        <translation>No se ha podido añadir nada a tu historial %1 (%2).<byte value="xd"/>El archivo se ha apartado como %3.<byte value="xd"/>El historial empieza de nuevo con la partida que acabas de jugar; tu registro no se ve afectado.</translation>
     </message>
     <message>
         <source>Nothing Was Kept</source>
@@ -609,7 +626,7 @@
     </message>
     <message>
         <source>Drawing Keno Ball Number  %1</source>
-        <translation>Sale la bola número  %1</translation>
+        <translation>Sale la bola %1 de 20</translation>
     </message>
 </context>
 <context>
@@ -743,11 +760,11 @@
     </message>
     <message>
         <source>Won</source>
-        <translation>Gan.</translation>
+        <translation>Ganado</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation>Perd.</translation>
+        <translation>Perdido</translation>
     </message>
     <message>
         <source>TOT</source>
@@ -762,7 +779,7 @@
     </message>
     <message>
         <source>Number %1, wild ball</source>
-        <translation>Número %1, bola wild</translation>
+        <translation>Número %1, bola comodín</translation>
     </message>
     <message>
         <source>Number %1, picked</source>
@@ -844,7 +861,7 @@
         <source>Wins %1
 %2</source>
         <extracomment>%1 the chance of any win, %2 what the table pays back</extracomment>
-        <translation>Gana %1
+        <translation>Probabilidad de premio: %1
 %2</translation>
     </message>
 </context>
@@ -922,7 +939,7 @@
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation>&amp;Salir</translation>
+        <translation>Sa&amp;lir</translation>
     </message>
     <message>
         <source>The players list %1 could not be read:<byte value="xd"/>%2</source>
@@ -930,7 +947,7 @@
     </message>
     <message>
         <source>The players list %1 could not be read (%2).<byte value="xd"/>The file has been kept as %3, and the list starts again empty.</source>
-        <translation>No se ha podido leer la lista de jugadores %1 (%2).<byte value="xd"/>El archivo se ha guardado como %3 y la lista empieza de nuevo vacía.</translation>
+        <translation>No se ha podido leer la lista de jugadores %1 (%2).<byte value="xd"/>El archivo se ha apartado como %3 y la lista empieza de nuevo vacía.</translation>
     </message>
     <message>
         <source>The Players List Could Not Be Read</source>
@@ -957,11 +974,11 @@
     <name>frmRecall</name>
     <message>
         <source>Game Recall</source>
-        <translation>Repaso de juegos</translation>
+        <translation>Repaso de partidas</translation>
     </message>
     <message>
         <source>No games kept yet: every game you play from now on is kept here.</source>
-        <translation>Aún no hay juegos guardados: cada juego que juegues a partir de ahora se guarda aquí.</translation>
+        <translation>Aún no hay partidas guardadas: cada partida que juegues a partir de ahora se guardará aquí.</translation>
     </message>
     <message>
         <source>Done</source>
@@ -969,7 +986,7 @@
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation>&amp;Juego</translation>
+        <translation>&amp;Partida</translation>
     </message>
     <message>
         <source>&amp;Board</source>
@@ -981,7 +998,7 @@
     </message>
     <message>
         <source>&amp;First</source>
-        <translation>&amp;Primero</translation>
+        <translation>P&amp;rimera</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
@@ -993,11 +1010,11 @@
     </message>
     <message>
         <source>&amp;Last</source>
-        <translation>Ú&amp;ltimo</translation>
+        <translation>Ú&amp;ltima</translation>
     </message>
     <message>
         <source>Game %1 of %2</source>
-        <translation>Juego %1 de %2</translation>
+        <translation>Partida %1 de %2</translation>
     </message>
     <message>
         <source>Hits</source>
@@ -1029,23 +1046,25 @@
     </message>
     <message>
         <source>Credits after</source>
-        <translation>Saldo final</translation>
+        <translation>Créditos finales</translation>
     </message>
     <message>
         <source>Played by</source>
-        <translation>Jugado por</translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Auto play</source>
+        <extracomment>How a game was played, after &quot;Played by&quot;: by an auto play series.</extracomment>
         <translation>Juego automático</translation>
     </message>
     <message>
         <source>You</source>
-        <translation>Ti</translation>
+        <extracomment>How a game was played, after &quot;Played by&quot;: by the player&apos;s own hand.</extracomment>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Ball %1: %2</source>
-        <translation>Bola %1: %2</translation>
+        <translation>%2 (bola %1 de 20)</translation>
     </message>
     <message>
         <source>Count the draws of</source>
@@ -1053,31 +1072,27 @@
     </message>
     <message>
         <source>Last &amp;10</source>
-        <translation>Últimos &amp;10</translation>
+        <translation>Últimas &amp;10</translation>
     </message>
     <message>
         <source>Last 1&amp;00</source>
-        <translation>Últimos 1&amp;00</translation>
+        <translation>Últimas 1&amp;00</translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation>&amp;Todos</translation>
+        <translation>T&amp;odas</translation>
     </message>
     <message>
         <source>the last game</source>
-        <translation>el último juego</translation>
+        <translation>la última partida</translation>
     </message>
     <message>
         <source>the last %1 games</source>
-        <translation>los últimos %1 juegos</translation>
+        <translation>las últimas %1 partidas</translation>
     </message>
     <message>
         <source>Over %1 each number is expected %2 times: a quarter of the games.</source>
-        <translation>En %1 se espera cada número %2 veces: una cuarta parte de los juegos.</translation>
-    </message>
-    <message>
-        <source>Darkest: drawn %1 times; brightest: %2 times.</source>
-        <translation>Lo más oscuro: sorteado %1 veces; lo más claro: %2 veces.</translation>
+        <translation>En %1 se espera que cada número salga %2 veces: en una de cada cuatro partidas.</translation>
     </message>
     <message>
         <source>Drawn most often</source>
@@ -1089,7 +1104,27 @@
     </message>
     <message>
         <source>Every number has the same chance in every game: 20 of the 80 are drawn, 1 in 4. The balls have no memory: past draws do not change the next one, and no number is ever due.</source>
-        <translation>Cada número tiene la misma probabilidad en cada juego: salen 20 de los 80, 1 de cada 4. Las bolas no tienen memoria: los sorteos pasados no cambian el siguiente, y ningún número se debe nunca.</translation>
+        <translation>Cada número tiene la misma probabilidad en cada partida: salen 20 de los 80, 1 de cada 4. Las bolas no tienen memoria: los sorteos pasados no cambian el siguiente, y ningún número tiene que salir por llevar tiempo sin salir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Hits</source>
+        <comment>after the count of hits</comment>
+        <translation>
+            <numerusform>Acierto</numerusform>
+            <numerusform>Aciertos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 times</source>
+        <comment>how often a number was drawn</comment>
+        <translation>
+            <numerusform>%1 vez</numerusform>
+            <numerusform>%1 veces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Darkest: drawn %1; brightest: %2.</source>
+        <translation>El más oscuro ha salido %1; el más claro, %2.</translation>
     </message>
 </context>
 <context>
@@ -1151,7 +1186,7 @@
     </message>
     <message>
         <source>&amp;Quit Game</source>
-        <translation>&amp;Salir del juego</translation>
+        <translation>Salir del &amp;juego</translation>
     </message>
     <message>
         <source>&amp;ATM Machine</source>
@@ -1170,11 +1205,11 @@
     <name>frmStats</name>
     <message>
         <source>Won</source>
-        <translation>Gan.</translation>
+        <translation>Ganado</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation>Perd.</translation>
+        <translation>Perdido</translation>
     </message>
     <message>
         <source>TOT</source>
@@ -1214,7 +1249,7 @@
     </message>
     <message>
         <source>All</source>
-        <translation>Todo</translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>&amp;Chart</source>
@@ -1222,11 +1257,11 @@
     </message>
     <message>
         <source>Chart of your hits against the odds</source>
-        <translation>Gráfico: tus aciertos frente a las probabilidades</translation>
+        <translation>Gráfico de tus aciertos frente a las probabilidades</translation>
     </message>
     <message>
         <source>Clear Stats</source>
-        <translation>Borrar estad.</translation>
+        <translation>Borrar estadísticas</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1269,15 +1304,15 @@
     </message>
     <message>
         <source>S&amp;tats</source>
-        <translation>&amp;Estad.</translation>
+        <translation>&amp;Estadísticas</translation>
     </message>
     <message>
         <source>New &amp;Card</source>
-        <translation>&amp;Nuevo</translation>
+        <translation>Cartón &amp;nuevo</translation>
     </message>
     <message>
         <source>E&amp;dit Card</source>
-        <translation>Ed&amp;itar</translation>
+        <translation>Ed&amp;itar cartón</translation>
     </message>
     <message>
         <source>&amp;Auto Play</source>

@@ -1,7 +1,8 @@
 #include "AutoPlayRules.h"
 
-#include <QCoreApplication>
+#include "system/Numbers.h"
 
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <limits>
@@ -63,9 +64,12 @@ QString resultTitle() { return QCoreApplication::translate("AutoPlay", " Result 
 
 QString resultText(qint64 creditsBefore, qint64 creditsAfter)
 {
+    // The count picks the language's form ("1 Credit"), the figure is written in full.
+    const qint64 credits = qAbs(creditsAfter - creditsBefore);
+    const int form = Numbers::pluralCount(credits);
     if (creditsAfter < creditsBefore)
-        return QCoreApplication::translate("AutoPlay", " You lost %1 credits.").arg(creditsBefore - creditsAfter);
-    return QCoreApplication::translate("AutoPlay", " You won %1 credits.").arg(creditsAfter - creditsBefore);
+        return QCoreApplication::translate("AutoPlay", " You lost %1 credits.", nullptr, form).arg(credits);
+    return QCoreApplication::translate("AutoPlay", " You won %1 credits.", nullptr, form).arg(credits);
 }
 
 int progressPercent(qint64 n, qint64 total)

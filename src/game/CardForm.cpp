@@ -29,6 +29,11 @@ QString pressed(int button) { return ButtonNames[button] + QLatin1Char('2'); }
 
 }  // namespace
 
+QString CardForm::hitsAfterCount(int hits)
+{
+    return QCoreApplication::translate("CardForm", "Hits", "after the count of hits", hits);
+}
+
 void CardForm::setupUi(QWidget* screen, WavePlayer& sounds)
 {
     buildControls(screen, sounds);
@@ -72,7 +77,7 @@ void CardForm::buildControls(QWidget* screen, WavePlayer& sounds)
     status = Controls::label(screen, QCoreApplication::translate("CardForm", "Drawing Keno Ball Number"), 288, 2604, 0,
                              0, {12, Palette::Yellow});
     hitCount = Controls::label(screen, QStringLiteral("0"), 4008, 2628, 276, 288, right);
-    hitsWord = Controls::label(screen, QCoreApplication::translate("CardForm", "Hits"), 4368, 2628, 0, 0, small);
+    hitsWord = Controls::label(screen, hitsAfterCount(0), 4368, 2628, 0, 0, small);
     payHitsHeading = Controls::label(screen, QCoreApplication::translate("CardForm", "Hits"), 5400, 2940, 0, 0, small);
     payWinHeading = Controls::label(screen, QCoreApplication::translate("CardForm", "Win"), 6096, 2940, 0, 0, small);
     for (int i = 0; i < 7; ++i) {

@@ -2,6 +2,8 @@
 
 #include "Round.h"
 
+#include <QString>
+
 #include <array>
 
 class PictureBox;
@@ -19,6 +21,9 @@ struct CardForm
 {
     // Builds the controls on screen, which it shapes to the form's size on the form's grey.
     void setupUi(QWidget* screen, WavePlayer& sounds);
+    // The word after the count of hits, in the number the count asks for ("1 Treffer", "1 Acierto");
+    // "Hits" in English whatever the count.
+    static QString hitsAfterCount(int hits);
 
     QLabel* title = nullptr;
     QLabel* creditsHeading = nullptr;

@@ -2,8 +2,9 @@
 
 #include "PayTable.h"
 
+#include "system/Numbers.h"
+
 #include <QCoreApplication>
-#include <QLocale>
 
 namespace Odds {
 
@@ -64,10 +65,8 @@ Ways waysAfterDraw(const GameVariant& variant, int spots, int hits)
     return {ways, choose(Numbers, Balls - 1)};
 }
 
-QString number(double value, int decimals)
-{
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(value, 'f', decimals);
-}
+// In the player's language, as the help's tables write the same chances.
+QString number(double value, int decimals) { return ::Numbers::decimal(value, decimals); }
 
 }  // namespace
 
@@ -115,7 +114,7 @@ QString chanceText(const Fraction& chance)
     return QCoreApplication::translate("Odds", "1 in %1 \u2014 %2").arg(number(oneIn, 2), percentText(chance));
 }
 
-QString percentText(const Fraction& share) { return number(share.value() * 100.0, 2) + QStringLiteral(" %"); }
+QString percentText(const Fraction& share) { return ::Numbers::percent(share.value() * 100.0, 2, u" %"); }
 
 QString returnText(const Fraction& ret)
 {

@@ -29,7 +29,8 @@ Fraction ofAnyWin(const GameVariant& variant, int spots);
 // The credits it pays back, on average, for each credit bet.
 Fraction returnToPlayer(const GameVariant& variant, int spots);
 
-// "1 in 16.63 — 6.01 %"; a chance of 0 is "Never".
+// "1 in 16.63 — 6.01 %", its figures in the player's language (German "16,63", "6,01 %"); a
+// chance of 0 is "Never".
 QString chanceText(const Fraction& chance);
 // "Returns 90.19 % of what is bet".
 QString returnText(const Fraction& ret);

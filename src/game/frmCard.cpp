@@ -254,7 +254,9 @@ void frmCard::showOffer()
 void frmCard::showStatus()
 {
     Controls::setCaption(m_form.status, m_round.status());
-    Controls::setCaption(m_form.hitCount, QString::number(m_round.card().HitCount));
+    const int hits = m_round.card().HitCount;
+    Controls::setCaption(m_form.hitCount, QString::number(hits));
+    Controls::setCaption(m_form.hitsWord, CardForm::hitsAfterCount(hits));
 }
 
 void frmCard::drawStarted()

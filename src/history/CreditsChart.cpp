@@ -1,5 +1,6 @@
 #include "CreditsChart.h"
 
+#include "system/Numbers.h"
 #include "system/ScreenFont.h"
 #include "widgets/Palette.h"
 
@@ -19,8 +20,10 @@ QString line() { return QCoreApplication::translate("CreditsChart", "Credits aft
 QString loan() { return QCoreApplication::translate("CreditsChart", "A loan before the game"); }
 QString course(qsizetype games, qint64 first, qint64 last, qint64 lowest, qint64 highest)
 {
+    const int form = Numbers::pluralCount(games);
     return QCoreApplication::translate("CreditsChart",
-                                       "%1 games: %2 credits after the first, %3 after the last; lowest %4, highest %5")
+                                       "%1 games: %2 credits after the first, %3 after the last; lowest %4, highest %5",
+                                       nullptr, form)
         .arg(games)
         .arg(first)
         .arg(last)

@@ -42,7 +42,11 @@ QString position(qsizetype game, qsizetype games)
 {
     return QCoreApplication::translate("frmRecall", "Game %1 of %2").arg(game).arg(games);
 }
-QString hits() { return QCoreApplication::translate("frmRecall", "Hits"); }
+// The word after the count of hits, in the number the count asks for; "Hits" in English.
+QString hitsAfterCount(int hits)
+{
+    return QCoreApplication::translate("frmRecall", "Hits", "after the count of hits", hits);
+}
 QString ballsHeading() { return QCoreApplication::translate("frmRecall", "Balls in the order drawn"); }
 // The figures of a game, in their order down the screen.
 QString figureName(int line)
@@ -56,8 +60,12 @@ QString figureName(int line)
 }
 QString byAutoPlay(bool autoPlay)
 {
-    return autoPlay ? QCoreApplication::translate("frmRecall", "Auto play")
-                    : QCoreApplication::translate("frmRecall", "You");
+    if (autoPlay) {
+        //: How a game was played, after "Played by": by an auto play series.
+        return QCoreApplication::translate("frmRecall", "Auto play");
+    }
+    //: How a game was played, after "Played by": by the player's own hand.
+    return QCoreApplication::translate("frmRecall", "You");
 }
 QString ball(int place, const QString& tile)
 {
@@ -85,9 +93,11 @@ QString counted(int games, const QString& expected)
 }
 QString shades(int lowest, int highest)
 {
-    return QCoreApplication::translate("frmRecall", "Darkest: drawn %1 times; brightest: %2 times.")
-        .arg(lowest)
-        .arg(highest);
+    const auto times = [](int n) {
+        return QCoreApplication::translate("frmRecall", "%1 times", "how often a number was drawn", n).arg(n);
+    };
+    return QCoreApplication::translate("frmRecall", "Darkest: drawn %1; brightest: %2.")
+        .arg(times(lowest), times(highest));
 }
 QString mostHeading() { return QCoreApplication::translate("frmRecall", "Drawn most often"); }
 QString leastHeading() { return QCoreApplication::translate("frmRecall", "Drawn least often"); }
@@ -230,7 +240,7 @@ void frmRecall::buildGamePage()
     // on the card, clear of the panel beside it.
     m_hitCount = Controls::label(m_gamePage, QString(), 3888, band + 108, 276, 288,
                                  {10.2, Palette::Yellow, false, false, Qt::AlignRight | Qt::AlignTop});
-    m_hitsWord = Controls::label(m_gamePage, Text::hits(), 4248, band + 108, 0, 0, {10.2, Palette::Yellow});
+    m_hitsWord = Controls::label(m_gamePage, Text::hitsAfterCount(0), 4248, band + 108, 0, 0, {10.2, Palette::Yellow});
 
     for (int line = 0; line < int(m_figures.size()); ++line) {
         const int top = CardTop + 240 * line;
@@ -462,6 +472,7 @@ void frmRecall::showGame()
     }
     Controls::setCaption(m_status, RecallCard::status(game));
     Controls::setCaption(m_hitCount, QString::number(game.hits));
+    Controls::setCaption(m_hitsWord, Text::hitsAfterCount(game.hits));
     const std::array<QString, 8> figures = {timeText(game.time),
                                             shownVariant(game.variant),
                                             QString::number(game.picks.size()),

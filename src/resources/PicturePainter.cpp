@@ -41,7 +41,7 @@ void bevel(QPainter& painter, const QRectF& rect, qreal width, const BevelColour
     painter.restore();
 }
 
-QFont fittedFont(const QString& text, QSizeF box, int maxPixels)
+QFont fittedFont(const QString& text, QSizeF box, int maxPixels, int stretch)
 {
     static const bool substituted = (ScreenFont::installSubstitution(), true);
     Q_UNUSED(substituted);
@@ -51,14 +51,16 @@ QFont fittedFont(const QString& text, QSizeF box, int maxPixels)
         QString text;
         QSizeF box;
         int maxPixels;
+        int stretch;
         int pixels;
     };
     static QList<Fit> fitted;
     QFont font(QString::fromLatin1(ScreenFont::Family));
     font.setBold(true);
     font.setStyleStrategy(QFont::PreferAntialias);
+    font.setStretch(stretch);
     for (const Fit& fit : std::as_const(fitted)) {
-        if (fit.text == text && fit.box == box && fit.maxPixels == maxPixels) {
+        if (fit.text == text && fit.box == box && fit.maxPixels == maxPixels && fit.stretch == stretch) {
             font.setPixelSize(fit.pixels);
             return font;
         }
@@ -79,7 +81,7 @@ QFont fittedFont(const QString& text, QSizeF box, int maxPixels)
     int pixels = std::clamp(int(std::floor(MeasuredPixels * scale)), 7, maxPixels);
     for (QRectF r = ink(pixels); pixels > 7 && (r.width() > box.width() || r.height() > box.height()); r = ink(pixels))
         --pixels;
-    fitted.append({text, box, maxPixels, pixels});
+    fitted.append({text, box, maxPixels, stretch, pixels});
     font.setPixelSize(pixels);
     return font;
 }

@@ -26,8 +26,9 @@ struct BevelColours
 // right (swapped when sunken, the pressed look), ringed by a thin outline.
 void bevel(QPainter& painter, const QRectF& rect, qreal width, const BevelColours& colours, bool sunken = false);
 
-// The screen font in bold at the largest pixel size, up to maxPixels, whose ink of text fits box.
-QFont fittedFont(const QString& text, QSizeF box, int maxPixels);
+// The screen font in bold at the largest pixel size, up to maxPixels, whose ink of text fits box;
+// its letters narrowed to stretch percent of their width.
+QFont fittedFont(const QString& text, QSizeF box, int maxPixels, int stretch = 100);
 
 // Draws text with its ink centred on centre; a shadow, when its colour is valid, lies shadowOffset
 // down and to the right beneath the letters.

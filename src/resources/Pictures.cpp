@@ -23,8 +23,16 @@ using TilePainter::Face;
 
 struct Design
 {
+    Design(QSize designed, std::function<void(QPainter&)> painter, QString word = {})
+        : size(designed)
+        , paint(std::move(painter))
+        , lettering(std::move(word))
+    {
+    }
+
     QSize size;
     std::function<void(QPainter&)> paint;
+    QString lettering;  // the word painted into it, if any
 };
 
 const QColor Blue(0, 0, 224);
@@ -35,17 +43,19 @@ Design tile(std::function<void(QPainter&)> paint) { return {TilePainter::Size, s
 
 Design disc(const QString& text, QColor discColour, QColor textColour)
 {
-    return tile([=](QPainter& p) { TilePainter::disc(p, text, discColour, textColour); });
+    Design design = tile([=](QPainter& p) { TilePainter::disc(p, text, discColour, textColour); });
+    design.lettering = text;
+    return design;
 }
 
 Design lettered(QSize size, const QString& text, QColor colour, Look look, const QStringList& sizedLike = {})
 {
-    return {size, [=](QPainter& p) { PlatePainter::lettered(p, size, text, colour, look, sizedLike); }};
+    return {size, [=](QPainter& p) { PlatePainter::lettered(p, size, text, colour, look, sizedLike); }, text};
 }
 
 Design plaque(QSize size, const QString& text, Look look, const QStringList& sizedLike)
 {
-    return {size, [=](QPainter& p) { PlatePainter::plaque(p, size, text, look, sizedLike); }};
+    return {size, [=](QPainter& p) { PlatePainter::plaque(p, size, text, look, sizedLike); }, text};
 }
 
 Design arrow(Arrow direction, QColor colour, Look look)
@@ -182,6 +192,12 @@ QSize size(const QString& id)
 {
     const std::optional<Design> design = find(id);
     return design ? design->size : QSize();
+}
+
+QString lettering(const QString& id)
+{
+    const std::optional<Design> design = find(id);
+    return design ? design->lettering : QString();
 }
 
 }  // namespace Pictures

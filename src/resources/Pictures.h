@@ -14,6 +14,10 @@ QPixmap pixmap(const QString& id, qreal devicePixelRatio = 1.0);
 // The designed size in pixels; an empty size for an unknown id.
 QSize size(const QString& id);
 
+// The word painted into the picture, in the player's language ("HIT", "EXIT"); empty for a
+// picture without one.
+QString lettering(const QString& id);
+
 inline QString number(int n) { return QString::number(n); }
 
 }  // namespace Pictures

@@ -75,7 +75,13 @@ void disc(QPainter& painter, const QString& text, QColor discColour, QColor text
     painter.setBrush(shine);
     painter.drawEllipse(centre, radius, radius);
     painter.restore();
-    const QFont font = PicturePainter::fittedFont(text, QSizeF(27, 13), 16);
+    // A long word ("TREFFER", "ACIERTO") is lettered narrower rather than smaller, so that it
+    // stays as legible on the disc as "HIT".
+    constexpr int Legible = 10;
+    constexpr int Narrowed = 65;
+    QFont font = PicturePainter::fittedFont(text, QSizeF(27, 13), 16);
+    if (font.pixelSize() < Legible)
+        font = PicturePainter::fittedFont(text, QSizeF(27, 13), 16, Narrowed);
     PicturePainter::letter(painter, centre, text, font, textColour);
 }
 

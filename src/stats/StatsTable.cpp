@@ -1,20 +1,15 @@
 #include "StatsTable.h"
 
 #include "system/Money.h"
+#include "system/Numbers.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 using namespace StatsCells;
 
 QString countText(qint64 value) { return QString::number(value); }
 
-QString percentText(double share)
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(share * 100.0, 'f', 2) + locale.percent();
-}
+QString percentText(double share) { return Numbers::percent(share * 100.0, 2); }
 
 QString dollarsText(qint64 credits) { return Money::formatCredits(credits); }
 

@@ -78,7 +78,7 @@ QString viewTitle(int shownum);
 
 // Counts, bets, winnings and net credits: plain decimal, "-" when negative, no grouping.
 QString countText(qint64 value);
-// A share in the locale's percent form: 0.125 is "12.50%", zero "0.00%".
+// A share in the player's language: 0.125 is "12.50%" (German and Spanish "12,50 %"), zero "0.00%".
 QString percentText(double share);
 // Credits as dollars in the locale's currency, one credit $0.25: -5 is "($1.25)" in US English.
 QString dollarsText(qint64 credits);

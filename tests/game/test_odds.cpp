@@ -125,12 +125,41 @@ private slots:
         QCOMPARE(generous, 3);  // make-believe money: three tables give back more than they take
     }
 
+    // The figures in the form of the language chosen (the words are the catalog's): US English
+    // under the C locale the tests run in.
+    void texts_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("pair");
+        QTest::addColumn<QString>("allTen");
+        QTest::addColumn<QString>("returned");
+        QTest::newRow("C") << "C"
+                           << "1 in 16.63 \u2014 6.01 %"
+                           << "1 in 8,911,711.18 \u2014 0.00 %"
+                           << "Returns 90.19 % of what is bet";
+        QTest::newRow("German") << "de"
+                                << "1 in 16,63 \u2014 6,01\u00a0%"
+                                << "1 in 8.911.711,18 \u2014 0,00\u00a0%"
+                                << "Returns 90,19\u00a0% of what is bet";
+        QTest::newRow("Spanish") << "es"
+                                 << "1 in 16,63 \u2014 6,01\u00a0%"
+                                 << "1 in 8.911.711,18 \u2014 0,00\u00a0%"
+                                 << "Returns 90,19\u00a0% of what is bet";
+    }
+
     void texts()
     {
-        QCOMPARE(Odds::chanceText(Odds::ofHits(classic(), 2, 2)), QStringLiteral("1 in 16.63 \u2014 6.01 %"));
-        QCOMPARE(Odds::returnText(Odds::returnToPlayer(classic(), 2)),
-                 QStringLiteral("Returns 90.19 % of what is bet"));
-        QCOMPARE(Odds::chanceText(Odds::Fraction{0, 1}), QStringLiteral("Never"));
+        QFETCH(QString, locale);
+        QFETCH(QString, pair);
+        QFETCH(QString, allTen);
+        QFETCH(QString, returned);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const QStringList shown{
+            Odds::chanceText(Odds::ofHits(classic(), 2, 2)), Odds::chanceText(Odds::ofHits(classic(), 10, 10)),
+            Odds::returnText(Odds::returnToPlayer(classic(), 2)), Odds::chanceText(Odds::Fraction{0, 1})};
+        QLocale::setDefault(before);
+        QCOMPARE(shown, (QStringList{pair, allTen, returned, "Never"}));
     }
 
 private:

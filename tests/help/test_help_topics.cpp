@@ -4,6 +4,7 @@
 
 #include "game/Odds.h"
 #include "game/PayTable.h"
+#include "system/Numbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,8 @@ private slots:
     void gamesTopicHoldsBothPayTablesInFull_data();
     void gamesTopicHoldsBothPayTablesInFull();
     void gamesTopicTellsTheExactChances();
+    void translatedChancesAgreeWithTheScreen_data();
+    void translatedChancesAgreeWithTheScreen();
 
 private:
     QTextDocument* load(const QString& file);
@@ -186,6 +189,52 @@ void HelpTopicsTest::gamesTopicTellsTheExactChances()
     }
     QCOMPARE(generous, 3);
     QVERIFY(block.next().text().startsWith(QStringLiteral("Three tables give back more than they take")));
+}
+
+void HelpTopicsTest::translatedChancesAgreeWithTheScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << "de";
+    QTest::newRow("Spanish") << "es";
+}
+
+// The help's table of chances in a language writes each figure as the game screen's tips do in
+// that language (a space before the percent sign reads as the screen's no-break one).
+void HelpTopicsTest::translatedChancesAgreeWithTheScreen()
+{
+    QFETCH(QString, language);
+    const QString name = QStringLiteral("setnum_%1.rtf").arg(language);
+    QVERIFY(QFile::copy(QDir(QStringLiteral(VANTARO_HELP_TOPICS)).filePath(language + QStringLiteral("/setnum.rtf")),
+                        m_program->file(name)));
+    const QTextDocument* page = load(name);
+    QVERIFY(page);
+    QTextBlock block = page->firstBlock();
+    // The table's first row: two spots, then the return and chance of a win of each game.
+    while (block.isValid()
+           && !(block.text().startsWith(QStringLiteral("2\t")) && block.text().split(u'\t').size() == 5
+                && block.text().split(u'\t').at(1).endsWith(u'%')))
+        block = block.next();
+    QVERIFY(block.isValid());
+
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    const auto asShown = [](QString text) { return text.replace(QChar(0x00A0), u' '); };
+    QStringList shown, written;
+    for (int spots = 2; spots <= 10 && block.isValid(); ++spots, block = block.next()) {
+        const QStringList cells = block.text().split(u'\t');
+        QCOMPARE(cells.size(), 5);
+        QCOMPARE(cells.at(0), QString::number(spots));
+        for (int v = 0; v < 2; ++v) {
+            const GameVariant& variant = GameVariants::all()[std::size_t(v)];
+            const Odds::Fraction win = Odds::ofAnyWin(variant, spots);
+            shown << asShown(Odds::percentText(Odds::returnToPlayer(variant, spots)))
+                  << Numbers::decimal(double(win.denominator) / double(win.numerator), 2);
+            written << asShown(cells.at(1 + 2 * v)) << cells.at(2 + 2 * v).section(u' ', -1);
+        }
+    }
+    QLocale::setDefault(before);
+    QCOMPARE(shown.size(), 9 * 4);
+    QCOMPARE(written, shown);
 }
 
 QTEST_MAIN(HelpTopicsTest)

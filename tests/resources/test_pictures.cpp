@@ -262,11 +262,15 @@ void TestPictures::letteringFillsItsBox_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QSizeF>("box");
     QTest::addColumn<int>("maxPixels");
-    QTest::newRow("plaque") << "CLASSIC KENO" << QSizeF(175.3, 32.7) << 54;
-    QTest::newRow("HELP") << "HELP" << QSizeF(54.3, 14.4) << 24;
-    QTest::newRow("tile") << "80" << QSizeF(27, 20) << 24;
-    QTest::newRow("icon") << "80" << QSizeF(24, 18) << 22;
-    QTest::newRow("capped by its size") << "1" << QSizeF(300, 300) << 16;
+    QTest::addColumn<int>("stretch");
+    QTest::newRow("plaque") << "CLASSIC KENO" << QSizeF(175.3, 32.7) << 54 << 100;
+    QTest::newRow("HELP") << "HELP" << QSizeF(54.3, 14.4) << 24 << 100;
+    QTest::newRow("tile") << "80" << QSizeF(27, 20) << 24 << 100;
+    QTest::newRow("icon") << "80" << QSizeF(24, 18) << 22 << 100;
+    QTest::newRow("capped by its size") << "1" << QSizeF(300, 300) << 16 << 100;
+    // The disc's long words, narrowed to stay legible.
+    QTest::newRow("narrowed") << "TREFFER" << QSizeF(27, 13) << 16 << 65;
+    QTest::newRow("narrowed, accented") << "Comodín" << QSizeF(27, 13) << 16 << 65;
 }
 
 void TestPictures::letteringFillsItsBox()
@@ -274,12 +278,16 @@ void TestPictures::letteringFillsItsBox()
     QFETCH(QString, text);
     QFETCH(QSizeF, box);
     QFETCH(int, maxPixels);
+    QFETCH(int, stretch);
     const auto fits = [&](const QFont& font) {
         const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
         return ink.width() <= box.width() && ink.height() <= box.height();
     };
-    const QFont fitted = PicturePainter::fittedFont(text, box, maxPixels);
+    const QFont fitted = PicturePainter::fittedFont(text, box, maxPixels, stretch);
     QVERIFY(fitted.pixelSize() <= maxPixels);
+    // Narrowed letters stand taller in the same box.
+    if (stretch < 100)
+        QVERIFY(fitted.pixelSize() > PicturePainter::fittedFont(text, box, maxPixels).pixelSize());
     QVERIFY(fits(fitted));
     if (fitted.pixelSize() + 2 <= maxPixels) {
         QFont larger = fitted;
@@ -287,7 +295,7 @@ void TestPictures::letteringFillsItsBox()
         QVERIFY(!fits(larger));
     }
     // Asked again, the same size.
-    QCOMPARE(PicturePainter::fittedFont(text, box, maxPixels).pixelSize(), fitted.pixelSize());
+    QCOMPARE(PicturePainter::fittedFont(text, box, maxPixels, stretch).pixelSize(), fitted.pixelSize());
 }
 
 void TestPictures::picturesAreCached()

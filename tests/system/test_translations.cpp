@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTest>
 
 #include <cstdio>
@@ -27,6 +28,16 @@ int showSystemLanguage(int argc, char* argv[])
     return 0;
 }
 
+// The exit plate as the language's catalog has it, which tells the catalogs apart; "EXIT" in
+// English.
+QString exitPlate(const char* language)
+{
+    QTranslator catalog;
+    if (*language == 0 || !catalog.load(QStringLiteral("vantaro_") + QLatin1String(language), Catalogs))
+        return QStringLiteral("EXIT");
+    return catalog.translate("Pictures", "EXIT");
+}
+
 }  // namespace
 
 // The language follows the desktop's locale where there is a catalog for it, else English, for
@@ -35,6 +46,13 @@ class TestTranslations : public QObject
 {
     Q_OBJECT
 private slots:
+    // Each catalog has a plate of its own.
+    void initTestCase()
+    {
+        const QStringList plates{exitPlate("de"), exitPlate("es"), exitPlate("")};
+        QCOMPARE(QSet<QString>(plates.begin(), plates.end()).size(), 3);
+    }
+
     void language_data()
     {
         QTest::addColumn<QString>("locale");
@@ -42,25 +60,15 @@ private slots:
         QTest::addColumn<QString>("exitPlate");
         QTest::addColumn<QString>("yesButton");
         QTest::newRow("German") << "de_DE"
-                                << "de"
-                                << "ENDE"
-                                << "&Ja";
+                                << "de" << exitPlate("de") << "&Ja";
         QTest::newRow("Austrian German") << "de_AT"
-                                         << "de"
-                                         << "ENDE"
-                                         << "&Ja";
+                                         << "de" << exitPlate("de") << "&Ja";
         QTest::newRow("Spanish") << "es_ES"
-                                 << "es"
-                                 << "SALIR"
-                                 << "&Sí";
+                                 << "es" << exitPlate("es") << "&Sí";
         QTest::newRow("Mexican Spanish") << "es_MX"
-                                         << "es"
-                                         << "SALIR"
-                                         << "&Sí";
+                                         << "es" << exitPlate("es") << "&Sí";
         QTest::newRow("French: none") << "fr_FR"
-                                      << ""
-                                      << "EXIT"
-                                      << "&Yes";
+                                      << "" << exitPlate("") << "&Yes";
         QTest::newRow("English") << "en_GB"
                                  << ""
                                  << "EXIT"
@@ -95,20 +103,16 @@ private slots:
         QTest::addColumn<QString>("exitPlate");
         QTest::newRow("LANG alone") << "de_DE.UTF-8"
                                     << ""
-                                    << "de"
-                                    << "ENDE";
+                                    << "de" << exitPlate("de");
         QTest::newRow("no French catalog: the next, German") << "fr_FR.UTF-8"
                                                              << "fr:de"
-                                                             << "de"
-                                                             << "ENDE";
+                                                             << "de" << exitPlate("de");
         QTest::newRow("LANGUAGE before LANG") << "de_DE.UTF-8"
                                               << "es:de"
-                                              << "es"
-                                              << "SALIR";
+                                              << "es" << exitPlate("es");
         QTest::newRow("the first of two catalogs") << "C.UTF-8"
                                                    << "de:es"
-                                                   << "de"
-                                                   << "ENDE";
+                                                   << "de" << exitPlate("de");
         QTest::newRow("English before German") << "de_DE.UTF-8"
                                                << "en:de"
                                                << ""

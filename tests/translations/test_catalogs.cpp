@@ -1,8 +1,12 @@
+#include "ScreenWords.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include <map>
 
 namespace {
 
@@ -13,23 +17,43 @@ struct Message
     QString context;
     QString source;
     QString translation;
-    QString type;  // of the translation: empty when finished
+    QString type;       // of the translation: empty when finished
+    QStringList forms;  // of a translation in the numbers of a count
 };
 
 // The text of the element the reader stands on; lupdate writes a control character as
-// <byte value="xd"/>.
-QString textOf(QXmlStreamReader& xml)
+// <byte value="xd"/>. A translation in the numbers of a count is its first form (numerusform),
+// each form also in forms.
+QString textOf(QXmlStreamReader& xml, QStringList* forms = nullptr)
 {
     QString text;
-    while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() == QLatin1String("byte")) {
-        if (xml.isCharacters())
-            text += xml.text();
-        else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
-            text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
-        if (xml.atEnd())
-            break;
+    QString form;
+    QStringList found;
+    bool inForm = false;
+    for (int depth = 0; !xml.atEnd();) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        QString& into = inForm ? form : text;
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            if (xml.name() == QLatin1String("byte"))
+                into += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
+            else if (xml.name() == QLatin1String("numerusform"))
+                inForm = true;
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (depth-- == 0)
+                break;
+            if (xml.name() == QLatin1String("numerusform")) {
+                found << form;
+                form.clear();
+                inForm = false;
+            }
+        } else if (xml.isCharacters()) {
+            into += xml.text();
+        }
     }
-    return text;
+    if (forms)
+        *forms = found;
+    return found.isEmpty() ? text : found.first();
 }
 
 QList<Message> messagesOf(const QString& file)
@@ -47,12 +71,12 @@ QList<Message> messagesOf(const QString& file)
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
-            messages.append({context, {}, {}, {}});
+            messages.append({context, {}, {}, {}, {}});
         } else if (xml.name() == QLatin1String("source")) {
             messages.last().source = textOf(xml);
         } else if (xml.name() == QLatin1String("translation")) {
             messages.last().type = xml.attributes().value(QLatin1String("type")).toString();
-            messages.last().translation = textOf(xml);
+            messages.last().translation = textOf(xml, &messages.last().forms);
         }
     }
     if (xml.hasError())
@@ -115,13 +139,14 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("translation");
         QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("forms");
         for (const QString& language : languages()) {
             const QList<Message> messages = messagesOf(
                 Source.filePath(QStringLiteral("translations/vantaro_%1.ts").arg(language)));
             QVERIFY(!messages.isEmpty());
             for (const Message& m : messages)
                 QTest::addRow("%s %s: %s", qPrintable(language), qPrintable(m.context), qPrintable(m.source))
-                    << m.source << m.translation << m.type;
+                    << m.source << m.translation << m.type << m.forms;
         }
     }
 
@@ -130,12 +155,60 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, translation);
         QFETCH(QString, type);
+        QFETCH(QStringList, forms);
         QCOMPARE(type, QString());
         QVERIFY(!translation.isEmpty());
+        // A text in the numbers of a count: each of the language's forms as whole as the first.
+        for (const QString& form : std::as_const(forms)) {
+            QVERIFY(!form.isEmpty());
+            QCOMPARE(placeholders(form), placeholders(translation));
+        }
         QCOMPARE(placeholders(translation), placeholders(source));
         QCOMPARE(accessKeys(translation), accessKeys(source));
         // The lines of a box stay as many: they are broken with CR.
         QCOMPARE(translation.count(QLatin1Char('\r')), source.count(QLatin1Char('\r')));
+    }
+
+    // The texts of one context are one screen's, or a part of one: no two of them share an access
+    // key, in English and in every language.
+    void accessKeysPerContext_data()
+    {
+        QTest::addColumn<QStringList>("captions");
+        for (const QString& language : languages()) {
+            const QList<Message> messages = messagesOf(
+                Source.filePath(QStringLiteral("translations/vantaro_%1.ts").arg(language)));
+            std::map<QString, std::pair<QStringList, QStringList>> byContext;  // English, translated
+            for (const Message& m : messages) {
+                if (ScreenWords::accessKey(m.source) != 0)
+                    byContext[m.context].first << m.source;
+                if (ScreenWords::accessKey(m.translation) != 0)
+                    byContext[m.context].second << m.translation;
+            }
+            for (const auto& [context, captions] : byContext) {
+                if (language == languages().first())
+                    QTest::addRow("en %s", qPrintable(context)) << captions.first;
+                QTest::addRow("%s %s", qPrintable(language), qPrintable(context)) << captions.second;
+            }
+        }
+    }
+
+    void accessKeysPerContext()
+    {
+        QFETCH(QStringList, captions);
+        std::map<int, QStringList> byKey;
+        for (const QString& caption : std::as_const(captions))
+            byKey[ScreenWords::accessKey(caption)] << caption;
+        QStringList shared;
+        for (const auto& [key, alike] : byKey) {
+            if (alike.size() > 1)
+                shared
+                    << QStringLiteral("Alt+%1: %2").arg(QKeySequence(key).toString(), alike.join(QStringLiteral(", ")));
+        }
+        if (QTest::currentDataTag() == QLatin1String("en frmhelp"))
+            QEXPECT_FAIL(
+                "", "the help's English captions \"&Overview\" and \"Ab&out\" are the game's own, kept as they are",
+                Continue);
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
     }
 
     void helpTopics_data()

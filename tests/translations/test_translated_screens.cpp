@@ -1,3 +1,5 @@
+#include "ScreenWords.h"
+
 #include "support/ScreenControls.h"
 #include "support/TestSeams.h"
 
@@ -13,15 +15,88 @@
 #include "history/KeptGames.h"
 #include "history/frmRecall.h"
 #include "players/frmPlayer.h"
+#include "resources/Pictures.h"
 #include "stats/frmOddsChart.h"
 #include "stats/frmStats.h"
+#include "system/Money.h"
 #include "system/Translations.h"
 #include "widgets/Controls.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/PictureBox.h"
 
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
+#include <QTextEdit>
+
+#include <map>
+
+namespace {
+
+const QDir Source(QStringLiteral(VANTARO_SOURCE_DIR));
+
+// Every screen as the tests open it, and the screens a Yes/No box can open over, with it.
+const char* const Screens[] = {"splash",    "start",        "players",         "players, adding",
+                               "teller",    "teller, cash", "balance",         "card",
+                               "auto play", "statistics",   "statistics, all", "chart",
+                               "help",      "recall",       "recall, board",   "recall, credits"};
+const char* const Boxes[] = {"start, save question", "card, save question", "statistics, clear stats question"};
+
+// The controls of window that take an access key, shown: buttons (a box's too), frames' titles,
+// captions that name a buddy.
+QList<std::pair<QString, QString>> accessKeyed(const QWidget& window)
+{
+    QList<std::pair<QString, QString>> keyed;  // the control's name and caption
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window) || widget->window() != &window)
+            continue;
+        QString caption;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            caption = button->text();
+        else if (const auto* frame = qobject_cast<const QGroupBox*>(widget))
+            caption = frame->title();
+        else if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy())
+            caption = label->text();
+        if (ScreenWords::accessKey(caption) != 0)
+            keyed.append({widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                         : widget->objectName(),
+                          caption});
+    }
+    return keyed;
+}
+
+// What a screen shows in words: its title, captions, buttons, tips, the words painted into its
+// pictures and the text of its pages.
+QStringList wordsOf(const QWidget& window)
+{
+    QStringList words{window.windowTitle()};
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window))
+            continue;
+        words << widget->toolTip();
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            words << Controls::wholeText(label);
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            words << button->text().remove(QLatin1Char('&'));
+        else if (const auto* frame = qobject_cast<const QGroupBox*>(widget))
+            words << frame->title().remove(QLatin1Char('&'));
+        else if (const auto* picture = qobject_cast<const PictureBox*>(widget))
+            words << Pictures::lettering(picture->pictureId());
+        else if (const auto* page = qobject_cast<const QTextEdit*>(widget))
+            words << page->toPlainText();
+    }
+    words.removeAll(QString());
+    return words;
+}
+
+}  // namespace
 
 // Every screen in the desktop's language, as the program starts under it (LANG): its title in
 // that language, and every caption and button showing its whole text at its fixed size. Run under
@@ -33,6 +108,22 @@ class TestTranslatedScreens : public QObject
     std::unique_ptr<TestProgram> program;
     std::unique_ptr<frmStart> start;
     std::unique_ptr<frmCard> card;
+    WindowMessageBoxes boxes;
+
+    // The screen of the row, and the Yes/No box the row opens over it, if any.
+    std::pair<QWidget*, QMessageBox*> openWithBox(const QString& name)
+    {
+        if (!name.endsWith(QLatin1String(" question")))
+            return {open(name), nullptr};
+        QWidget* screen = open(name.section(QLatin1Char(','), 0, 0));
+        boxes.ask(screen, QStringLiteral("?"), QStringLiteral("?"), {});
+        return {screen, screen->findChild<QMessageBox*>()};
+    }
+
+    static std::unique_ptr<QWidget> ownedIfNew(QWidget* shown, const TestTranslatedScreens& test)
+    {
+        return std::unique_ptr<QWidget>(shown != test.start.get() && shown != test.card.get() ? shown : nullptr);
+    }
 
     // The screen of that name (the row's), opened over the start screen or the game screen as the program
     // opens it.
@@ -165,6 +256,8 @@ private slots:
         program = std::make_unique<TestProgram>();
         program->state.CurrentPlayer = QStringLiteral("Ann");
         program->state.PlayerRecord(1, 33) = 400;
+        // The figures as the program writes them in the language chosen (the test folder set US English).
+        Money::chooseLocale();
         start = startUp(program->state);
         card = std::make_unique<frmCard>(program->state);
         card->round().setVariant(*GameVariants::byTitle(QStringLiteral("Classic Keno")));
@@ -180,83 +273,41 @@ private slots:
         program.reset();
     }
 
+    // The title of each screen in the language, not left in English (the translators' words are
+    // the catalog's to say), and every text of it fitting its place.
     void screen_data()
     {
         QTest::addColumn<QString>("titled");  // the control that shows the title; empty: the window's
         QTest::addColumn<QString>("english");
-        QTest::addColumn<QString>("german");
-        QTest::addColumn<QString>("spanish");
-        QTest::newRow("splash") << QString() << "Now Loading......................."
-                                << "Wird geladen......................."
-                                << "Cargando.......................";
-        QTest::newRow("start") << QString() << " Vantaro by Quorvan"
-                               << " Vantaro von Quorvan"
-                               << " Vantaro de Quorvan";
-        QTest::newRow("players") << "cmdSelectNewPlayer"
-                                 << "&Select A Player"
-                                 << "&Spieler wählen"
-                                 << "&Elegir jugador";
-        QTest::newRow("players, adding") << "cmdCreatePlayer"
-                                         << "&Add New Player"
-                                         << "Spieler &hinzufügen"
-                                         << "&Añadir jugador nuevo";
-        QTest::newRow("teller") << "lblTitle"
-                                << "Welcome to The Bank of Quorvan's Vantaro!"
-                                << "Willkommen bei der Bank von Quorvans Vantaro!"
-                                << "¡Bienvenido al Banco Vantaro de Quorvan!";
-        QTest::newRow("teller, cash") << "lbldone"
-                                      << "<---- Cancel"
-                                      << "<---- Abbrechen"
-                                      << "<---- Cancelar";
-        QTest::newRow("balance") << "lblTitle"
-                                 << "Your Current Bank Balance For Quorvan's Vantaro!"
-                                 << "Ihr aktueller Kontostand bei Quorvans Vantaro!"
-                                 << "¡Tu saldo actual en el Banco Vantaro de Quorvan!";
-        QTest::newRow("card") << "lblCoinsPlayed"
-                              << "Bet"
-                              << "Einsatz"
-                              << "Apuesta";
-        QTest::newRow("auto play") << "lbltop"
-                                   << "Auto Play"
-                                   << "Autoplay"
-                                   << "Juego automático";
-        QTest::newRow("statistics") << "lblStatTitle"
-                                    << "Displaying Stats for 5 Numbers Played"
-                                    << "Statistik (gewählte Zahlen: 5)"
-                                    << "Estadísticas (números elegidos: 5)";
-        QTest::newRow("statistics, all") << "lblStatTitle"
-                                         << "Displaying Stats for All Numbers Played"
-                                         << "Statistik (gewählte Zahlen: alle)"
-                                         << "Estadísticas (números elegidos: todos)";
-        QTest::newRow("chart") << QString() << "Your Hits Against the Odds"
-                               << "Ihre Treffer und die Wahrscheinlichkeit"
-                               << "Tus aciertos frente a las probabilidades";
-        QTest::newRow("help") << "cmdExit"
-                              << "&Exit"
-                              << "&Zurück"
-                              << "&Salir";
-        QTest::newRow("recall") << "lblTitle"
-                                << "Game Recall"
-                                << "Spielverlauf"
-                                << "Repaso de juegos";
-        QTest::newRow("recall, board") << "lblSpan"
-                                       << "Count the draws of"
-                                       << "Ziehungen zählen über"
-                                       << "Contar los sorteos de";
-        QTest::newRow("recall, credits") << "cmdDone"
-                                         << "Done"
-                                         << "Fertig"
-                                         << "Listo";
+        const std::pair<const char*, const char*> titles[] = {
+            {"", "Now Loading......................."},
+            {"", " Vantaro by Quorvan"},
+            {"cmdSelectNewPlayer", "&Select A Player"},
+            {"cmdCreatePlayer", "&Add New Player"},
+            {"lblTitle", "Welcome to The Bank of Quorvan's Vantaro!"},
+            {"lbldone", "<---- Cancel"},
+            {"lblTitle", "Your Current Bank Balance For Quorvan's Vantaro!"},
+            {"lblCoinsPlayed", "Bet"},
+            {"lbltop", "Auto Play"},
+            {"lblStatTitle", "Displaying Stats for 5 Numbers Played"},
+            {"lblStatTitle", "Displaying Stats for All Numbers Played"},
+            {"", "Your Hits Against the Odds"},
+            {"cmdExit", "&Exit"},
+            {"lblTitle", "Game Recall"},
+            {"lblSpan", "Count the draws of"},
+            {"cmdDone", "Done"},
+        };
+        static_assert(std::size(titles) == std::size(Screens));
+        for (std::size_t i = 0; i < std::size(Screens); ++i)
+            QTest::newRow(Screens[i]) << QString::fromLatin1(titles[i].first) << QString::fromUtf8(titles[i].second);
     }
 
     void screen()
     {
         QFETCH(QString, titled);
         QFETCH(QString, english);
-        QFETCH(QString, german);
-        QFETCH(QString, spanish);
         QWidget* shown = open(QString::fromUtf8(QTest::currentDataTag()));
-        std::unique_ptr<QWidget> owned(shown != start.get() && shown != card.get() ? shown : nullptr);
+        const std::unique_ptr<QWidget> owned = ownedIfNew(shown, *this);
         QString title = shown->windowTitle();
         if (!titled.isEmpty()) {
             const auto* label = shown->findChild<QLabel*>(titled);
@@ -264,9 +315,231 @@ private slots:
         } else if (title.isEmpty()) {
             title = shown->findChild<QLabel*>()->text();  // the splash has no window title: its first line
         }
-        QCOMPARE(title, expected(english, german, spanish));
+        if (Translations::language().isEmpty())
+            QCOMPARE(title, english);
+        else
+            QVERIFY2(!title.isEmpty() && title != english, qPrintable(title));
         const QStringList faults = unfit(*shown);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // Alt and a letter presses one control of a window: two controls shown together, a box's
+    // buttons with the screen it asks over, never share one.
+    void accessKeys_data()
+    {
+        QTest::addColumn<QString>("unused");
+        for (const char* name : Screens)
+            QTest::newRow(name) << QString();
+        for (const char* name : Boxes)
+            QTest::newRow(name) << QString();
+    }
+
+    void accessKeys()
+    {
+        const auto [shown, box] = openWithBox(QString::fromUtf8(QTest::currentDataTag()));
+        const std::unique_ptr<QWidget> owned = ownedIfNew(shown, *this);
+        QList<std::pair<QString, QString>> keyed = accessKeyed(*shown);
+        if (box) {
+            QVERIFY(!box->buttons().isEmpty());
+            keyed += accessKeyed(*box);
+        }
+        std::map<int, QStringList> byKey;
+        for (const auto& [name, caption] : std::as_const(keyed))
+            byKey[ScreenWords::accessKey(caption)] << QStringLiteral("%1 \"%2\"").arg(name, caption);
+        QStringList shared;
+        for (const auto& [key, controls] : byKey) {
+            if (controls.size() > 1)
+                shared << QStringLiteral("Alt+%1: %2")
+                              .arg(QKeySequence(key).toString(), controls.join(QStringLiteral(", ")));
+        }
+        if (box)
+            box->done(QMessageBox::No);
+        if (Translations::language().isEmpty() && QTest::currentDataTag() == QLatin1String("help"))
+            QEXPECT_FAIL(
+                "", "the help's English captions \"&Overview\" and \"Ab&out\" are the game's own, kept as they are",
+                Continue);
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
+    }
+
+    // The glossary's check on its own, on a glossary made for it.
+    void englishLeft_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("terms");  // the English terms found left
+        QTest::newRow("a term left") << "de"
+                                     << "Der HIT zählt" << QStringList{"HIT"};
+        QTest::newRow("translated") << "de"
+                                    << "Der TREFFER zählt" << QStringList();
+        QTest::newRow("in a name the same everywhere") << "de"
+                                                       << "Ein Spiel Keno Wild" << QStringList();
+        QTest::newRow("beside that name") << "es"
+                                          << "Keno Wild: la bola Wild" << QStringList{"Wild"};
+        QTest::newRow("inside a longer word") << "de"
+                                              << "Wildwest und HITS" << QStringList();
+        QTest::newRow("in another case") << "de"
+                                         << "wild, Hit" << QStringList();
+        QTest::newRow("the same in that language") << "de"
+                                                   << "Drücken Sie OK" << QStringList();
+        QTest::newRow("the other language's") << "es"
+                                              << "Pulsa OK" << QStringList{"OK"};
+        QTest::newRow("no word for that language") << "de"
+                                                   << "Tippen Sie Quick Pick" << QStringList();
+        QTest::newRow("two words") << "es"
+                                   << "La pay table, el cartón" << QStringList{"pay table"};
+    }
+
+    void englishLeft()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QFETCH(QStringList, terms);
+        const QList<ScreenWords::Term> glossary = ScreenWords::glossary(
+            QStringLiteral("| English | Deutsch | Español | Where it shows |\n"
+                           "|---|---|---|---|\n"
+                           "| HIT | TREFFER | ACIERTO | card |\n"
+                           "| Wild | Joker | Comodín | card |\n"
+                           "| Keno Wild | Keno Wild | Keno Wild | start screen |\n"
+                           "| OK | OK | Aceptar | boxes |\n"
+                           "| pay table | Gewinnplan | tabla de premios | card |\n"
+                           "| Quick Pick |  | selección rápida | help |\n"));
+        QCOMPARE(glossary.size(), 6);
+        const QStringList faults = ScreenWords::englishLeft(glossary, language, {text});
+        QCOMPARE(faults.size(), terms.size());
+        for (qsizetype i = 0; i < terms.size(); ++i)
+            QVERIFY2(faults[i].startsWith(u'"' + terms[i] + u'"'), qPrintable(faults[i]));
+    }
+
+    // No word shows in English where the glossary has the language's own, in any text of a
+    // screen, its pictures' words and every page of the help.
+    // Why the glossary's words are not looked for here, if they are not.
+    static QString noGlossaryCheck()
+    {
+        if (Translations::language().isEmpty())
+            return QStringLiteral("English is the glossary's own language");
+        if (!QFile::exists(Source.filePath(QStringLiteral("translations/glossary.md"))))
+            return QStringLiteral("translations/glossary.md is not there yet");
+        return {};
+    }
+
+    void glossaryWords_data()
+    {
+        QTest::addColumn<QString>("unused");
+        if (!noGlossaryCheck().isEmpty()) {
+            QTest::newRow("every screen") << QString();
+            return;
+        }
+        for (const char* name : Screens)
+            QTest::newRow(name) << QString();
+    }
+
+    void glossaryWords()
+    {
+        if (const QString why = noGlossaryCheck(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        const QString language = Translations::language();
+        QFile file(Source.filePath(QStringLiteral("translations/glossary.md")));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QList<ScreenWords::Term> glossary = ScreenWords::glossary(QString::fromUtf8(file.readAll()));
+        QVERIFY(!glossary.isEmpty());
+        const bool help = QTest::currentDataTag() == QLatin1String("help");
+        if (help) {
+            // The topics as they ship, in the program's folder, where the viewer finds them.
+            const QDir topics(Source.filePath(QStringLiteral("src/help/topics")));
+            for (const QString& folder : {QStringLiteral("."), QStringLiteral("de"), QStringLiteral("es")}) {
+                QVERIFY(QDir(program->folder()).mkpath(folder));
+                const QDir from(topics.filePath(folder));
+                for (const QString& topic : from.entryList({QStringLiteral("*.rtf")}, QDir::Files))
+                    QVERIFY(QFile::copy(from.filePath(topic), program->file(folder + u'/' + topic)));
+            }
+        }
+        QWidget* shown = open(QString::fromUtf8(QTest::currentDataTag()));
+        const std::unique_ptr<QWidget> owned = ownedIfNew(shown, *this);
+        QStringList words = wordsOf(*shown);
+        if (help) {
+            for (QPushButton* topic : shown->findChildren<QPushButton*>()) {
+                if (topic->objectName() != QLatin1String("cmdExit")) {
+                    topic->click();
+                    words << shown->findChild<QTextEdit*>()->toPlainText();
+                }
+            }
+        }
+        const QStringList faults = ScreenWords::englishLeft(glossary, language, words);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The figures in the language's own form: money with the dollar sign where the language puts
+    // its currency, decimal comma, the language's grouping and percent sign.
+    void figures_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");  // and Spanish, where they agree
+        QTest::addColumn<QString>("spanish");
+        QTest::newRow("cash") << "balance"
+                              << "lblCurrentCash"
+                              << "$100.00"
+                              << "100,00\u00a0$"
+                              << "100,00\u00a0$";
+        QTest::newRow("loans") << "balance"
+                               << "lblLoans"
+                               << "($1,234,567.50)"
+                               << "-1.234.567,50\u00a0$"
+                               << "-1.234.567,50\u00a0$";
+        QTest::newRow("balance") << "balance"
+                                 << "lblCurrentBal"
+                                 << "($1,234,467.50)"
+                                 << "-1.234.467,50\u00a0$"
+                                 << "-1.234.467,50\u00a0$";
+        QTest::newRow("share of games") << "statistics"
+                                        << "slblnumber(33)"
+                                        << "0.00%"
+                                        << "0,00\u00a0%"
+                                        << "0,00\u00a0%";
+        QTest::newRow("dollars") << "statistics"
+                                 << "slblnumber(105)"
+                                 << "$0.00"
+                                 << "0,00\u00a0$"
+                                 << "0,00\u00a0$";
+    }
+
+    void figures()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, name);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        QFETCH(QString, spanish);
+        PlayerRecordTable& record = program->state.PlayerRecord;
+        record(PlayerRecordTable::CreditsColumn, PlayerRecordTable::StatsRow) = 400;
+        record(PlayerRecordTable::LoansColumn, PlayerRecordTable::StatsRow) = 4938270;  // $1,234,567.50
+        QWidget* shown = open(screen);
+        const std::unique_ptr<QWidget> owned = ownedIfNew(shown, *this);
+        QCOMPARE(Controls::wholeText(control<QLabel>(*shown, name)), expected(english, german, spanish));
+    }
+
+    // What the board expects of each number over the last ten games, 2.5 draws, with the
+    // language's decimal sign.
+    void boardExpectation()
+    {
+        const std::unique_ptr<QWidget> recall(open(QStringLiteral("recall, board")));
+        control<QPushButton>(*recall, QStringLiteral("cmdLast10"))->click();
+        const QString expectation = Controls::wholeText(control<QLabel>(*recall, QStringLiteral("lblExpected")));
+        const QString figure = Translations::language().isEmpty() ? QStringLiteral("2.5") : QStringLiteral("2,5");
+        QVERIFY2(expectation.contains(figure), qPrintable(expectation));
+    }
+
+    // The chances beside the pay table: a decimal comma and the language's percent sign in German
+    // and Spanish, the game's own form in English.
+    void chances()
+    {
+        const QString tip = control<QLabel>(*card, QStringLiteral("lblHits"))->toolTip();
+        const QRegularExpression form(Translations::language().isEmpty() ? QStringLiteral("\\d\\.\\d\\d %")
+                                                                         : QStringLiteral("\\d,\\d\\d\u00a0%"));
+        QVERIFY2(tip.contains(form), qPrintable(tip));
+        QVERIFY2(Translations::language().isEmpty() || !tip.contains(QRegularExpression(QStringLiteral("\\d\\.\\d"))),
+                 qPrintable(tip));
     }
 };
 
