@@ -2,16 +2,16 @@
 // title bar, in every language of the game. The catalogs do not say which of their texts are box
 // titles, so every text of one line is tried as one: each title is among them.
 
+#include "Catalog.h"
+
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -29,40 +29,18 @@ int titleBarNeeds(const QString& title)
     return QFontMetrics(font).horizontalAdvance(title) + 4 * 24 + 2 * 12;
 }
 
-// The text of the element the reader stands on, a control character written as <byte value="xd"/>.
-QString textOf(QXmlStreamReader& xml)
-{
-    QString text;
-    while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() == QLatin1String("byte")) {
-        if (xml.isCharacters())
-            text += xml.text();
-        else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
-            text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
-        if (xml.atEnd())
-            break;
-    }
-    return text;
-}
-
 // The one-line texts of a language: the English sources, or a catalog's translations.
 QStringList oneLineTexts(const QString& language)
 {
-    const QString catalog = language == QLatin1String("en") ? QStringLiteral("de") : language;
-    QFile file(Source.filePath(QStringLiteral("translations/vantaro_%1.ts").arg(catalog)));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("%s cannot be read", qPrintable(file.fileName()));
-    const QString wanted = language == QLatin1String("en") ? QStringLiteral("source") : QStringLiteral("translation");
-    QXmlStreamReader xml(&file);
+    const bool english = language == QLatin1String("en");
+    const QList<CatalogMessage> messages = catalogMessages(
+        Source.filePath(QStringLiteral("translations/vantaro_%1.ts").arg(english ? QStringLiteral("de") : language)));
     QStringList texts;
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == wanted) {
-            const QString text = textOf(xml);
-            if (!text.trimmed().isEmpty() && !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
-                texts << text;
-        }
+    for (const CatalogMessage& message : messages) {
+        const QString& text = english ? message.source : message.translation;
+        if (!text.trimmed().isEmpty() && !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+            texts << text;
     }
-    if (xml.hasError())
-        qFatal("%s: %s", qPrintable(file.fileName()), qPrintable(xml.errorString()));
     texts.removeDuplicates();
     return texts;
 }

@@ -43,16 +43,6 @@
 
 namespace {
 
-template<typename Screen>
-Screen* shownScreen()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* screen = qobject_cast<Screen*>(window); screen && screen->isVisible())
-            return screen;
-    }
-    return nullptr;
-}
-
 // Nineteen numbers that miss the picks 1 and 2.
 QList<int> misses(int count)
 {
@@ -131,7 +121,7 @@ class TestKeyboardRoad : public QObject
         shot("start");
 
         STEP(key(Qt::Key_Space));
-        QPointer<frmPlayer> players = shownScreen<frmPlayer>();
+        QPointer<frmPlayer> players = shownWindow<frmPlayer>();
         QVERIFY(players);
         STEP(focusIs(control<QPushButton>(*players, "cmdSelectNewPlayer")));
         shot("players");
@@ -163,7 +153,7 @@ class TestKeyboardRoad : public QObject
     void takeCash()
     {
         STEP(key(Qt::Key_Return));
-        QPointer<frmCashMachine> teller = shownScreen<frmCashMachine>();
+        QPointer<frmCashMachine> teller = shownWindow<frmCashMachine>();
         QVERIFY(teller);
         STEP(focusIs(control<QPushButton>(*teller, "cmdone")));
         shot("teller");
@@ -215,7 +205,7 @@ class TestKeyboardRoad : public QObject
     {
         STEP(tabTo(actionButton(card, Round::Stats), true));
         STEP(key(Qt::Key_Return));
-        QPointer<frmStats> stats = shownScreen<frmStats>();
+        QPointer<frmStats> stats = shownWindow<frmStats>();
         QVERIFY(stats);
         QCOMPARE(stats->shownView(), 2);
         STEP(focusIs(control<QPushButton>(*stats, "cmd2")));
@@ -230,7 +220,7 @@ class TestKeyboardRoad : public QObject
     {
         STEP(tabTo(picture(card, "Image3")));
         STEP(key(Qt::Key_Return));
-        QPointer<frmhelp> help = shownScreen<frmhelp>();
+        QPointer<frmhelp> help = shownWindow<frmhelp>();
         QVERIFY(help);
         STEP(focusIs(control<QTextEdit>(*help, "rtb")));
         shot("help");
@@ -251,7 +241,7 @@ class TestKeyboardRoad : public QObject
         QVERIFY(!program->state.sounds.isMuted());
 
         STEP(key(Qt::Key_R));
-        QPointer<frmRecall> recall = shownScreen<frmRecall>();
+        QPointer<frmRecall> recall = shownWindow<frmRecall>();
         QVERIFY(recall);
         // On the last game kept, the way back; at the first, the way forth.
         STEP(focusIs(control<QPushButton>(*recall, "cmdPrevious")));

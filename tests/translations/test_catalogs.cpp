@@ -1,88 +1,16 @@
+#include "Catalog.h"
 #include "ScreenWords.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
-#include <QXmlStreamReader>
 
 #include <map>
 
 namespace {
 
 const QDir Source(QStringLiteral(VANTARO_SOURCE_DIR));
-
-struct Message
-{
-    QString context;
-    QString source;
-    QString translation;
-    QString type;       // of the translation: empty when finished
-    QStringList forms;  // of a translation in the numbers of a count
-};
-
-// The text of the element the reader stands on; lupdate writes a control character as
-// <byte value="xd"/>. A translation in the numbers of a count is its first form (numerusform),
-// each form also in forms.
-QString textOf(QXmlStreamReader& xml, QStringList* forms = nullptr)
-{
-    QString text;
-    QString form;
-    QStringList found;
-    bool inForm = false;
-    for (int depth = 0; !xml.atEnd();) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        QString& into = inForm ? form : text;
-        if (token == QXmlStreamReader::StartElement) {
-            ++depth;
-            if (xml.name() == QLatin1String("byte"))
-                into += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
-            else if (xml.name() == QLatin1String("numerusform"))
-                inForm = true;
-        } else if (token == QXmlStreamReader::EndElement) {
-            if (depth-- == 0)
-                break;
-            if (xml.name() == QLatin1String("numerusform")) {
-                found << form;
-                form.clear();
-                inForm = false;
-            }
-        } else if (xml.isCharacters()) {
-            into += xml.text();
-        }
-    }
-    if (forms)
-        *forms = found;
-    return found.isEmpty() ? text : found.first();
-}
-
-QList<Message> messagesOf(const QString& file)
-{
-    QFile catalog(file);
-    if (!catalog.open(QIODevice::ReadOnly))
-        qFatal("%s cannot be read", qPrintable(file));
-    QXmlStreamReader xml(&catalog);
-    QList<Message> messages;
-    QString context;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("message")) {
-            messages.append({context, {}, {}, {}, {}});
-        } else if (xml.name() == QLatin1String("source")) {
-            messages.last().source = textOf(xml);
-        } else if (xml.name() == QLatin1String("translation")) {
-            messages.last().type = xml.attributes().value(QLatin1String("type")).toString();
-            messages.last().translation = textOf(xml, &messages.last().forms);
-        }
-    }
-    if (xml.hasError())
-        qFatal("%s: %s", qPrintable(file), qPrintable(xml.errorString()));
-    return messages;
-}
 
 // The shipped catalogs' languages: vantaro_<language>.ts.
 QStringList languages()
@@ -141,10 +69,10 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QStringList>("forms");
         for (const QString& language : languages()) {
-            const QList<Message> messages = messagesOf(
+            const QList<CatalogMessage> messages = catalogMessages(
                 Source.filePath(QStringLiteral("translations/vantaro_%1.ts").arg(language)));
             QVERIFY(!messages.isEmpty());
-            for (const Message& m : messages)
+            for (const CatalogMessage& m : messages)
                 QTest::addRow("%s %s: %s", qPrintable(language), qPrintable(m.context), qPrintable(m.source))
                     << m.source << m.translation << m.type << m.forms;
         }
@@ -175,10 +103,10 @@ private slots:
     {
         QTest::addColumn<QStringList>("captions");
         for (const QString& language : languages()) {
-            const QList<Message> messages = messagesOf(
+            const QList<CatalogMessage> messages = catalogMessages(
                 Source.filePath(QStringLiteral("translations/vantaro_%1.ts").arg(language)));
             std::map<QString, std::pair<QStringList, QStringList>> byContext;  // English, translated
-            for (const Message& m : messages) {
+            for (const CatalogMessage& m : messages) {
                 if (ScreenWords::accessKey(m.source) != 0)
                     byContext[m.context].first << m.source;
                 if (ScreenWords::accessKey(m.translation) != 0)
