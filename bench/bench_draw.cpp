@@ -60,8 +60,8 @@ int main(int argc, char* argv[])
     std::unique_ptr<frmStart> start = startUp(state);
     Bench::runFor(300);
     const QString player = QStringLiteral("Bench Player");
-    state.CurrentPlayer = player;
-    state.PlayerRecord(PlayerRecordTable::CreditsColumn, PlayerRecordTable::StatsRow) = 30000;
+    state.session().setPlayer(player);
+    state.session().setCell(PlayerRecordTable::CreditsColumn, PlayerRecordTable::StatsRow, 30000);
     start->showPlayerName(player);
     start->showCashOnHand();
     start->activationCheck();

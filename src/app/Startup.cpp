@@ -64,14 +64,14 @@ std::unique_ptr<frmStart> startUp(ProgramState& state, const ProgramFolder::Choi
     if (unusable.isEmpty())
         lock = std::make_unique<FolderLock>(folder.players);
     if (lock && lock->outcome() == FolderLock::Outcome::HeldByAnother) {
-        state.messages.inform(nullptr, QCoreApplication::translate("Startup", "Vantaro Is Already Running"),
-                              alreadyRunningText(folder.players), [] {
-                                  // Once the program's event loop runs, which a box closed at
-                                  // once has not reached yet.
-                                  QMetaObject::invokeMethod(
-                                      QCoreApplication::instance(), [] { QCoreApplication::exit(1); },
-                                      Qt::QueuedConnection);
-                              });
+        state.messages().inform(nullptr, QCoreApplication::translate("Startup", "Vantaro Is Already Running"),
+                                alreadyRunningText(folder.players), [] {
+                                    // Once the program's event loop runs, which a box closed at
+                                    // once has not reached yet.
+                                    QMetaObject::invokeMethod(
+                                        QCoreApplication::instance(), [] { QCoreApplication::exit(1); },
+                                        Qt::QueuedConnection);
+                                });
         return nullptr;
     }
     if (lock && lock->outcome() == FolderLock::Outcome::NotPossible)
@@ -81,7 +81,7 @@ std::unique_ptr<frmStart> startUp(ProgramState& state, const ProgramFolder::Choi
     SafeFile::setInMemory(!unusable.isEmpty());
     // A folder that takes no lock takes no file either: there is nothing to settle in it.
     const PlayerFiles::Brought moved = lock && lock->held() ? settlePlayerFolder(folder) : PlayerFiles::Brought();
-    clearRecord(state.PlayerRecord);
+    state.session().changeRecord(clearRecord);
     frmSplash splash;
     splash.showPainted();
     auto start = std::make_unique<frmStart>(state);
@@ -98,7 +98,7 @@ std::unique_ptr<frmStart> startUp(ProgramState& state, const ProgramFolder::Choi
     else if (moved.anything())
         boxes.append({PlayerFiles::movedTitle(),
                       PlayerFiles::movedText(folder.exeFolder, folder.players, folder.installed, moved)});
-    informInTurn(state.messages, start.get(), std::move(boxes));
+    informInTurn(state.messages(), start.get(), std::move(boxes));
     return start;
 }
 

@@ -85,7 +85,7 @@ frmStart::frmStart(ProgramState& state)
     m_helpButton = new PictureBox(this, true);
     m_helpButton->setGeometry(Units::rect(1092, 2904, 1248, 324));
     // As on the game screen: the speaker at the left of HELP, as high as it.
-    m_soundSwitch = new SoundSwitch(this, m_state.sounds);
+    m_soundSwitch = new SoundSwitch(this, m_state.sounds());
     m_soundSwitch->setGeometry(Units::rect(684, 2904, 324, 324));
     // M: every sound of the game off, or on again, for the rest of the run.
     connect(new QShortcut(QKeySequence(Qt::Key_M), this), &QShortcut::activated, m_soundSwitch, &SoundSwitch::toggle);
@@ -98,8 +98,8 @@ frmStart::frmStart(ProgramState& state)
     const auto hintTimer = [this](int timer) {
         return new BlinkTimer(this, 100,
                               {[this, timer] { hintTick(timer); },
-                               [this] { return Blink::ticksToNextChange(m_state.BlinkCount); },
-                               [this] { m_state.advanceBlink(); }});
+                               [this] { return Blink::ticksToNextChange(m_state.blink().count()); },
+                               [this] { m_state.blink().advance(); }});
     };
     m_playerHintTimer = hintTimer(1);
     m_tellerHintTimer = hintTimer(2);
@@ -223,20 +223,20 @@ void frmStart::hintTick(int timer)
         blinking = m_gameHint;
         break;
     }
-    if (m_state.BlinkCount < 5)
+    if (m_state.blink().count() < 5)
         Controls::setTextColor(blinking, Qt::black);
-    else if (m_state.BlinkCount > 5)
+    else if (m_state.blink().count() > 5)
         Controls::setTextColor(blinking, Palette::Blue);
-    m_state.advanceBlink();
+    m_state.blink().advance();
 }
 
 void frmStart::activationCheck()
 {
-    if (!m_player->text().isEmpty() && m_state.PlayerRecord.credits() == 0)
+    if (!m_player->text().isEmpty() && m_state.session().credits() == 0)
         m_tellerHintTimer->start();
 }
 
-void frmStart::showCashOnHand() { Controls::setCaption(m_cash, Money::formatCredits(m_state.PlayerRecord.credits())); }
+void frmStart::showCashOnHand() { Controls::setCaption(m_cash, Money::formatCredits(m_state.session().credits())); }
 
 void frmStart::showPlayerName(const QString& name) { Controls::setCaption(m_player, NameBytes::display(name)); }
 
@@ -259,7 +259,7 @@ frmCashMachine* frmStart::openTeller()
 
 void frmStart::playerSelected()
 {
-    const bool toTheTeller = !PlayerSelection::canChooseGame(m_state.PlayerRecord.credits());
+    const bool toTheTeller = !PlayerSelection::canChooseGame(m_state.session().credits());
     if (toTheTeller) {
         m_tellerHintTimer->start();
     } else {
@@ -299,7 +299,7 @@ frmCard* frmStart::makeGameScreen()
         connect(card, &frmCard::helpRequested, this, [card] { frmhelp::open(card); });
         connect(card, &frmCard::recallRequested, this, [this, card] {
             frmRecall::open(card, m_state.history(card),
-                            CreditsBook{m_state.PlayerRecord.loans(), m_state.PlayerRecord.credits()});
+                            CreditsBook{m_state.session().record().loans(), m_state.session().credits()});
         });
         connect(card, &frmCard::statsRequested, this, [this, card] {
             // The game screen hides while the statistics are up and comes back as it was.
@@ -325,7 +325,7 @@ void frmStart::startGame(int i)
     m_gameHintTimer->stop();
     hide();
 
-    const GameStart::Settings settings = GameStart::fromRecord(m_state.PlayerRecord);
+    const GameStart::Settings settings = GameStart::fromRecord(m_state.session().record());
     round.setCredits(settings.credits);
     if (settings.speedLevel)
         round.setSpeedLevel(*settings.speedLevel);

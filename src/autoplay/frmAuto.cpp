@@ -29,7 +29,7 @@ const QColor DarkBlue(0, 0, 192);
 }  // namespace
 
 frmAuto::frmAuto(ProgramState& state, frmCard& card)
-    : ModalScreen(&card, state.messages, Qt::CustomizeWindowHint)  // no title text, no control box
+    : ModalScreen(&card, state.messages(), Qt::CustomizeWindowHint)  // no title text, no control box
     , m_state(state)
     , m_card(card)
 {
@@ -149,13 +149,14 @@ void frmAuto::refuse()
 {
     const QString maximum = QString::number(m_maximumPlays);
     QPointer<frmAuto> self(this);
-    m_state.messages.inform(this, AutoPlayRules::refusalTitle(), AutoPlayRules::refusalText(maximum), [self, maximum] {
-        if (!self)
-            return;
-        self->m_plays->setText(maximum);
-        self->m_plays->selectAll();
-        self->m_plays->setFocus(Qt::OtherFocusReason);
-    });
+    m_state.messages().inform(this, AutoPlayRules::refusalTitle(), AutoPlayRules::refusalText(maximum),
+                              [self, maximum] {
+                                  if (!self)
+                                      return;
+                                  self->m_plays->setText(maximum);
+                                  self->m_plays->selectAll();
+                                  self->m_plays->setFocus(Qt::OtherFocusReason);
+                              });
 }
 
 void frmAuto::stopAfterThisGame()
@@ -171,8 +172,8 @@ void frmAuto::stopAfterThisGame()
 
 void frmAuto::nextStepSoon()
 {
-    m_state.pacing.begin();
-    m_state.pacing.after(TickMilliseconds, this, [this] { step(); });
+    m_state.pacing().begin();
+    m_state.pacing().after(TickMilliseconds, this, [this] { step(); });
 }
 
 void frmAuto::step()
@@ -209,12 +210,12 @@ void frmAuto::finishSeries()
     // Keys reach the game screen again as usual.
     m_card.round().setSeriesRunning(false);
     QPointer<frmAuto> self(this);
-    m_state.messages.inform(&m_card, AutoPlayRules::resultTitle(),
-                            AutoPlayRules::resultText(m_creditsAtLoad, m_creditsAtEnd), [self] {
-                                if (!self)
-                                    return;
-                                self->m_count = 0;
-                                self->m_total = 0;
-                                self->close();
-                            });
+    m_state.messages().inform(&m_card, AutoPlayRules::resultTitle(),
+                              AutoPlayRules::resultText(m_creditsAtLoad, m_creditsAtEnd), [self] {
+                                  if (!self)
+                                      return;
+                                  self->m_count = 0;
+                                  self->m_total = 0;
+                                  self->close();
+                              });
 }

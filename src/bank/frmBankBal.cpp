@@ -10,13 +10,13 @@
 #include <QPushButton>
 
 frmBankBal::frmBankBal(ProgramState& state, QWidget* teller)
-    : ModalScreen(teller, state.messages)
+    : ModalScreen(teller, state.messages())
 {
     using namespace TellerLook;
     shapeScreen(this);
     RoundedShape* screen = screenShape(this, 468);
 
-    const BankBalance balance = BankBalance::of(state.PlayerRecord.credits(), state.PlayerRecord.loans());
+    const BankBalance balance = BankBalance::of(state.session().credits(), state.session().record().loans());
     Controls::nameControls(
         {{screen, "shpscreen"},
          {title(this, tr("Your Current Bank Balance For Quorvan's Vantaro!"), 612, 276, 2640, 936), "lblTitle"},

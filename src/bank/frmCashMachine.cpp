@@ -32,7 +32,7 @@ constexpr int DoneKey = 3;
 }  // namespace
 
 frmCashMachine::frmCashMachine(ProgramState& state, QWidget* owner)
-    : ModalScreen(owner, state.messages)
+    : ModalScreen(owner, state.messages())
     , m_state(state)
 {
     TellerLook::shapeScreen(this);
@@ -123,7 +123,8 @@ void frmCashMachine::showMeTheMoney(int amount, std::function<void()> then)
 {
     // Booked with its credits, before the box: a program ended while the box is up (a
     // termination signal saves the record) must not keep the credits without the loan.
-    const Loan::Booked booked = Loan::book(m_state.PlayerRecord, amount);
+    const Loan::Booked booked = m_state.session().changeRecord(
+        [amount](PlayerRecordTable& record) { return Loan::book(record, amount); });
     m_state.saveRecordSoon(this);
 
     emit cashTaken(booked.credits);

@@ -11,3 +11,21 @@ inline constexpr int TickMilliseconds = 20;
 int ticksToNextChange(int count);
 
 }  // namespace Blink
+
+// The shared BlinkCount: 1..10, then 1 again.
+class BlinkClock
+{
+public:
+    int count() const { return m_count; }
+    void advance()
+    {
+        ++m_count;
+        if (m_count > 10)
+            m_count = 1;
+    }
+    // Where the next tick goes on from; 0 before the first.
+    void setCount(int count) { m_count = count; }
+
+private:
+    int m_count = 0;
+};

@@ -165,7 +165,7 @@ void Round::quickPick()
         return;
     const int count = Picks::quickPickCount(m_card.PickCount);
     press(New);
-    for (int n : Picks::quickPick(count, m_state.random))
+    for (int n : Picks::quickPick(count, m_state.random()))
         toggle(n);
 }
 
@@ -254,7 +254,7 @@ void Round::betArrow(int index)
             next.betArrows.up = true;
     }
     changed(next);
-    m_state.PlayerRecord(PlayerRecordTable::BetColumn, PlayerRecordTable::StatsRow) = m_card.bet;
+    m_state.session().setBet(m_card.bet);
     showPayTable(m_card.PickCount, click.bet);
 }
 
@@ -266,7 +266,7 @@ void Round::speedArrow(int index)
     else if (level < 5 && index == 0)
         ++level;
     setSpeedLevel(level);
-    m_state.PlayerRecord(PlayerRecordTable::SpeedColumn, PlayerRecordTable::StatsRow) = level;
+    m_state.session().setSpeedLevel(level);
 }
 
 // ---- Playing a game -----------------------------------------------------------------------------
@@ -290,25 +290,25 @@ void Round::play()
                                            m_card.variant->wildTwentiethBall);
     emit drawStarted();
     emit statusChanged();  // the hit count starts again at 0
-    m_state.pacing.begin();
+    m_state.pacing().begin();
     drawStep();
 }
 
 void Round::drawStep()
 {
-    const BallDraw::Attempt ball = m_drawing->attempt(m_state.random.next());
+    const BallDraw::Attempt ball = m_drawing->attempt(m_state.random().next());
     if (!ball.rejected) {
         setTile(ball.ball, ball.picture);
-        m_state.sounds.play(ball.sound);
+        m_state.sounds().play(ball.sound);
         setStatus(tr("Drawing Keno Ball Number  %1").arg(ball.index));
     }
     // PauseForSpeed: after every attempt, a rejected one too, at the level shown now.
     Speed::speedInterval(m_card.speedLevel, m_card.PauseLength);
     const int pause = int(std::lround(m_card.PauseLength * 1000.0));
     if (m_drawing->finished())
-        m_state.pacing.after(pause, this, [this] { settle(); });
+        m_state.pacing().after(pause, this, [this] { settle(); });
     else
-        m_state.pacing.after(pause, this, [this] { drawStep(); });
+        m_state.pacing().after(pause, this, [this] { drawStep(); });
 }
 
 void Round::settle()
@@ -320,8 +320,9 @@ void Round::settle()
     changed(next);
 
     const int bet = m_card.bet;
-    const Settlement::Result result = Settlement::settleGame(m_state.PlayerRecord, m_payRows, m_card.PickCount,
-                                                             m_card.HitCount, bet);
+    const Settlement::Result result = m_state.session().changeRecord([&](PlayerRecordTable& record) {
+        return Settlement::settleGame(record, m_payRows, m_card.PickCount, m_card.HitCount, bet);
+    });
     setStatus(result.status);
 
     m_card.WinCredits = result.win;
@@ -334,12 +335,12 @@ void Round::settle()
         Offer lowered = m_offer;
         lowered.betArrows = Bet::arrowsFor(*after.lowerBet);
         changed(lowered);
-        m_state.PlayerRecord(PlayerRecordTable::BetColumn, PlayerRecordTable::StatsRow) = *after.lowerBet;
+        m_state.session().setBet(*after.lowerBet);
         showPayTable(m_card.PickCount, *after.lowerBet);
     }
     if (after.allButtons)
         showAllButtons();
-    m_state.PlayerRecord(PlayerRecordTable::CreditsColumn, PlayerRecordTable::StatsRow) = after.recordCredits;
+    m_state.session().setCredits(after.recordCredits);
     // The game is on the disk before its win is counted up; the count-up does not wait for it.
     m_state.saveGameSoon(m_boxOwner, playedGame(bet, result.win, after.recordCredits));
     if (after.exitAndStats) {
@@ -377,7 +378,7 @@ PlayedGame Round::playedGame(int bet, qint64 win, qint64 creditsAfter) const
 
 void Round::countUpTick()
 {
-    m_state.sounds.play(Sounds::Sound::Cash);
+    m_state.sounds().play(Sounds::Sound::Cash);
     ++m_counted;
     setCredits(m_card.credits + 1);
     if (m_counted >= m_card.WinCredits)
@@ -389,7 +390,7 @@ void Round::skipCountUp()
     if (!isCountingUp())
         return;
     // What is left is added at once; the cash sound is heard once more, as at the last credit.
-    m_state.sounds.play(Sounds::Sound::Cash);
+    m_state.sounds().play(Sounds::Sound::Cash);
     setCredits(m_card.credits + (m_card.WinCredits - m_counted));
     m_counted = m_card.WinCredits;
     endCountUp();

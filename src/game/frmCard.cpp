@@ -43,12 +43,12 @@ frmCard::frmCard(ProgramState& state)
     , m_state(state)
     , m_round(state, this)
 {
-    m_form.setupUi(this, state.sounds);
-    state.sounds.prepare();  // at the latest now, so that no PLAY waits for the sound to be ready
+    m_form.setupUi(this, state.sounds());
+    state.sounds().prepare();  // at the latest now, so that no PLAY waits for the sound to be ready
     m_blinkTimer = new BlinkTimer(this, Blink::TickMilliseconds,
                                   {[this] { blinkTick(); },
-                                   [this] { return Blink::ticksToNextChange(m_state.BlinkCount); },
-                                   [this] { m_state.advanceBlink(); }});
+                                   [this] { return Blink::ticksToNextChange(m_state.blink().count()); },
+                                   [this] { m_state.blink().advance(); }});
     m_blinkTimer->setObjectName(QStringLiteral("Timer2"));
 
     // Form_Load.
@@ -323,18 +323,18 @@ void frmCard::blinkTick()
 {
     const int wild = m_round.card().DrawnBalls[BallDraw::Balls];
     const bool wildBall = m_round.wildBallBlinks();
-    if (m_state.BlinkCount < 5) {
+    if (m_state.blink().count() < 5) {
         for (QLabel* label : {m_form.status, m_form.hitCount, m_form.hitsWord})
             Controls::setTextColor(label, Qt::black);
         if (wildBall)
             m_form.tiles[wild]->setPicture(QStringLiteral("WILD1"));
-    } else if (m_state.BlinkCount > 5) {
+    } else if (m_state.blink().count() > 5) {
         for (QLabel* label : {m_form.status, m_form.hitCount, m_form.hitsWord})
             Controls::setTextColor(label, Palette::Blue);
         if (wildBall)
             m_form.tiles[wild]->setPicture(QStringLiteral("WILD2"));
     }
-    m_state.advanceBlink();
+    m_state.blink().advance();
 }
 
 void frmCard::exitScreen()

@@ -32,14 +32,14 @@ bool readWholeRecord(const QString& file, PlayerRecordTable& record)
     return true;
 }
 
-// The fresh record: all zeros, written for CurrentPlayer and read back once. Whatever the second
-// reading finds, the selection goes on from here; it is never retried.
+// The fresh record: all zeros, written for the session's player and read back once. Whatever the
+// second reading finds, the selection goes on from here; it is never retried.
 void replaceWithFresh(ProgramState& state, QWidget* owner, std::function<void(Outcome)> done)
 {
-    clearRecord(state.PlayerRecord);
+    state.session().changeRecord(clearRecord);
     state.saveRecord(owner, [&state, done = std::move(done)] {
-        if (loadRecord(state.PlayerRecord, state.CurrentPlayer).status != LoadStatus::Loaded)
-            clearRecord(state.PlayerRecord);
+        if (state.session().readRecordFile().status != LoadStatus::Loaded)
+            state.session().changeRecord(clearRecord);
         done(Outcome::Ready);
     });
 }
@@ -47,24 +47,25 @@ void replaceWithFresh(ProgramState& state, QWidget* owner, std::function<void(Ou
 // An older version named a player's files from the name without any space at either end, so that
 // "Ann" and "Ann" with a no-break space after it shared one record and one history. Where the
 // player's own record is missing, a whole record under that former name is the player's: it goes
-// into PlayerRecord, to be saved under the player's own name, and its history is copied beside
+// into the record, to be saved under the player's own name, and its history is copied beside
 // it. The former files stay as they are: they may be another player's too. Nothing when there is
 // no such record; else the text of a box when the history could not come along.
 std::optional<QString> takeFormerRecord(ProgramState& state, const ProgramFolder::Choice& folder)
 {
-    const QString fileName = RecordFile::formerFileName(state.CurrentPlayer);
+    const QString fileName = RecordFile::formerFileName(state.session().player());
     if (fileName.isEmpty() || folder.players.isEmpty())
         return std::nullopt;
     // Where the players moved to the data folder, it may have stayed beside the program.
     QString where = folder.players;
     if (folder.fellBack && !SafeFile::exists(SafeFile::inFolder(where, fileName)))
         where = folder.exeFolder;
-    if (!readWholeRecord(SafeFile::inFolder(where, fileName), state.PlayerRecord))
+    if (!state.session().changeRecord(
+            [&](PlayerRecordTable& record) { return readWholeRecord(SafeFile::inFolder(where, fileName), record); }))
         return std::nullopt;
 
     // The history's former name is made the same way. A sitting in memory copies nothing.
-    const QString formerHistory = SafeFile::inFolder(where, HistoryFile::fileName(state.CurrentPlayer.trimmed()));
-    const QString history = HistoryFile::path(state.CurrentPlayer);
+    const QString formerHistory = SafeFile::inFolder(where, HistoryFile::fileName(state.session().player().trimmed()));
+    const QString history = HistoryFile::path(state.session().player());
     if (SafeFile::inMemory() || history == formerHistory || !SafeFile::isRegular(formerHistory)
         || SafeFile::exists(history))
         return QString();
@@ -74,7 +75,7 @@ std::optional<QString> takeFormerRecord(ProgramState& state, const ProgramFolder
     return QCoreApplication::translate("PlayerSelection",
                                        "The game history of %1 in %2 could not be copied to %3 (%4).\r"
                                        "It stays where it is; your record is not touched by this.")
-        .arg(NameBytes::display(NameBytes::trimBlanks(state.CurrentPlayer)), shown(formerHistory), shown(history),
+        .arg(NameBytes::display(NameBytes::trimBlanks(state.session().player())), shown(formerHistory), shown(history),
              copied.reason);
 }
 
@@ -83,11 +84,11 @@ std::optional<QString> takeFormerRecord(ProgramState& state, const ProgramFolder
 void loadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Outcome)> done)
 {
     // Chosen again in a sitting in memory: the record as the sitting left it.
-    if (state.loadRecordKeptInMemory()) {
+    if (state.session().loadRecordKeptInMemory()) {
         done(Outcome::Ready);
         return;
     }
-    const LoadResult loaded = loadRecord(state.PlayerRecord, state.CurrentPlayer);
+    const LoadResult loaded = state.session().readRecordFile();
     if (loaded.status == LoadStatus::Loaded) {
         done(Outcome::Ready);
         return;
@@ -96,11 +97,13 @@ void loadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Ou
         // A record that stayed beside the program when the players moved to the data folder is
         // the player's, not a fresh one: it is brought along now.
         const ProgramFolder::Choice folder = ProgramFolder::choice();
-        const QString fileName = RecordFile::fileName(state.CurrentPlayer);
+        const QString fileName = RecordFile::fileName(state.session().player());
         const QString behind = SafeFile::inFolder(folder.exeFolder, fileName);
         const bool stayedBehind = folder.fellBack && SafeFile::isRegular(behind);
         // A sitting in memory copies nothing along: the record is read where it stayed.
-        if (stayedBehind && SafeFile::inMemory() && readWholeRecord(behind, state.PlayerRecord)) {
+        if (stayedBehind && SafeFile::inMemory() && state.session().changeRecord([&](PlayerRecordTable& record) {
+                return readWholeRecord(behind, record);
+            })) {
             done(Outcome::Ready);
             return;
         }
@@ -112,7 +115,7 @@ void loadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Ou
                 if (historyLeft->isEmpty())
                     save();
                 else
-                    state.messages.inform(
+                    state.messages().inform(
                         owner,
                         QCoreApplication::translate("PlayerSelection", "The Game History Could Not Be Brought Along"),
                         *historyLeft, std::move(save));
@@ -122,20 +125,20 @@ void loadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Ou
             return;
         }
         // The history comes along with it where it can; one that cannot stays behind as it is.
-        const QString history = HistoryFile::fileName(state.CurrentPlayer);
+        const QString history = HistoryFile::fileName(state.session().player());
         if (SafeFile::isRegular(SafeFile::inFolder(folder.exeFolder, history)))
             PlayerFiles::bringAlongFile(folder.exeFolder, folder.players, history);
         QString reason;
         if (PlayerFiles::bringAlongFile(folder.exeFolder, folder.players, fileName, &reason)
-            && loadRecord(state.PlayerRecord, state.CurrentPlayer).status == LoadStatus::Loaded) {
+            && state.session().readRecordFile().status == LoadStatus::Loaded) {
             done(Outcome::Ready);
             return;
         }
-        clearRecord(state.PlayerRecord);
-        // Named before done: giving up puts the previous player back into CurrentPlayer.
-        const QString name = NameBytes::display(NameBytes::trimBlanks(state.CurrentPlayer));
+        state.session().changeRecord(clearRecord);
+        // Named before done: giving up puts the previous player back into the session.
+        const QString name = NameBytes::display(NameBytes::trimBlanks(state.session().player()));
         done(Outcome::Abandoned);
-        state.messages.inform(
+        state.messages().inform(
             owner, QCoreApplication::translate("PlayerSelection", "The Record Could Not Be Brought Along"),
             QCoreApplication::translate("PlayerSelection",
                                         "The record of %1 is still in %2 and could not be copied to %3 (%4).\r"
@@ -146,14 +149,14 @@ void loadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Ou
         return;
     }
 
-    const QString name = NameBytes::display(NameBytes::trimBlanks(state.CurrentPlayer));
-    const QString file = RecordFile::path(state.CurrentPlayer);
+    const QString name = NameBytes::display(NameBytes::trimBlanks(state.session().player()));
+    const QString file = RecordFile::path(state.session().player());
     const SafeFile::KeptAside kept = SafeFile::keepAside(file);
     if (!kept.kept) {
         // Given up at once, before the box: a save while it is up (a termination signal) must
         // find the previous player back, not this one with half a damaged record.
         done(Outcome::Abandoned);
-        state.messages.inform(
+        state.messages().inform(
             owner, QCoreApplication::translate("PlayerSelection", "The Record Could Not Be Read"),
             QCoreApplication::translate("PlayerSelection",
                                         "The record of %1 in %2 could not be read (%3), and it could not be "
@@ -163,8 +166,8 @@ void loadWithRecovery(ProgramState& state, QWidget* owner, std::function<void(Ou
         return;
     }
     // What the damaged file gave is dropped now, not when the box is closed.
-    clearRecord(state.PlayerRecord);
-    state.messages.inform(
+    state.session().changeRecord(clearRecord);
+    state.messages().inform(
         owner, QCoreApplication::translate("PlayerSelection", "A Damaged Record Was Kept"),
         QCoreApplication::translate("PlayerSelection",
                                     "The record of %1 could not be read (%2).\rThe file has been kept as %3.\r"

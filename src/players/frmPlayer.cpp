@@ -40,7 +40,7 @@ const char* const AddCaption = QT_TRANSLATE_NOOP("frmPlayer", "&Add New Player")
 }  // namespace
 
 frmPlayer::frmPlayer(ProgramState& state, QWidget* owner)
-    : ModalScreen(owner, state.messages)
+    : ModalScreen(owner, state.messages())
     , m_state(state)
 {
     Controls::shapeForm(this, 3300, 3912, Qt::black);
@@ -112,7 +112,7 @@ frmPlayer::frmPlayer(ProgramState& state, QWidget* owner)
 void frmPlayer::loadRoster()
 {
     Roster::ReadResult roster = Roster::loadRoster();
-    roster.names += m_state.playersInMemory;
+    roster.names += m_state.session().playersInMemory();
     // Each entry shows its name for the screen and keeps the name itself, its roster bytes. Names
     // whose Windows-1252 reading looks like another name ("Jos\xe9" beside "José" in UTF-8) show
     // those bytes as their codes, so that no two players look alike; the same name twice is one.
@@ -199,7 +199,7 @@ void frmPlayer::addPlayer(const QString& typed)
 
     // A sitting in memory writes no roster: the name joins the sitting's own list.
     if (SafeFile::inMemory()) {
-        m_state.playersInMemory.append(name);
+        m_state.session().addPlayerInMemory(name);
     } else if (const Roster::AppendResult added = Roster::append(name); !added.saved) {
         inform(tr("The Player Was Not Added"),
                tr("%1 could not be added to the players list %2:\r%3")
@@ -276,10 +276,10 @@ void frmPlayer::selectPlayer()
 void frmPlayer::loadPlayer(const QString& name)
 {
     // Kept to put back should the record turn out damaged and impossible to keep aside.
-    const QString previousPlayer = m_state.CurrentPlayer;
-    const PlayerRecordTable previousRecord = m_state.PlayerRecord;
+    const QString previousPlayer = m_state.session().player();
+    const PlayerRecordTable previousRecord = m_state.session().record();
 
-    m_state.CurrentPlayer = name;
+    m_state.session().setPlayer(name);
     emit playerNamed(name);
 
     PlayerSelection::loadWithRecovery(
@@ -289,8 +289,8 @@ void frmPlayer::loadPlayer(const QString& name)
                 return;
             setBusy(false);
             if (outcome == PlayerSelection::Outcome::Abandoned) {
-                m_state.CurrentPlayer = previousPlayer;
-                m_state.PlayerRecord = previousRecord;
+                m_state.session().setPlayer(previousPlayer);
+                m_state.session().setRecord(previousRecord);
                 emit playerNamed(previousPlayer);
                 return;
             }

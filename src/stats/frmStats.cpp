@@ -233,7 +233,7 @@ void frmStats::showNumb(int shownum)
 void frmStats::showStats(int shownum)
 {
     m_view = shownum;
-    const StatsTable table = ::showStats(m_state.PlayerRecord, shownum);
+    const StatsTable table = ::showStats(m_state.session().record(), shownum);
     for (int i = 0; i < Count; ++i) {
         if (m_cells[i])
             showCell(i, table[i]);
@@ -249,22 +249,22 @@ void frmStats::showCell(int index, const StatsCell& cell)
     static_cast<BoxLabel*>(label)->setBackground(cell.black ? QColor(Qt::black) : Palette::LightGrey);
 }
 
-void frmStats::openChart() { frmOddsChart::open(this, m_state.PlayerRecord, m_state.history(this), m_view); }
+void frmStats::openChart() { frmOddsChart::open(this, m_state.session().record(), m_state.history(this), m_view); }
 
 void frmStats::clearStats()
 {
     QPointer<frmStats> self(this);
-    m_state.messages.ask(this, tr("You Are About To Clear Your Stats!"),
-                         tr("Are You Sure You Want To Clear Your Statistics?"), [self](bool yes) {
-                             if (self)
-                                 self->clearStatsAnswered(yes);
-                         });
+    m_state.messages().ask(this, tr("You Are About To Clear Your Stats!"),
+                           tr("Are You Sure You Want To Clear Your Statistics?"), [self](bool yes) {
+                               if (self)
+                                   self->clearStatsAnswered(yes);
+                           });
 }
 
 void frmStats::clearStatsAnswered(bool yes)
 {
     if (yes) {
-        m_state.PlayerRecord.clearStatistics();
+        m_state.session().changeRecord([](PlayerRecordTable& record) { record.clearStatistics(); });
         m_state.saveRecordSoon(this);
     }
     howMany();

@@ -26,8 +26,6 @@ class TestCaptionsFit : public QObject
 
     std::unique_ptr<TestProgram> program;
 
-    PlayerRecordTable& record() { return program->state.PlayerRecord; }
-
     static void verifyWhole(const QLabel* label, const QString& whole, int room)
     {
         QCOMPARE(label->text(), whole);
@@ -65,7 +63,7 @@ private slots:
 
         // The start screen's cash, within the grey of the screen.
         std::unique_ptr<frmStart> start = startUp(program->state);
-        record()(1, 33) = credits;
+        program->state.session().setCell(1, 33, credits);
         start->showCashOnHand();
         const int rightEdge = control<RoundedShape>(*start, "Shape3")->geometry().right();
         verifyWhole(control<QLabel>(*start, "lblCashonHand"),
@@ -75,7 +73,7 @@ private slots:
         QCOMPARE(control<QLabel>(*start, "lblCashonHand")->pos(), Units::rect(4356, 2400, 0, 0).topLeft());
 
         // The teller's figures.
-        record()(4, 33) = std::abs(credits);
+        program->state.session().setCell(4, 33, std::abs(credits));
         frmBankBal balance(program->state, start.get());
         for (QLabel* figure : {control<QLabel>(balance, "lblCurrentCash"), control<QLabel>(balance, "lblLoans"),
                                control<QLabel>(balance, "lblCurrentBal")})
@@ -84,7 +82,7 @@ private slots:
         // The statistics cells, every one of them, in a spot view and in All.
         for (int column = 1; column <= PlayerRecordTable::Columns; ++column) {
             for (int row = 0; row < PlayerRecordTable::StatsRow; ++row)
-                record()(column, row) = std::abs(credits);
+                program->state.session().setCell(column, row, std::abs(credits));
         }
         // The recall's figures of a kept game.
         PlayedGame game;

@@ -35,7 +35,7 @@ struct Opened
     explicit Opened(Screen screen)
     {
         TestProgram& p = *program;
-        p.state.PlayerRecord(1, 33) = 400;
+        p.state.session().setCell(1, 33, 400);
         switch (screen) {
         case Screen::Start: {
             start = std::make_unique<frmStart>(p.state);
@@ -66,7 +66,7 @@ struct Opened
         case Screen::OddsChart:
             stats = std::make_unique<frmStats>(p.state, 10);
             stats->setAttribute(Qt::WA_DeleteOnClose, false);
-            window = new frmOddsChart(stats.get(), p.state.PlayerRecord, {}, 10);
+            window = new frmOddsChart(stats.get(), p.state.session().record(), {}, 10);
             break;
         case Screen::AutoPlay:
             card = std::make_unique<frmCard>(p.state);

@@ -105,8 +105,8 @@ class TestPlayerFolder : public QObject
         chooseEntry(*screen, int(listed.indexOf(name)));
         flushDeletes();
         QVERIFY2(screen.isNull(), "the player screen stays open after the double click");
-        QCOMPARE(program.state.CurrentPlayer, name);
-        QCOMPARE(program.state.PlayerRecord.credits(), credits);
+        QCOMPARE(program.state.session().player(), name);
+        QCOMPARE(program.state.session().record().credits(), credits);
         QVERIFY(control<QPushButton>(start, "cmdCash")->isEnabled());
     }
 
@@ -117,8 +117,8 @@ class TestPlayerFolder : public QObject
         QTest::mouseClick(control<QPushButton>(*teller, "cmdone"), Qt::LeftButton);  // "<---- Get Some Cash"
         QTest::mouseClick(control<QPushButton>(*teller, "cmdone"), Qt::LeftButton);  // "<---- $20"
         QCOMPARE(program.messages.shown.last().title, QStringLiteral(" Good News From The Bank"));
-        QCOMPARE(program.state.PlayerRecord.credits(), 80);
-        QCOMPARE(program.state.PlayerRecord.loans(), 80);
+        QCOMPARE(program.state.session().record().credits(), 80);
+        QCOMPARE(program.state.session().record().loans(), 80);
         QVERIFY(control<QGroupBox>(start, "Frame4")->isEnabled());
         QTest::mouseClick(control<QPushButton>(*teller, "cmdDone"), Qt::LeftButton);  // Cancel
         QTest::mouseClick(control<QPushButton>(*teller, "cmdDone"), Qt::LeftButton);  // "I Am Done For Now"
@@ -142,8 +142,8 @@ class TestPlayerFolder : public QObject
         QSignalSpy settled(&card->round(), &Round::settled);
         QTest::mouseClick(actionButton(*card, Round::Play), Qt::LeftButton);
         QCOMPARE(settled.count(), 1);
-        QCOMPARE(program.state.PlayerRecord.credits(), 79);
-        QCOMPARE(program.state.PlayerRecord(2, 0), 1);  // two spots, no hit
+        QCOMPARE(program.state.session().record().credits(), 79);
+        QCOMPARE(program.state.session().record()(2, 0), 1);  // two spots, no hit
 
         QTest::mouseClick(actionButton(*card, Round::Stats), Qt::LeftButton);
         QPointer<frmStats> stats = shownWindow<frmStats>();
@@ -253,12 +253,12 @@ private slots:
             chooseEntry(*screen, 0);
         }
         if (then == QLatin1String("choose")) {
-            QCOMPARE(program.state.CurrentPlayer, QStringLiteral("Ann"));
-            QCOMPARE(program.state.PlayerRecord.credits(), 400);
+            QCOMPARE(program.state.session().player(), QStringLiteral("Ann"));
+            QCOMPARE(program.state.session().record().credits(), 400);
             QCOMPARE(readFile(program.file("AnnCLASSIC.KSF")), RecordFile::format(anns));
             QCOMPARE(readFile(program.file("AnnHISTORY.KSH")), history);
         } else {
-            QCOMPARE(program.state.CurrentPlayer, QString());
+            QCOMPARE(program.state.session().player(), QString());
             QCOMPARE(program.messages.shown.last().title, QStringLiteral("The Record Could Not Be Brought Along"));
             QCOMPARE(program.messages.shown.last().text,
                      "The record of Ann is still in " + exe.path() + "/AnnCLASSIC.KSF and could not be copied to "
@@ -489,7 +489,7 @@ private slots:
         if (!kept.isEmpty())
             STEP(choosePlayer(program, *start, kept + QStringList{"Ann"}, "Bob", 400));
         STEP(choosePlayer(program, *start, kept + QStringList{"Ann"}, "Ann", 79));
-        QCOMPARE(program.state.PlayerRecord.loans(), 80);
+        QCOMPARE(program.state.session().record().loans(), 80);
 
         QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
         QCOMPARE(runUntilQuit(*start,

@@ -129,8 +129,8 @@ private slots:
             program.messages.shown.clear();
             choose(*start, int(row));
             if (copied.contains(RecordFile::fileName(name))) {
-                QCOMPARE(program.state.CurrentPlayer, name);
-                QCOMPARE(program.state.PlayerRecord.credits(), players.credits.value(name));
+                QCOMPARE(program.state.session().player(), name);
+                QCOMPARE(program.state.session().record().credits(), players.credits.value(name));
                 continue;
             }
             QVERIFY(!program.messages.shown.isEmpty());
@@ -148,8 +148,8 @@ private slots:
         QVERIFY(Roster::append(QStringLiteral("Zed")).saved);
         for (qsizetype row = 0; row < players.names.size(); ++row) {
             choose(*start, int(row));
-            QCOMPARE(program.state.CurrentPlayer, players.names[row]);
-            QCOMPARE(program.state.PlayerRecord.credits(), players.credits.value(players.names[row]));
+            QCOMPARE(program.state.session().player(), players.names[row]);
+            QCOMPARE(program.state.session().record().credits(), players.credits.value(players.names[row]));
         }
 
         // The next start brings the rest, and the roster has lost no one.
@@ -206,12 +206,12 @@ private slots:
         QCOMPARE(listAfter(text, "These players have been added to the players list there:"), players.names);
         QVERIFY2(!text.contains("copied"), qPrintable(text));  // nothing was
         for (qsizetype i = 0; i < 6; ++i) {
-            program.state.CurrentPlayer = players.names[i];
+            program.state.session().setPlayer(players.names[i]);
             std::optional<PlayerSelection::Outcome> outcome;
             PlayerSelection::loadWithRecovery(program.state, start.get(),
                                               [&outcome](PlayerSelection::Outcome o) { outcome = o; });
             QCOMPARE(outcome, std::optional(PlayerSelection::Outcome::Ready));
-            QCOMPARE(program.state.PlayerRecord.credits(), players.credits.value(players.names[i]));
+            QCOMPARE(program.state.session().record().credits(), players.credits.value(players.names[i]));
         }
 
         // Joined once: the start after that has nothing to say.

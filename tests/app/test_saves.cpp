@@ -31,7 +31,7 @@ class TestSaves : public QObject
     // A game settled with credits after it, as the round saves it.
     static void play(ProgramState& state, qint64 credits)
     {
-        state.PlayerRecord(1, 33) = credits;
+        state.session().setCell(1, 33, credits);
         state.saveGameSoon(nullptr, sampleGame(credits));
     }
 
@@ -47,9 +47,9 @@ private slots:
     void theLatestRecordIsWritten()
     {
         TestProgram program;
-        program.state.CurrentPlayer = "Ann";
+        program.state.session().setPlayer("Ann");
         for (int credits = 1; credits <= 50; ++credits) {
-            program.state.PlayerRecord(1, 33) = credits;
+            program.state.session().setCell(1, 33, credits);
             program.state.saveRecordSoon(nullptr);
         }
         program.state.waitForSaves();
@@ -69,7 +69,7 @@ private slots:
     void aFailureIsToldOnceUntilASaveSucceeds()
     {
         TestProgram program;
-        program.state.CurrentPlayer = "Ann";
+        program.state.session().setPlayer("Ann");
         QVERIFY(QDir(program.folder()).mkdir("AnnCLASSIC.KSF"));
         program.state.saveRecordSoon(nullptr);
         QTRY_COMPARE(program.messages.shown.size(), 1);
@@ -86,7 +86,7 @@ private slots:
         program.state.waitForSaves();
         QCoreApplication::processEvents();
         QVERIFY(QDir(program.folder()).mkdir("BobCLASSIC.KSF"));
-        program.state.CurrentPlayer = "Bob";
+        program.state.session().setPlayer("Bob");
         program.state.saveRecordSoon(nullptr);
         QTRY_COMPARE(program.messages.shown.size(), 2);
     }
@@ -103,7 +103,7 @@ private slots:
         QFETCH(bool, onTheWayOut);
         TestProgram program;
         program.messages.holdOpen = true;
-        program.state.CurrentPlayer = "Ann";
+        program.state.session().setPlayer("Ann");
         QVERIFY(QDir(program.folder()).mkdir("AnnCLASSIC.KSF"));
         program.state.saveRecordSoon(nullptr);
         QTRY_COMPARE(program.messages.shown.size(), 1);
@@ -128,7 +128,7 @@ private slots:
     void aSaveThatWaitsTellsOnlyItsOwnOutcome()
     {
         TestProgram program;
-        program.state.CurrentPlayer = "Ann";
+        program.state.session().setPlayer("Ann");
         QVERIFY(QDir(program.folder()).mkdir("AnnCLASSIC.KSF"));
         program.state.saveRecordSoon(nullptr);
         program.state.waitForSaves();
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(program.state.saveRecord(nullptr));
         QCoreApplication::processEvents();
         QVERIFY(program.messages.shown.isEmpty());
-        QCOMPARE(onDisk("Ann"), program.state.PlayerRecord);
+        QCOMPARE(onDisk("Ann"), program.state.session().record());
     }
 
     // A settled game reaches the record and the history; the history, read once when first asked
@@ -144,9 +144,9 @@ private slots:
     void aGameIsSavedToTheRecordAndTheHistory()
     {
         TestProgram program;
-        program.state.CurrentPlayer = "Ann";
+        program.state.session().setPlayer("Ann");
         writeFile(program.file("AnnHISTORY.KSH"), HistoryFile::header() + HistoryFile::formatLine(sampleGame(1)));
-        program.state.PlayerRecord(1, 33) = 2;
+        program.state.session().setCell(1, 33, 2);
         program.state.saveGameSoon(nullptr, sampleGame(2));
         QCOMPARE(program.state.history(nullptr), (QList<PlayedGame>{sampleGame(1), sampleGame(2)}));
         QCOMPARE(onDisk("Ann").credits(), 2);
@@ -176,7 +176,7 @@ private slots:
         QFETCH(QList<qint64>, afterOne);
         QFETCH(QList<qint64>, afterTwo);
         TestProgram program;
-        program.state.CurrentPlayer = "Ann";
+        program.state.session().setPlayer("Ann");
         QByteArray history = HistoryFile::header();
         for (int game = 1; game <= held; ++game)
             history += HistoryFile::formatLine(sampleGame(game));
@@ -198,15 +198,15 @@ private slots:
     void aHistoryFailureIsToldApartFromTheRecord()
     {
         TestProgram program;
-        program.state.CurrentPlayer = "Ann";
+        program.state.session().setPlayer("Ann");
         QByteArray history = HistoryFile::header();
-        for (int game = 1; history.size() <= RecordFile::format(program.state.PlayerRecord).size(); ++game)
+        for (int game = 1; history.size() <= RecordFile::format(program.state.session().record()).size(); ++game)
             history += HistoryFile::formatLine(sampleGame(game));
         writeFile(program.file("AnnHISTORY.KSH"), history);
         {
             DiskFullAfter full(history.size() + 1);
             for (int game = 1; game <= 2; ++game) {
-                program.state.PlayerRecord(1, 33) = game;
+                program.state.session().setCell(1, 33, game);
                 program.state.saveGameSoon(nullptr, sampleGame(game));
             }
             program.state.waitForSaves();
@@ -230,7 +230,7 @@ private slots:
     void aDamagedHistoryIsToldOnceWhenFirstRead()
     {
         TestProgram program;
-        program.state.CurrentPlayer = "Ann";
+        program.state.session().setPlayer("Ann");
         writeFile(program.file("AnnHISTORY.KSH"), "Ann's diary\n");
         QWidget screen;
         QVERIFY(program.state.history(&screen).isEmpty());
@@ -278,7 +278,7 @@ private slots:
         QFETCH(QString, keptAs);
         TestProgram program;
         QTemporaryDir outside;
-        program.state.CurrentPlayer = "Ann";
+        program.state.session().setPlayer("Ann");
         const QString file = program.file("AnnHISTORY.KSH");
         const QString target = QDir(outside.path()).filePath("elsewhere");
         const QByteArray notTheGames = HistoryFile::header() + HistoryFile::formatLine(sampleGame(99));
@@ -331,7 +331,7 @@ private slots:
         QFETCH(bool, readFirst);
         QFETCH(QString, title);
         TestProgram program;
-        program.state.CurrentPlayer = "Ann";
+        program.state.session().setPlayer("Ann");
         const QString file = program.file("AnnHISTORY.KSH");
         writeFile(file, "Ann's diary\n");
         writeFile(file + ".damaged", "kept");
@@ -374,14 +374,14 @@ private slots:
         QFETCH(qint64, credits);
         TestProgram program;
         ProgramState& state = program.state;
-        state.CurrentPlayer = "Ann";
+        state.session().setPlayer("Ann");
         play(state, 1);
         state.waitForSaves();
         {
             // The record no longer fits; the history with the lines of these two games would.
-            DiskFullAfter full(RecordFile::format(state.PlayerRecord).size() - 1);
+            DiskFullAfter full(RecordFile::format(state.session().record()).size() - 1);
             QVERIFY(HistoryFile::header().size() + 3 * HistoryFile::formatLine(sampleGame(3)).size()
-                    < RecordFile::format(state.PlayerRecord).size() - 1);
+                    < RecordFile::format(state.session().record()).size() - 1);
             play(state, 2);
             play(state, 3);
             state.waitForSaves();
@@ -404,13 +404,13 @@ private slots:
         if (then == "game") {
             play(state, 4);
         } else if (then == "loan") {
-            state.PlayerRecord(1, 33) = 83;
+            state.session().setCell(1, 33, 83);
             state.saveRecordSoon(nullptr);
         } else if (then == "exit") {
             QVERIFY(state.saveRecord(nullptr));
         } else {
             // The record chosen again is the one on the disk.
-            QCOMPARE(loadRecord(state.PlayerRecord, "Ann").status, LoadStatus::Loaded);
+            QCOMPARE(state.session().readRecordFile().status, LoadStatus::Loaded);
             play(state, 5);
         }
         state.waitForSaves();

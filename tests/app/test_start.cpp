@@ -62,8 +62,6 @@ class TestStart : public QObject
     std::unique_ptr<TestProgram> program;
     std::unique_ptr<frmStart> start;
 
-    PlayerRecordTable& record() { return program->state.PlayerRecord; }
-
 private slots:
     void init()
     {
@@ -139,7 +137,7 @@ private slots:
         start->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(start.get()));  // M is the window's key
         QTest::keyClick(start.get(), Qt::Key_M);
-        QVERIFY(program->state.sounds.isMuted());
+        QVERIFY(program->state.sounds().isMuted());
         QCOMPARE(control<SoundSwitch>(*start, "imgSound")->pictureId(), QStringLiteral("MUTED"));
         QCOMPARE(control<SoundSwitch>(*start, "imgSound")->accessibleName(), QStringLiteral("Sound off"));
         start->startGame(0);
@@ -147,11 +145,11 @@ private slots:
         start->gameScreen()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(start->gameScreen()));
         QTest::keyClick(start->gameScreen(), Qt::Key_M);
-        QVERIFY(!program->state.sounds.isMuted());
+        QVERIFY(!program->state.sounds().isMuted());
         start->gameScreen()->round().press(Round::Exit);
         QCOMPARE(control<SoundSwitch>(*start, "imgSound")->pictureId(), QStringLiteral("SPEAKER"));
         QTest::mouseClick(control<SoundSwitch>(*start, "imgSound"), Qt::LeftButton);
-        QVERIFY(program->state.sounds.isMuted());
+        QVERIFY(program->state.sounds().isMuted());
     }
 
     // Return and keypad Enter press the control that has the focus, as Space does: the steps'
@@ -170,7 +168,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, key);
-        record()(1, 33) = 400;
+        program->state.session().setCell(1, 33, 400);
         control<QGroupBox>(*start, "Frame4")->setEnabled(true);
         start->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(start.get()));
@@ -190,13 +188,13 @@ private slots:
         else if (name == QLatin1String("Image1"))
             QVERIFY(start->findChild<frmhelp*>());
         else
-            QVERIFY(program->state.sounds.isMuted());
+            QVERIFY(program->state.sounds().isMuted());
         QCOMPARE(quitting.size(), 0);  // Return never quits
     }
 
     void hintBlinksBlackThenBlue()
     {
-        program->state.BlinkCount = 0;
+        program->state.blink().setCount(0);
         control<BlinkTimer>(*start, "Timer1")->start();
         QString seen;
         int nextWake = control<BlinkTimer>(*start, "Timer1")->interval() / 100;
@@ -211,7 +209,7 @@ private slots:
         }
         QCOMPARE(seen, QStringLiteral("kkkkkkbbbbbkkkkkbbbbb"));  // at 5 the colour stays
         QCOMPARE(wakes, (QList<int>{1, 2, 7, 12, 17}));
-        QCOMPARE(program->state.BlinkCount, 7);  // seventeen ticks from 0: 1..10, then 1..7
+        QCOMPARE(program->state.blink().count(), 7);  // seventeen ticks from 0: 1..10, then 1..7
     }
 
     void theFirstOfTwoTimersStopsTheOther()
@@ -219,7 +217,7 @@ private slots:
         control<BlinkTimer>(*start, "Timer3")->start();
         control<BlinkTimer>(*start, "Timer2")->start();
         Controls::setTextColor(control<QLabel>(*start, "lblinfo2"), QColor(0, 0, 255));
-        program->state.BlinkCount = 7;
+        program->state.blink().setCount(7);
         QMetaObject::invokeMethod(control<BlinkTimer>(*start, "Timer3"), "timeout", Qt::DirectConnection);
         QVERIFY(!control<BlinkTimer>(*start, "Timer1")->isActive()
                 && !control<BlinkTimer>(*start, "Timer2")->isActive());
@@ -274,9 +272,9 @@ private slots:
         QFETCH(QString, coins);
         QFETCH(bool, upShown);
         QFETCH(bool, downShown);
-        record()(1, 33) = 400;
-        record()(2, 33) = speed;
-        record()(3, 33) = bet;
+        program->state.session().setCell(1, 33, 400);
+        program->state.session().setCell(2, 33, speed);
+        program->state.session().setCell(3, 33, bet);
         control<BlinkTimer>(*start, "Timer1")->start();
         start->startGame(title == QLatin1String("Classic Keno") ? 0 : 1);
         frmCard* card = start->gameScreen();
@@ -295,7 +293,7 @@ private slots:
 
     void exitOfTheGameReturnsWithTheCash()
     {
-        record()(1, 33) = 400;
+        program->state.session().setCell(1, 33, 400);
         start->startGame(0);
         QPointer<frmCard> card = start->gameScreen();
         card->round().toggle(1);
@@ -327,7 +325,7 @@ private slots:
         QVERIFY(!start->findChild<frmhelp*>());
         QVERIFY(control<BlinkTimer>(*start, "Timer2")->isActive());  // the start screen is active again: its check ran
 
-        record()(1, 33) = 80;
+        program->state.session().setCell(1, 33, 80);
         start->startGame(0);
         frmCard* card = start->gameScreen();
         QTest::mouseClick(picture(*card, "Image3"), Qt::LeftButton);
@@ -339,9 +337,9 @@ private slots:
     // last game saved; the record's loans tell its credits chart that the first game began with one.
     void recallOpensOverTheGameScreen()
     {
-        program->state.CurrentPlayer = QStringLiteral("Ann");
-        record()(1, 33) = 80;
-        record()(4, 33) = 80;  // the $20 borrowed before the first game
+        program->state.session().setPlayer(QStringLiteral("Ann"));
+        program->state.session().setCell(1, 33, 80);
+        program->state.session().setCell(4, 33, 80);  // the $20 borrowed before the first game
         start->startGame(1);
         frmCard* card = start->gameScreen();
         QVERIFY(program->state.history(card).isEmpty());
@@ -350,7 +348,7 @@ private slots:
         game.bet = 1;
         game.picks = {1, 2};
         game.creditsAfter = 79;
-        record()(1, 33) = 79;
+        program->state.session().setCell(1, 33, 79);
         program->state.saveGameSoon(card, game);
         QTest::mouseClick(picture(*card, "imgRecall"), Qt::LeftButton);
         auto* recall = card->findChild<frmRecall*>();
@@ -395,8 +393,8 @@ private slots:
 
     void closingTheWindowIsQuitting()
     {
-        program->state.CurrentPlayer = QStringLiteral("Ann");
-        record()(1, 33) = 80;
+        program->state.session().setPlayer(QStringLiteral("Ann"));
+        program->state.session().setCell(1, 33, 80);
         start->close();
         PlayerRecordTable saved;
         QCOMPARE(loadRecord(saved, QStringLiteral("Ann")).status, LoadStatus::Loaded);
@@ -405,8 +403,8 @@ private slots:
 
     void aTerminationSignalSavesAsQuitDoes()
     {
-        program->state.CurrentPlayer = QStringLiteral("Ann");
-        record()(1, 33) = 120;
+        program->state.session().setPlayer(QStringLiteral("Ann"));
+        program->state.session().setCell(1, 33, 120);
         const TerminationSignals termination([this] { start->quitOnSignal(); });
         ::raise(SIGTERM);
         QTRY_VERIFY(QFile::exists(program->file(QStringLiteral("AnnCLASSIC.KSF"))));
@@ -425,7 +423,7 @@ private slots:
     void aFailedSaveAsksBeforeQuitting()
     {
         QFETCH(bool, diskFull);
-        program->state.CurrentPlayer = QStringLiteral("Ann");
+        program->state.session().setPlayer(QStringLiteral("Ann"));
         const QString file = program->file(QStringLiteral("AnnCLASSIC.KSF"));
         if (diskFull)
             writeFile(file, "the record before");
@@ -470,9 +468,9 @@ private slots:
         QCOMPARE(program->messages.shown.size(), 1);
         program->messages.shown.clear();
         if (player) {
-            program->state.CurrentPlayer = QStringLiteral("Ann");
+            program->state.session().setPlayer(QStringLiteral("Ann"));
             start->showPlayerName(QStringLiteral("Ann"));
-            record()(1, 33) = 80;
+            program->state.session().setCell(1, 33, 80);
         }
         program->messages.holdOpen = true;
         const int ended = runUntilQuit(*start, [this, way] {

@@ -57,7 +57,7 @@ private slots:
         frmPlayer players(program.state, &start);
         frmBankBal balance(program.state, &teller);
         frmStats stats(program.state, 10);
-        frmOddsChart chart(&stats, program.state.PlayerRecord, {}, 10);
+        frmOddsChart chart(&stats, program.state.session().record(), {}, 10);
         frmAuto autoPlay(program.state, card);
         frmhelp help(&card);
         frmRecall recall(&card, {}, CreditsBook{});

@@ -516,7 +516,7 @@ void TestFrmAuto::seriesThatCannotGoOn()
 void TestFrmAuto::theHistoryTellsTheSeriesGamesApart()
 {
     Fixture f(400, 1);
-    f.program.state.CurrentPlayer = QStringLiteral("Ann");
+    f.program.state.session().setPlayer(QStringLiteral("Ann"));
     f.script({0, 0, 0});
     f.start("3");
     f.untilGame(2);

@@ -52,7 +52,7 @@ private slots:
     {
         program = std::make_unique<TestProgram>();
         start = startUp(state());
-        state().CurrentPlayer = "Ann";
+        state().session().setPlayer("Ann");
         start->showPlayerName("Ann");
         control<QPushButton>(*start, "cmdCash")->setEnabled(true);
         teller = start->openTeller();
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(menu(teller), Main);
         QVERIFY(teller->isVisible());
         QVERIFY(program->messages.shown.isEmpty());
-        QCOMPARE(state().PlayerRecord, PlayerRecordTable());
+        QCOMPARE(state().session().record(), PlayerRecordTable());
     }
 
     void loans_data()
@@ -159,8 +159,8 @@ private slots:
               : key == 2 ? control<QPushButton>(*teller, "cmdtwo")
                          : control<QPushButton>(*teller, "cmdthree"));
 
-        QCOMPARE(state().PlayerRecord.credits(), credits);
-        QCOMPARE(state().PlayerRecord.loans(), credits);
+        QCOMPARE(state().session().record().credits(), credits);
+        QCOMPARE(state().session().record().loans(), credits);
         QVERIFY(!control<BlinkTimer>(*start, "Timer2")->isActive());
         QVERIFY(control<BlinkTimer>(*start, "Timer3")->isActive());
         QVERIFY(control<QGroupBox>(*start, "Frame4")->isEnabled());
@@ -178,31 +178,31 @@ private slots:
     // credits and the loan: a program ended meanwhile keeps the two together.
     void theLoanIsBookedWithItsCredits()
     {
-        state().PlayerRecord(1, 33) = 12;
-        state().PlayerRecord(4, 33) = 280;
+        state().session().setCell(1, 33, 12);
+        state().session().setCell(4, 33, 280);
         program->messages.holdOpen = true;
         click(control<QPushButton>(*teller, "cmdone"));
         click(control<QPushButton>(*teller, "cmdtwo"));
         QCOMPARE(program->messages.shown.size(), 1);
         QVERIFY(program->messages.shown[0].text.contains("Begining Loan Balance : $70.00\r\r"));
         QVERIFY(program->messages.shown[0].text.endsWith("New Loan Balance : $120.00"));
-        QCOMPARE(state().PlayerRecord.credits(), 212);
-        QCOMPARE(state().PlayerRecord.loans(), 480);
+        QCOMPARE(state().session().record().credits(), 212);
+        QCOMPARE(state().session().record().loans(), 480);
         QCOMPARE(menu(teller), Cash);
         teller->close();
         QVERIFY(teller && teller->isVisible());
 
         program->messages.closeLast();
-        QCOMPARE(state().PlayerRecord.loans(), 480);
+        QCOMPARE(state().session().record().loans(), 480);
         QCOMPARE(menu(teller), Main);
     }
 
     // A loan is on the disk as soon as it is taken, credits and loan together.
     void aLoanIsSavedAtOnce()
     {
-        state().CurrentPlayer = QStringLiteral("Ann");
-        state().PlayerRecord(1, 33) = 12;
-        state().PlayerRecord(4, 33) = 280;
+        state().session().setPlayer(QStringLiteral("Ann"));
+        state().session().setCell(1, 33, 12);
+        state().session().setCell(4, 33, 280);
         click(control<QPushButton>(*teller, "cmdone"));
         click(control<QPushButton>(*teller, "cmdthree"));
         state().waitForSaves();
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(control<QPushButton>(*balance, "cmdDone")->geometry(), Units::rect(84, 3612, 312, 288));
 
         // Computed once: a change while it is up does not show.
-        state().PlayerRecord(1, 33) = 0;
+        state().session().setCell(1, 33, 0);
         QCOMPARE(control<QLabel>(*balance, "lblCurrentCash")->text(), QString("$150.00"));
 
         QTest::mouseClick(control<QPushButton>(*balance, "cmdDone"), Qt::LeftButton);
@@ -258,7 +258,7 @@ private slots:
         control<BlinkTimer>(*start, "Timer1")->start();
         click(control<QPushButton>(*teller, "cmdDone"));
         QVERIFY(!teller || !teller->isVisible());
-        QCOMPARE(state().PlayerRecord, PlayerRecordTable());
+        QCOMPARE(state().session().record(), PlayerRecordTable());
     }
 
     // Escape is the fourth key: Cancel in the Cash menu, and the way out only from Main.
@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(menu(teller), Main);
         QTest::keyClick(teller, Qt::Key_Escape);
         QVERIFY(!teller || !teller->isVisible());
-        QCOMPARE(state().PlayerRecord, PlayerRecordTable());
+        QCOMPARE(state().session().record(), PlayerRecordTable());
     }
 };
 

@@ -144,7 +144,7 @@ class TestKeyboardRoad : public QObject
         shot("the list");
         STEP(key(Qt::Key_Return));
         QTRY_VERIFY(!players || !players->isVisible());
-        QCOMPARE(program->state.CurrentPlayer, QStringLiteral("Zoe"));
+        QCOMPARE(program->state.session().player(), QStringLiteral("Zoe"));
         // On to the step that blinks now: the ATM.
         STEP(focusIs(control<QPushButton>(*start, "cmdCash")));
         shot("player chosen");
@@ -160,7 +160,7 @@ class TestKeyboardRoad : public QObject
         STEP(key(Qt::Key_Return));  // "Get Some Cash"
         QCOMPARE(control<QLabel>(*teller, "lblone")->text().trimmed(), QStringLiteral("<---- $20"));
         STEP(key(Qt::Key_Return));  // $20
-        QCOMPARE(program->state.PlayerRecord.credits(), 80);
+        QCOMPARE(program->state.session().record().credits(), 80);
         STEP(focusIs(control<QPushButton>(*teller, "cmdone")));
         STEP(key(Qt::Key_Escape));  // Cancel
         QCOMPARE(control<QLabel>(*teller, "lbldone")->text().trimmed(), QStringLiteral("<---- I Am Done For Now"));
@@ -236,9 +236,9 @@ class TestKeyboardRoad : public QObject
     void cardKeys(frmCard& card)
     {
         STEP(key(Qt::Key_M));
-        QVERIFY(program->state.sounds.isMuted());
+        QVERIFY(program->state.sounds().isMuted());
         STEP(key(Qt::Key_M));
-        QVERIFY(!program->state.sounds.isMuted());
+        QVERIFY(!program->state.sounds().isMuted());
 
         STEP(key(Qt::Key_R));
         QPointer<frmRecall> recall = shownWindow<frmRecall>();
@@ -287,7 +287,7 @@ private slots:
         start = startUp(program->state);
         STEP(createAndChoosePlayer());
         // The bet as the player left it last time: a win of both picks is 120 credits to count up.
-        program->state.PlayerRecord(PlayerRecordTable::BetColumn, PlayerRecordTable::StatsRow) = 8;
+        program->state.session().setCell(PlayerRecordTable::BetColumn, PlayerRecordTable::StatsRow, 8);
         STEP(takeCash());
 
         STEP(key(Qt::Key_Return));  // "Classic Keno"
@@ -305,7 +305,7 @@ private slots:
         shot("on EXIT");
         STEP(key(Qt::Key_Return));
         QTRY_VERIFY(!card || !card->isVisible());
-        QCOMPARE(program->state.PlayerRecord.credits(), 184);
+        QCOMPARE(program->state.session().record().credits(), 184);
         STEP(focusIs(control<PictureBox>(*start, indexed("Image2", 0))));
         shot("back at the start");
 

@@ -60,13 +60,13 @@ int playAndWait(const QString& folder, bool stopMidDraw)
     ChildProgram child(folder, messages);
     ProgramState& state = child.state;
     InstantPacing& pacing = child.pacing;
-    state.CurrentPlayer = Player;
-    if (loadRecord(state.PlayerRecord, Player).status != LoadStatus::Loaded)
+    state.session().setPlayer(Player);
+    if (state.session().readRecordFile().status != LoadStatus::Loaded)
         return 2;
 
     frmCard card(state);
     card.round().setVariant(*GameVariants::byTitle(QStringLiteral("Classic Keno")));
-    card.round().setCredits(state.PlayerRecord.credits());
+    card.round().setCredits(state.session().record().credits());
     card.round().setBet(1);
     card.round().toggle(5);
     card.round().toggle(6);
@@ -83,7 +83,7 @@ int playAndWait(const QString& folder, bool stopMidDraw)
         tell("drawing");
     } else {
         // Told once the last of the game's saves, the history's, is on the disk.
-        QObject::connect(&state.recordWriter, &BackgroundWriter::written, [&tell](quint64, const QString& file) {
+        QObject::connect(&state.recordWriter(), &BackgroundWriter::written, [&tell](quint64, const QString& file) {
             if (HistoryFile::isHistoryFileName(file))
                 tell("saved");
         });
@@ -99,12 +99,12 @@ int askAtQuitAndWait(const QString& folder)
     ChildProgram child(folder, messages);
     ProgramState& state = child.state;
     std::unique_ptr<frmStart> start = startUp(state);
-    state.CurrentPlayer = Player;
-    if (!start || loadRecord(state.PlayerRecord, Player).status != LoadStatus::Loaded)
+    state.session().setPlayer(Player);
+    if (!start || state.session().readRecordFile().status != LoadStatus::Loaded)
         return 2;
     // As the program wires it.
     const TerminationSignals termination([&start] { start->quitOnSignal(); });
-    state.PlayerRecord(1, 33) += 5;  // a change that cannot reach the disk
+    state.session().setCredits(state.session().credits() + 5);  // a change that cannot reach the disk
     DiskFullAfter full(10);
     start->quit();
     std::printf("asking\n");

@@ -120,12 +120,14 @@ void TestSoak::twoThousandGamesAtTheFastestLevel()
     std::unique_ptr<frmStart> start = startUp(state);
 
     // A player who has borrowed enough for the whole series, last seen at level 5 and bet 5.
-    state.CurrentPlayer = QStringLiteral("Soak");
-    PlayerRecordTable& record = state.PlayerRecord;
-    record(PlayerRecordTable::CreditsColumn, PlayerRecordTable::StatsRow) = StartCredits;
-    record(PlayerRecordTable::LoansColumn, PlayerRecordTable::StatsRow) = StartCredits;
-    record(PlayerRecordTable::SpeedColumn, PlayerRecordTable::StatsRow) = 5;
-    record(PlayerRecordTable::BetColumn, PlayerRecordTable::StatsRow) = SeriesBet;
+    state.session().setPlayer(QStringLiteral("Soak"));
+    state.session().changeRecord([](PlayerRecordTable& record) {
+        record(PlayerRecordTable::CreditsColumn, PlayerRecordTable::StatsRow) = StartCredits;
+        record(PlayerRecordTable::LoansColumn, PlayerRecordTable::StatsRow) = StartCredits;
+        record(PlayerRecordTable::SpeedColumn, PlayerRecordTable::StatsRow) = 5;
+        record(PlayerRecordTable::BetColumn, PlayerRecordTable::StatsRow) = SeriesBet;
+    });
+    const PlayerRecordTable& record = state.session().record();
 
     start->startGame(1);
     QPointer<frmCard> card = start->gameScreen();

@@ -157,7 +157,7 @@ class TestWholeRoad : public QObject
                  name + " has been added to the players list.\rYou must now select a player to use for the game.");
         QCOMPARE(control<QPushButton>(*screen, "cmdCreatePlayer")->text(), QStringLiteral("&Create New Player"));
         QVERIFY(screen->isVisible());
-        QVERIFY(state->CurrentPlayer.isEmpty());
+        QVERIFY(state->session().player().isEmpty());
 
         QTest::mouseClick(control<QPushButton>(*screen, "cmdExit"), Qt::LeftButton);
         flushDeletes();
@@ -183,16 +183,17 @@ class TestWholeRoad : public QObject
 
         flushDeletes();
         QVERIFY2(screen.isNull(), "the player screen stays open after the double click");
-        QCOMPARE(state->CurrentPlayer, name);
+        QCOMPARE(state->session().player(), name);
         QCOMPARE(control<QLabel>(start, "lblWhoisit")->text(), name);
         QVERIFY(control<QPushButton>(start, "cmdCash")->isEnabled());
         QVERIFY(!control<BlinkTimer>(start, "Timer1")->isActive());
-        QCOMPARE(control<QLabel>(start, "lblCashonHand")->text(), Money::formatCredits(state->PlayerRecord.credits()));
+        QCOMPARE(control<QLabel>(start, "lblCashonHand")->text(),
+                 Money::formatCredits(state->session().record().credits()));
     }
 
     void borrowAtTheATM(frmStart& start)
     {
-        const qint64 before = state->PlayerRecord.credits();
+        const qint64 before = state->session().record().credits();
         QTest::mouseClick(control<QPushButton>(start, "cmdCash"), Qt::LeftButton);
         QPointer<frmCashMachine> teller = start.findChild<frmCashMachine*>();
         QVERIFY(teller && teller->isVisible());
@@ -204,8 +205,8 @@ class TestWholeRoad : public QObject
         QVERIFY(program->messages.shown.last().text.startsWith(" Your Loan Has Been Approved For $20.00\r\r"));
         expected(PlayerRecordTable::CreditsColumn, PlayerRecordTable::StatsRow) += 80;
         expected(PlayerRecordTable::LoansColumn, PlayerRecordTable::StatsRow) += 80;
-        QCOMPARE(state->PlayerRecord.credits(), before + 80);
-        QCOMPARE(state->PlayerRecord.loans(), expected.loans());
+        QCOMPARE(state->session().record().credits(), before + 80);
+        QCOMPARE(state->session().record().loans(), expected.loans());
         QCOMPARE(control<QLabel>(start, "lblCashonHand")->text(), Money::formatCredits(before + 80));
         QVERIFY(control<QGroupBox>(start, "Frame4")->isEnabled());
 
@@ -225,7 +226,7 @@ class TestWholeRoad : public QObject
         QVERIFY(card->isVisible());
         QVERIFY(!start.isVisible());
         QCOMPARE(caption(*card, "lblTitle")->text(), QStringLiteral("Keno Wild"));
-        QCOMPARE(card->round().card().credits, state->PlayerRecord.credits());
+        QCOMPARE(card->round().card().credits, state->session().record().credits());
         // Only EXIT and STATS until two numbers are picked.
         for (int b = Round::Exit; b <= Round::Play; ++b)
             QCOMPARE(card->round().offers(Round::Action(b)), b <= Round::Stats);
@@ -289,7 +290,7 @@ class TestWholeRoad : public QObject
         QCOMPARE(card.round().card().HitCount, game.hits);
         QCOMPARE(caption(card, "hitsshow")->text(), QString::number(game.hits));
         QCOMPARE(tile(card, game.attempts.last())->pictureId(), QStringLiteral("WILD1"));
-        QCOMPARE(state->PlayerRecord.credits(), before - bet + win);
+        QCOMPARE(state->session().record().credits(), before - bet + win);
 
         if (win > 0) {
             QCOMPARE(caption(card, "lblDrawing")->text(), "Winner Paid............. " + QString::number(win));
@@ -534,7 +535,7 @@ private slots:
 
         STEP(selectPlayer(*start, Player));
         QCOMPARE(control<QLabel>(*start, "lblCashonHand")->text(), QStringLiteral("$48.25"));
-        STEP(compareRecord(second.PlayerRecord));
+        STEP(compareRecord(second.session().record()));
         // Enough credits for a game: straight to the game choice.
         QVERIFY(control<BlinkTimer>(*start, "Timer3")->isActive());
         QVERIFY(control<QGroupBox>(*start, "Frame4")->isEnabled());

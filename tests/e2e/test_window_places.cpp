@@ -174,8 +174,8 @@ class TestWindowPlaces : public QObject
         start = startUp(*state);
         if (!focused(start.get()))
             return nullptr;
-        state->CurrentPlayer = QStringLiteral("Ann");
-        start->showPlayerName(state->CurrentPlayer);
+        state->session().setPlayer(QStringLiteral("Ann"));
+        start->showPlayerName(state->session().player());
         control<QPushButton>(*start, "cmdCash")->setEnabled(true);
         QPointer<frmCashMachine> teller = start->openTeller();
         if (!focused(teller))

@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(control<SoundSwitch>(*card, "imgSound")->accessibleName(), QStringLiteral("Sound on"));
         QVERIFY(activate());
         QTest::keyClick(card.get(), Qt::Key_M);
-        QVERIFY(state().sounds.isMuted());
+        QVERIFY(state().sounds().isMuted());
         QCOMPARE(control<SoundSwitch>(*card, "imgSound")->pictureId(), QStringLiteral("MUTED"));
         QCOMPARE(control<SoundSwitch>(*card, "imgSound")->accessibleName(), QStringLiteral("Sound off"));
         pick({1, 2});
@@ -230,7 +230,7 @@ private slots:
         QTest::mousePress(control<SoundSwitch>(*card, "imgSound"), Qt::LeftButton);
         QCOMPARE(control<SoundSwitch>(*card, "imgSound")->pictureId(), QStringLiteral("MUTED2"));  // its pressed look
         QTest::mouseRelease(control<SoundSwitch>(*card, "imgSound"), Qt::LeftButton);
-        QVERIFY(!state().sounds.isMuted());
+        QVERIFY(!state().sounds().isMuted());
         QCOMPARE(control<SoundSwitch>(*card, "imgSound")->pictureId(), QStringLiteral("SPEAKER"));
         card->round().press(Round::Edit);
         play(misses(20));
@@ -323,11 +323,11 @@ private slots:
         QVERIFY(picture(*card, indexed("Image2", 0))->isHidden());
         QVERIFY(!picture(*card, indexed("Image2", 1))->isHidden());
         QCOMPARE(payWin(*card, 0)->text(), QStringLiteral("120"));
-        QCOMPARE(state().PlayerRecord(3, 33), 8);
+        QCOMPARE(state().session().record()(3, 33), 8);
         card->round().betArrow(1);
         QCOMPARE(caption(*card, "coinsPlayed")->text(), QStringLiteral("7"));
         QVERIFY(!picture(*card, indexed("Image2", 0))->isHidden());
-        QCOMPARE(state().PlayerRecord(3, 33), 7);
+        QCOMPARE(state().session().record()(3, 33), 7);
         card->round().setBet(2);
         card->round().betArrow(1);
         QCOMPARE(caption(*card, "coinsPlayed")->text(), QStringLiteral("1"));
@@ -357,7 +357,7 @@ private slots:
         card->round().speedArrow(index);
         QCOMPARE(caption(*card, "fast")->text(), QString::number(after));
         QCOMPARE(caption(*card, "lblSpeed")->text(), name);
-        QCOMPARE(state().PlayerRecord(2, 33), after);
+        QCOMPARE(state().session().record()(2, 33), after);
     }
 
     void playTakesTheBetBeforeTheFirstBall()
@@ -390,9 +390,9 @@ private slots:
         QCOMPARE(caption(*card, "lblDrawing")->text(), QStringLiteral("   Game Over "));
         QCOMPARE(offered(*card).size(), 6);
         QVERIFY(!caption(*card, "fast")->isHidden());
-        QCOMPARE(state().PlayerRecord(1, 33), 397);
-        QCOMPARE(state().PlayerRecord(2, 0), 1);
-        QCOMPARE(state().PlayerRecord(2, 11), 3);
+        QCOMPARE(state().session().record()(1, 33), 397);
+        QCOMPARE(state().session().record()(2, 0), 1);
+        QCOMPARE(state().session().record()(2, 11), 3);
     }
 
     // PLAY changes on the card only what the draw changes: the lock takes the tiles' clicks, and
@@ -446,13 +446,13 @@ private slots:
         QCOMPARE(caption(*card, "hitsshow")->text(), QStringLiteral("4"));
         QCOMPARE(caption(*card, "lblDrawing")->text(), QStringLiteral("Winner Paid............. 40"));
         QCOMPARE(card->round().card().WinCredits, 40);
-        QCOMPARE(state().PlayerRecord(1, 33), 438);  // the record has the win before it is shown
+        QCOMPARE(state().session().record()(1, 33), 438);  // the record has the win before it is shown
         QCOMPARE(caption(*card, "credits")->text(), QStringLiteral("0000398"));
         QVERIFY(offered(*card).isEmpty());
         QVERIFY(card->round().isCountingUp());
-        QCOMPARE(state().PlayerRecord(5, 4), 1);
-        QCOMPARE(state().PlayerRecord(5, 15), 2);
-        QCOMPARE(state().PlayerRecord(5, 26), 40);
+        QCOMPARE(state().session().record()(5, 4), 1);
+        QCOMPARE(state().session().record()(5, 15), 2);
+        QCOMPARE(state().session().record()(5, 26), 40);
 
         program->sound.played.clear();
         for (int tick = 0; tick < 39; ++tick)
@@ -482,7 +482,7 @@ private slots:
         card->round().setBet(2);
         pick({1, 2, 3, 4, 5});
         play(QList<int>{1, 2, 3, 4} + misses(16));
-        const PlayerRecordTable settled = state().PlayerRecord;
+        const PlayerRecordTable settled = state().session().record();
         for (int tick = 0; tick < 3; ++tick)
             card->round().countUpTick();
         program->sound.played.clear();
@@ -493,7 +493,7 @@ private slots:
             press(way == QLatin1String("space") ? Qt::Key_Space : Qt::Key_Return);
         QVERIFY(!card->round().isCountingUp());
         QCOMPARE(caption(*card, "credits")->text(), QStringLiteral("0000438"));
-        QCOMPARE(state().PlayerRecord, settled);
+        QCOMPARE(state().session().record(), settled);
         QCOMPARE(program->sound.played, QList<QByteArray>{Sounds::wave("CASH", "CUSTOM")});
         QCOMPARE(offered(*card).size(), 6);
         QCOMPARE(QApplication::focusWidget(), actionButton(*card, Round::Play));
@@ -588,8 +588,8 @@ private slots:
     // The settled game is on the disk while its win is still being counted up.
     void aSettledGameIsSavedBeforeItsCountUp()
     {
-        state().CurrentPlayer = QStringLiteral("Ann");
-        state().PlayerRecord(1, 33) = 400;
+        state().session().setPlayer(QStringLiteral("Ann"));
+        state().session().setCell(1, 33, 400);
         pick({1, 2, 3, 4, 5});
         play(QList<int>{1, 2, 3, 4} + misses(16));
         QVERIFY(card->round().isCountingUp());
@@ -597,7 +597,7 @@ private slots:
         QVERIFY(card->round().isCountingUp());
         PlayerRecordTable saved;
         QCOMPARE(loadRecord(saved, QStringLiteral("Ann")).status, LoadStatus::Loaded);
-        QCOMPARE(saved, state().PlayerRecord);
+        QCOMPARE(saved, state().session().record());
         QCOMPARE(saved(5, 4), 1);
         QCOMPARE(saved.credits(), 419);
     }
@@ -609,7 +609,7 @@ private slots:
         play(misses(20));
         QCOMPARE(caption(*card, "credits")->text(), QStringLiteral("0000005"));
         QCOMPARE(caption(*card, "coinsPlayed")->text(), QStringLiteral("5"));
-        QCOMPARE(state().PlayerRecord(3, 33), 5);
+        QCOMPARE(state().session().record()(3, 33), 5);
         QCOMPARE(payWin(*card, 0)->text(), QStringLiteral("20"));  // 3 hits pay 4 per coin
         QCOMPARE(offered(*card).size(), 6);
     }
@@ -636,17 +636,17 @@ private slots:
     void noCreditsAndAWinOffersExitDuringTheCountUp()
     {
         openCard(QStringLiteral("Classic Keno"), 2, 2);
-        state().CurrentPlayer = QStringLiteral("Ann");
+        state().session().setPlayer(QStringLiteral("Ann"));
         pick({1, 2, 3, 4});
         play(QList<int>{1, 2, 3} + misses(17));  // 3 of 4: 5 per coin
         QCOMPARE(offered(*card), (QStringList{"EXIT", "STATS"}));
-        QCOMPARE(state().PlayerRecord(1, 33), 10);
+        QCOMPARE(state().session().record()(1, 33), 10);
         QSignalSpy exited(card.get(), &frmCard::exited);
         card->round().press(Round::Exit);  // in the middle of the count-up
         QCOMPARE(exited.size(), 1);
         QVERIFY(!card->round().isCountingUp());
         PlayerRecordTable saved;
-        QCOMPARE(loadRecord(saved, state().CurrentPlayer).status, LoadStatus::Loaded);
+        QCOMPARE(loadRecord(saved, state().session().player()).status, LoadStatus::Loaded);
         QCOMPARE(saved(1, 33), 10);
     }
 
@@ -725,7 +725,7 @@ private slots:
         QCOMPARE(caption(*card, "hitsshow")->text(), QStringLiteral("1"));
         QCOMPARE(tile(*card, 12)->pictureId(), QStringLiteral("HIT"));
         QCOMPARE(caption(*card, "credits")->text(), QStringLiteral("0000399"));
-        QCOMPARE(state().PlayerRecord(2, 1), 1);  // two spots, one hit: one game in the statistics
+        QCOMPARE(state().session().record()(2, 1), 1);  // two spots, one hit: one game in the statistics
 
         // EDIT from the keyboard leads back to the card, where the next game is picked.
         actionButton(*card, Round::Edit)->setFocus();
@@ -799,16 +799,16 @@ private slots:
                    + Controls::textColor(caption(*card, "lblDrawing")).name();
         };
         constexpr int Ticks = 40;
-        state().BlinkCount = 3;
+        state().blink().setCount(3);
         QStringList everyTick;
         QList<int> counts;
         for (int tick = 0; tick < Ticks; ++tick) {
             card->blinkTick();
             everyTick << look();
-            counts << state().BlinkCount;
+            counts << state().blink().count();
         }
 
-        state().BlinkCount = 3;
+        state().blink().setCount(3);
         QCOMPARE(control<BlinkTimer>(*card, "Timer2")->interval(), 20);  // the first wake comes at the first tick
         int ticks = 0;
         QList<int> sleeps;
@@ -820,7 +820,7 @@ private slots:
             control<BlinkTimer>(*card, "Timer2")->wake();
             ticks += ran;
             QCOMPARE(look(), everyTick[ticks - 1]);
-            QCOMPARE(state().BlinkCount, counts[ticks - 1]);
+            QCOMPARE(state().blink().count(), counts[ticks - 1]);
         }
         QCOMPARE(sleeps.mid(0, 4), (QList<int>{1, 3, 5, 5}));
     }
@@ -834,7 +834,7 @@ private slots:
         QCOMPARE(tile(*card, 70)->pictureId(), QStringLiteral("WILD1"));
         QVERIFY(control<BlinkTimer>(*card, "Timer2")->isActive());
         QStringList seen;
-        state().BlinkCount = 1;
+        state().blink().setCount(1);
         for (int tick = 0; tick < 10; ++tick) {
             card->blinkTick();
             seen << tile(*card, 70)->pictureId() + QLatin1Char('/')
@@ -850,7 +850,7 @@ private slots:
 
     void aCloseIsExitWhereExitIsOffered()
     {
-        state().CurrentPlayer = QStringLiteral("Ann");
+        state().session().setPlayer(QStringLiteral("Ann"));
         pick({1, 2});
         program->pacing.hold = true;
         play(misses(20));
@@ -858,7 +858,7 @@ private slots:
         card->close();
         QCOMPARE(exited.size(), 0);  // the draw goes on and is settled first
         program->pacing.runAll();
-        QCOMPARE(state().PlayerRecord(2, 0), 1);
+        QCOMPARE(state().session().record()(2, 0), 1);
         card->round().setSeriesRunning(true);  // an auto play series covers the buttons
         card->close();
         QCOMPARE(exited.size(), 0);
@@ -898,7 +898,7 @@ private slots:
                 openCard(QStringLiteral("Classic Keno"), 2, 2);  // no credits left: EXIT alone
             else
                 openCard();
-            state().CurrentPlayer = QStringLiteral("Ann");
+            state().session().setPlayer(QStringLiteral("Ann"));
             if (!activate() || !QTest::qWaitForWindowExposed(card.get()))
                 return Outcome{-1, {}, false, 0};
             pick({1, 2, 3, 4});

@@ -48,7 +48,7 @@ private slots:
         QVERIFY2(took >= 1900 && took < 6000, qPrintable(QString::number(took)));
         QVERIFY(otherTicks >= 10);
         QCOMPARE(sound.played.size(), 20);
-        QCOMPARE(state.PlayerRecord(2, 0) + state.PlayerRecord(2, 1) + state.PlayerRecord(2, 2), 1);
+        QCOMPARE(state.session().record()(2, 0) + state.session().record()(2, 1) + state.session().record()(2, 2), 1);
         ProgramFolder::setPath(QString());
     }
 };

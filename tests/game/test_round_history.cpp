@@ -17,7 +17,7 @@ private slots:
     {
         TestProgram program;
         ProgramState& state = program.state;
-        state.CurrentPlayer = QStringLiteral("Ann");
+        state.session().setPlayer(QStringLiteral("Ann"));
         frmCard card(state);
         card.round().setVariant(*GameVariants::byTitle(QStringLiteral("Keno Wild")));
         card.round().setCredits(100);
@@ -48,7 +48,7 @@ private slots:
         QVERIFY(game.win > 0);
         QCOMPARE(game.win, card.round().card().WinCredits);
         QCOMPARE(game.creditsAfter, 100 - 2 + game.win);
-        QCOMPARE(game.creditsAfter, state.PlayerRecord.credits());
+        QCOMPARE(game.creditsAfter, state.session().record().credits());
         QVERIFY(!game.autoPlay);
         QVERIFY(game.time >= before && game.time <= QDateTime::currentDateTime());
         QCOMPARE(game.time.offsetFromUtc(), QDateTime::currentDateTime().offsetFromUtc());

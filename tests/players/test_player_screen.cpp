@@ -123,14 +123,14 @@ private slots:
     {
         writeFile(program->file("player.dat"), "\"Bob\"\r\n\"Ann\"\r\n");
         saveRecordOf("Ann", 40);
-        state().CurrentPlayer = "Bob";
-        state().PlayerRecord(1, 33) = 480;
-        state().PlayerRecord(4, 33) = 400;
+        state().session().setPlayer("Bob");
+        state().session().setCell(1, 33, 480);
+        state().session().setCell(4, 33, 400);
         openScreen();
         QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
         doubleClick(1);
         QTRY_VERIFY(!screen);
-        QCOMPARE(state().CurrentPlayer, QString("Ann"));
+        QCOMPARE(state().session().player(), QString("Ann"));
         PlayerRecordTable bobs;
         QCOMPARE(loadRecord(bobs, "Bob").status, LoadStatus::Loaded);
         QCOMPARE(bobs.credits(), 480);
@@ -142,8 +142,8 @@ private slots:
         writeFile(program->file("player.dat"), "\"Ann\"\r\n");
         saveRecordOf("Ann", 40);
         QVERIFY(QDir(program->folder()).mkdir("BobCLASSIC.KSF"));  // in the way of Bob's save
-        state().CurrentPlayer = "Bob";
-        state().PlayerRecord(1, 33) = 480;
+        state().session().setPlayer("Bob");
+        state().session().setCell(1, 33, 480);
         program->messages.answerYes = false;
         openScreen();
         QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
@@ -152,14 +152,14 @@ private slots:
         QVERIFY(program->messages.shown[0].question);
         QVERIFY(program->messages.shown[0].text.endsWith("Choose another player without saving it?"));
         QVERIFY(screen && screen->isVisible());
-        QCOMPARE(state().CurrentPlayer, QString("Bob"));
-        QCOMPARE(state().PlayerRecord.credits(), 480);
+        QCOMPARE(state().session().player(), QString("Bob"));
+        QCOMPARE(state().session().record().credits(), 480);
 
         program->messages.answerYes = true;
         doubleClick(0);
         QTRY_VERIFY(!screen);
-        QCOMPARE(state().CurrentPlayer, QString("Ann"));
-        QCOMPARE(state().PlayerRecord.credits(), 40);
+        QCOMPARE(state().session().player(), QString("Ann"));
+        QCOMPARE(state().session().record().credits(), 40);
     }
 
     void layout()
@@ -243,7 +243,7 @@ private slots:
                 && !control<QListWidget>(*screen, "List1")->isVisible());
         QVERIFY(control<QLineEdit>(*screen, "txtNewPlayer")->text().isEmpty());
         QCOMPARE(screen->focusWidget(), control<QPushButton>(*screen, "cmdSelectNewPlayer"));
-        QVERIFY(state().CurrentPlayer.isEmpty());
+        QVERIFY(state().session().player().isEmpty());
     }
 
     // A space the player cannot see, typed after the name, is no part of it: "Ann" with a no-break
@@ -272,7 +272,7 @@ private slots:
         QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
         doubleClick(0);
         QVERIFY(screen->isVisible());
-        QVERIFY(state().CurrentPlayer.isEmpty());
+        QVERIFY(state().session().player().isEmpty());
         QVERIFY(!QFile::exists(program->file("CLASSIC.KSF")));
     }
 
@@ -367,9 +367,9 @@ private slots:
                             key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         }
 
-        QCOMPARE(state().CurrentPlayer, QString(" Ann "));
+        QCOMPARE(state().session().player(), QString(" Ann "));
         QCOMPARE(control<QLabel>(*start, "lblWhoisit")->text(), QString(" Ann "));
-        QCOMPARE(state().PlayerRecord.credits(), qMax<qint64>(credits, 0));
+        QCOMPARE(state().session().record().credits(), qMax<qint64>(credits, 0));
         QCOMPARE(control<BlinkTimer>(*start, "Timer2")->isActive(), !gameOffered);
         QCOMPARE(control<BlinkTimer>(*start, "Timer3")->isActive(), gameOffered);
         QCOMPARE(control<QGroupBox>(*start, "Frame4")->isEnabled(), gameOffered);
@@ -402,12 +402,12 @@ private slots:
             QCOMPARE(entries(control<QListWidget>(*screen, "List1")),
                      (QStringList{"Jos\\xe9", "Jos\u00e8", "Jos\u00e9"}));
             doubleClick(row);
-            QCOMPARE(state().PlayerRecord.credits(), credits);
+            QCOMPARE(state().session().record().credits(), credits);
             QCOMPARE(control<QLabel>(*start, "lblWhoisit")->text(),
                      row == 1 ? QStringLiteral("Jos\u00e8") : QStringLiteral("Jos\u00e9"));
             delete screen;
         }
-        QCOMPARE(state().CurrentPlayer, QStringLiteral("Jos\u00e9"));  // the UTF-8 one, a new player
+        QCOMPARE(state().session().player(), QStringLiteral("Jos\u00e9"));  // the UTF-8 one, a new player
         QCOMPARE(readFile(RecordFile::path(latinJose)), josesRecord);
         QVERIFY(QFile::exists(program->file("Jos\u00e9CLASSIC.KSF")));  // its own, fresh record
         QVERIFY(program->messages.shown.isEmpty());
@@ -430,8 +430,8 @@ private slots:
         doubleClick(1);
         QTRY_VERIFY(!screen);
         QCOMPARE(control<QLabel>(*start, "lblWhoisit")->text(), QStringLiteral("Ann\\u00a0"));
-        QCOMPARE(state().PlayerRecord.credits(), 400);  // the record an older version shared
-        state().PlayerRecord(1, 33) = 7;
+        QCOMPARE(state().session().record().credits(), 400);  // the record an older version shared
+        state().session().setCell(1, 33, 7);
 
         const QList<std::pair<int, qint64>> choices = {{0, 400}, {2, 400}, {3, 0}, {4, 0}, {8, 0}, {1, 7}, {9, 400}};
         for (const auto& [row, credits] : choices) {
@@ -439,17 +439,17 @@ private slots:
             QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
             doubleClick(row);
             QTRY_VERIFY(!screen);
-            QCOMPARE(state().PlayerRecord.credits(), credits);
-            state().PlayerRecord(1, 33) = credits + row;
+            QCOMPARE(state().session().record().credits(), credits);
+            state().session().setCell(1, 33, credits + row);
         }
-        QCOMPARE(state().CurrentPlayer, QStringLiteral("Ann"));
+        QCOMPARE(state().session().player(), QStringLiteral("Ann"));
         QVERIFY(program->messages.shown.isEmpty());
     }
 
     void emptySelectionChangesNothing()
     {
         writeFile(program->file("player.dat"), "\"Ann\"\r\n\"\"\r\n\"  \"\r\n");
-        state().CurrentPlayer = "Bob";
+        state().session().setPlayer("Bob");
         openScreen();
         QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
         doubleClick(-1);                                                          // nothing selected yet
@@ -457,7 +457,7 @@ private slots:
         doubleClick(1);                                                           // the empty entry
         QTest::keyClick(control<QListWidget>(*screen, "List1"), Qt::Key_Return);  // the empty entry from the keyboard
         QVERIFY(screen->isVisible());
-        QCOMPARE(state().CurrentPlayer, QString("Bob"));
+        QCOMPARE(state().session().player(), QString("Bob"));
         QVERIFY(control<BlinkTimer>(*start, "Timer1")->isActive());
         QVERIFY(!control<QPushButton>(*start, "cmdCash")->isEnabled());
         QCOMPARE(QDir(program->folder()).entryList(QDir::Files), QStringList{"player.dat"});
@@ -476,7 +476,7 @@ private slots:
         QCOMPARE(program->messages.shown.size(), 1);
         QCOMPARE(program->messages.shown[0].title, QString("Player Name Not Accepted"));
         QVERIFY(screen->isVisible());
-        QVERIFY(state().CurrentPlayer.isEmpty());
+        QVERIFY(state().session().player().isEmpty());
         QVERIFY(control<QLabel>(*start, "lblWhoisit")->text().isEmpty());
         QCOMPARE(folder.entryList(QDir::Files), QStringList());
         QCOMPARE(QDir(folder.filePath("inside")).entryList(QDir::Files), QStringList{"player.dat"});
@@ -492,19 +492,19 @@ private slots:
         writeFile(RecordFile::path(longName) + ".damaged", "kept");
         for (int n = 1; n <= 1000; ++n)
             writeFile(RecordFile::path(longName) + ".damaged." + QString::number(n), "kept");
-        state().CurrentPlayer = "Bob";
+        state().session().setPlayer("Bob");
         start->showPlayerName("Bob");
-        state().PlayerRecord(1, 33) = 123;
-        const PlayerRecordTable bobs = state().PlayerRecord;
+        state().session().setCell(1, 33, 123);
+        const PlayerRecordTable bobs = state().session().record();
         openScreen();
         QTest::mouseClick(control<QPushButton>(*screen, "cmdSelectNewPlayer"), Qt::LeftButton);
         doubleClick(0);
         QCOMPARE(program->messages.shown.size(), 1);
         QCOMPARE(program->messages.shown[0].title, QString("The Record Could Not Be Read"));
         QVERIFY(screen->isVisible());
-        QCOMPARE(state().CurrentPlayer, QString("Bob"));
+        QCOMPARE(state().session().player(), QString("Bob"));
         QCOMPARE(control<QLabel>(*start, "lblWhoisit")->text(), QString("Bob"));
-        QCOMPARE(state().PlayerRecord, bobs);
+        QCOMPARE(state().session().record(), bobs);
         QCOMPARE(readFile(RecordFile::path(longName)), QByteArray("1 2 3"));
     }
 
@@ -526,7 +526,7 @@ private slots:
         else
             QTest::mouseClick(control<QPushButton>(*screen, "cmdExit"), Qt::LeftButton);
         QVERIFY(!screen || !screen->isVisible());
-        QVERIFY(state().CurrentPlayer.isEmpty());
+        QVERIFY(state().session().player().isEmpty());
         QVERIFY(control<BlinkTimer>(*start, "Timer1")->isActive());
         QCOMPARE(QDir(program->folder()).entryList(QDir::Files), QStringList{"player.dat"});
     }

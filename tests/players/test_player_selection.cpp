@@ -78,7 +78,7 @@ private slots:
     void loadedRecordIsUsedAsItIs()
     {
         TestProgram program;
-        program.state.CurrentPlayer = " Ann ";
+        program.state.session().setPlayer(" Ann ");
         PlayerRecordTable saved;
         saved(1, 33) = 412;
         saved(4, 33) = 400;
@@ -88,7 +88,7 @@ private slots:
         load(program, run);
         QCOMPARE(run.finished, 1);
         QCOMPARE(run.outcome, Outcome::Ready);
-        QCOMPARE(program.state.PlayerRecord, saved);
+        QCOMPARE(program.state.session().record(), saved);
         QVERIFY(program.messages.shown.isEmpty());
     }
 
@@ -97,8 +97,8 @@ private slots:
     void whileTheBoxIsUpTheRecordIsAlreadyFresh()
     {
         TestProgram program;
-        program.state.CurrentPlayer = "Bob";
-        program.state.PlayerRecord = withLeftovers();
+        program.state.session().setPlayer("Bob");
+        program.state.session().setRecord(withLeftovers());
         writeFile(program.file("BobCLASSIC.KSF"), "x 1 2 3");
         program.messages.holdOpen = true;
 
@@ -106,7 +106,7 @@ private slots:
         load(program, run);
         QCOMPARE(run.finished, 0);
         QCOMPARE(program.messages.shown.size(), 1);
-        QCOMPARE(program.state.PlayerRecord, PlayerRecordTable());
+        QCOMPARE(program.state.session().record(), PlayerRecordTable());
         program.messages.closeLast();
         QCOMPARE(run.finished, 1);
         QCOMPARE(run.outcome, Outcome::Ready);
@@ -127,8 +127,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, damaged);
         TestProgram program;
-        program.state.CurrentPlayer = "Ann";
-        program.state.PlayerRecord = withLeftovers();
+        program.state.session().setPlayer("Ann");
+        program.state.session().setRecord(withLeftovers());
         const QString file = program.file("AnnCLASSIC.KSF");
         if (!bytes.isNull())
             writeFile(file, bytes);
@@ -137,7 +137,7 @@ private slots:
         load(program, run);
         QCOMPARE(run.finished, 1);
         QCOMPARE(run.outcome, Outcome::Ready);
-        QCOMPARE(program.state.PlayerRecord, PlayerRecordTable());
+        QCOMPARE(program.state.session().record(), PlayerRecordTable());
         QCOMPARE(readFile(file), RecordFile::format(PlayerRecordTable()));
         QCOMPARE(readFile(file).count("\r\n"), 34);
 
@@ -170,7 +170,7 @@ private slots:
         QTemporaryDir outside;
         const QString elsewhere = QDir(outside.path()).filePath("notes");
         writeFile(elsewhere, values(340));
-        program.state.CurrentPlayer = "Ann";
+        program.state.session().setPlayer("Ann");
         const QString file = program.file("AnnCLASSIC.KSF");
         putInPlace(kind, file, elsewhere);
 
@@ -190,7 +190,7 @@ private slots:
     void damagedRecordTellsBeforeTheFreshOneIsWritten()
     {
         TestProgram program;
-        program.state.CurrentPlayer = "Ann";
+        program.state.session().setPlayer("Ann");
         const QString file = program.file("AnnCLASSIC.KSF");
         writeFile(file, values(12));
         program.messages.holdOpen = true;
@@ -213,8 +213,8 @@ private slots:
     {
         QFETCH(bool, damaged);
         TestProgram program;
-        program.state.CurrentPlayer = "Ann";
-        program.state.PlayerRecord = withLeftovers();
+        program.state.session().setPlayer("Ann");
+        program.state.session().setRecord(withLeftovers());
         if (damaged) {
             // The damaged file is kept aside; then the folder is gone by the time of the save.
             writeFile(program.file("AnnCLASSIC.KSF"), values(20));
@@ -233,7 +233,7 @@ private slots:
         }
         QCOMPARE(run.finished, 1);
         QCOMPARE(run.outcome, Outcome::Ready);
-        QCOMPARE(program.state.PlayerRecord, PlayerRecordTable());
+        QCOMPARE(program.state.session().record(), PlayerRecordTable());
         QCOMPARE(program.messages.shown.last().title, QString("The Record Was Not Saved"));
         if (damaged)
             QCOMPARE(readFile(program.file("AnnCLASSIC.KSF.damaged")), values(20));
@@ -269,7 +269,7 @@ private slots:
         const QByteArray history = HistoryFile::header() + "a game\n";
         writeFile(formerFolder.filePath("AnnCLASSIC.KSF"), RecordFile::format(saved));
         writeFile(formerFolder.filePath("AnnHISTORY.KSH"), history);
-        program.state.CurrentPlayer = name;
+        program.state.session().setPlayer(name);
 
         Run run;
         load(program, run);
@@ -277,7 +277,7 @@ private slots:
             ProgramFolder::setPath(program.folder());
         QCOMPARE(run.finished, 1);
         QCOMPARE(run.outcome, Outcome::Ready);
-        QCOMPARE(program.state.PlayerRecord, saved);
+        QCOMPARE(program.state.session().record(), saved);
         QVERIFY(program.messages.shown.isEmpty());
         const QString own = program.file(RecordFile::fileName(name));
         QVERIFY(own != program.file("AnnCLASSIC.KSF"));
@@ -299,7 +299,7 @@ private slots:
         const QByteArray history = HistoryFile::header() + QByteArray(8000, 'x') + "\n";
         writeFile(QDir(exe.path()).filePath("AnnCLASSIC.KSF"), RecordFile::format(saved));
         writeFile(QDir(exe.path()).filePath("AnnHISTORY.KSH"), history);
-        program.state.CurrentPlayer = "Ann\u00a0";
+        program.state.session().setPlayer("Ann\u00a0");
 
         Run run;
         {
@@ -308,13 +308,13 @@ private slots:
         }
         ProgramFolder::setPath(program.folder());
         QCOMPARE(run.outcome, Outcome::Ready);
-        QCOMPARE(program.state.PlayerRecord, saved);
-        QCOMPARE(readFile(RecordFile::path(program.state.CurrentPlayer)), RecordFile::format(saved));
+        QCOMPARE(program.state.session().record(), saved);
+        QCOMPARE(readFile(RecordFile::path(program.state.session().player())), RecordFile::format(saved));
         QCOMPARE(program.messages.shown.size(), 1);
         QCOMPARE(program.messages.shown[0].title, QString("The Game History Could Not Be Brought Along"));
         QVERIFY(program.messages.shown[0].text.startsWith("The game history of Ann\\u00a0 in "));
         QCOMPARE(readFile(QDir(exe.path()).filePath("AnnHISTORY.KSH")), history);
-        QVERIFY(!QFileInfo::exists(HistoryFile::path(program.state.CurrentPlayer)));
+        QVERIFY(!QFileInfo::exists(HistoryFile::path(program.state.session().player())));
     }
 
     // The former name's record is looked for only where the player's own is missing, only when
@@ -349,12 +349,12 @@ private slots:
         writeFile(program.file(former), formerBytes);
         if (!ownBytes.isNull())
             writeFile(RecordFile::path(name), ownBytes);
-        program.state.CurrentPlayer = name;
+        program.state.session().setPlayer(name);
 
         Run run;
         load(program, run);
         QCOMPARE(run.outcome, Outcome::Ready);
-        QCOMPARE(program.state.PlayerRecord.credits(), credits);
+        QCOMPARE(program.state.session().record().credits(), credits);
         QVERIFY(program.messages.shown.isEmpty());
         QCOMPARE(readFile(program.file(former)), formerBytes);
     }
@@ -363,8 +363,8 @@ private slots:
     void aBoxNamesThePlayerAsTheListShowsIt()
     {
         TestProgram program;
-        program.state.CurrentPlayer = "Ann\u00a0";
-        writeFile(RecordFile::path(program.state.CurrentPlayer), values(20));
+        program.state.session().setPlayer("Ann\u00a0");
+        writeFile(RecordFile::path(program.state.session().player()), values(20));
 
         Run run;
         load(program, run);
@@ -376,8 +376,8 @@ private slots:
     {
         TestProgram program;
         // The longest name whose record fits a file name leaves no room for ".damaged".
-        program.state.CurrentPlayer = QString(244, 'a');
-        const QString file = RecordFile::path(program.state.CurrentPlayer);
+        program.state.session().setPlayer(QString(244, 'a'));
+        const QString file = RecordFile::path(program.state.session().player());
         writeFile(file, values(30));
 
         Run run;
@@ -432,13 +432,13 @@ private slots:
         const QMap<QString, QByteArray> players = filesOf(program.folder());
         const QMap<QString, QByteArray> beside = filesOf(exe.path());
         SafeFile::setInMemory(true);
-        program.state.CurrentPlayer = name;
+        program.state.session().setPlayer(name);
 
         Run run;
         load(program, run);
         QCOMPARE(run.finished, 1);
         QCOMPARE(run.outcome, outcome);
-        QCOMPARE(program.state.PlayerRecord.credits(), credits);
+        QCOMPARE(program.state.session().record().credits(), credits);
         if (outcome == Outcome::Abandoned)
             QCOMPARE(program.messages.shown.last().title, QStringLiteral("The Record Could Not Be Read"));
         else
@@ -446,14 +446,14 @@ private slots:
 
         if (outcome == Outcome::Ready) {
             // Played on, saved in the sitting, another player chosen, then this one again.
-            program.state.PlayerRecord(1, 33) += 80;
+            program.state.session().setCredits(program.state.session().credits() + 80);
             program.state.saveRecordSoon(nullptr);
-            program.state.CurrentPlayer = QStringLiteral("Bob");
+            program.state.session().setPlayer(QStringLiteral("Bob"));
             load(program, run);
-            QCOMPARE(program.state.PlayerRecord.credits(), 0);
-            program.state.CurrentPlayer = name;
+            QCOMPARE(program.state.session().record().credits(), 0);
+            program.state.session().setPlayer(name);
             load(program, run);
-            QCOMPARE(program.state.PlayerRecord.credits(), credits + 80);
+            QCOMPARE(program.state.session().record().credits(), credits + 80);
         }
         program.state.waitForSaves();
         QCOMPARE(filesOf(program.folder()), players);

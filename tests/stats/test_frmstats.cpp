@@ -48,14 +48,14 @@ struct Fixture
     {
         auto& state = program.state;
         for (int s = 2; s <= 10; ++s) {
-            state.PlayerRecord(s, 0) = s;
-            state.PlayerRecord(s, 11) = 2 * s;
-            state.PlayerRecord(s, 1) = 1;
-            state.PlayerRecord(s, 12) = 2;
-            state.PlayerRecord(s, 23) = 10;
+            state.session().setCell(s, 0, s);
+            state.session().setCell(s, 11, 2 * s);
+            state.session().setCell(s, 1, 1);
+            state.session().setCell(s, 12, 2);
+            state.session().setCell(s, 23, 10);
         }
         for (int c = 1; c <= 4; ++c)
-            state.PlayerRecord(c, 33) = 100 * c;
+            state.session().setCell(c, 33, 100 * c);
     }
     ~Fixture() { delete screen; }
 
@@ -171,12 +171,13 @@ void TestFrmStats::cellsSitInTheirColumns()
 void TestFrmStats::largeSumsShowWhole()
 {
     Fixture f;
-    PlayerRecordTable& record = f.program.state.PlayerRecord;
-    record(10, 0) = 49999;
-    record(10, 11) = 399999;
-    record(10, 10) = 1;
-    record(10, 21) = 8;
-    record(10, 32) = 3999999;
+    f.program.state.session().changeRecord([](PlayerRecordTable& record) {
+        record(10, 0) = 49999;
+        record(10, 11) = 399999;
+        record(10, 10) = 1;
+        record(10, 21) = 8;
+        record(10, 32) = 3999999;
+    });
     frmStats& screen = f.open(10);
     QCOMPARE(f.caption(Dollars + 0), QStringLiteral("($99,999.75)"));
     QCOMPARE(f.caption(Dollars + 10), QStringLiteral("$999,997.75"));
@@ -243,9 +244,9 @@ void TestFrmStats::clearStats()
     QFETCH(bool, yes);
     Fixture f;
     frmStats& screen = f.open(4);
-    f.program.state.PlayerRecord(1, 5) = 7;  // column 1 is cleared too
-    f.program.state.CurrentPlayer = QStringLiteral("Ann");
-    const PlayerRecordTable before = f.program.state.PlayerRecord;
+    f.program.state.session().setCell(1, 5, 7);  // column 1 is cleared too
+    f.program.state.session().setPlayer(QStringLiteral("Ann"));
+    const PlayerRecordTable before = f.program.state.session().record();
     QTest::mouseClick(control<QPushButton>(screen, "Command9"), Qt::LeftButton);
     f.program.messages.answerYes = yes;
 
@@ -260,7 +261,7 @@ void TestFrmStats::clearStats()
     QCOMPARE(screen.shownView(), 4);
     QCOMPARE(control<QLabel>(screen, "lblStatTitle")->text(), QStringLiteral("Displaying Stats for 4 Numbers Played"));
 
-    const PlayerRecordTable& record = f.program.state.PlayerRecord;
+    const PlayerRecordTable& record = f.program.state.session().record();
     if (!yes) {
         QCOMPARE(record, before);
         QCOMPARE(f.caption(Games + 0), QStringLiteral("4"));
@@ -297,7 +298,7 @@ void TestFrmStats::clearStatsAnsweredAfterTheScreenIsGone()
     QVERIFY(f.screen.isNull());
 
     f.program.messages.closeLast(true);  // must not touch the screen that is gone
-    QCOMPARE(f.program.state.PlayerRecord(4, 0), 4);
+    QCOMPARE(f.program.state.session().record()(4, 0), 4);
 }
 
 void TestFrmStats::doneAndWindowCloseEndTheScreen_data()
@@ -402,7 +403,7 @@ void TestFrmStats::chartOfTheViewShown()
     QFETCH(QString, open);
     QFETCH(QString, close);
     Fixture f;
-    f.program.state.CurrentPlayer = QStringLiteral("Ann");
+    f.program.state.session().setPlayer(QStringLiteral("Ann"));
     frmStats& screen = f.open(picks);
     QSignalSpy done(&screen, &frmStats::done);
     if (!chosen.isEmpty())
@@ -426,7 +427,7 @@ void TestFrmStats::chartOfTheViewShown()
     QCOMPARE(control<QLabel>(*chart, "lblView")->text(), viewTitle);
     // The record's games of that view, weighed with no history kept.
     const HitsAgainstOdds figures = control<HitsChart>(*chart, "chart")->figures();
-    QCOMPARE(figures, hitsAgainstOdds(f.program.state.PlayerRecord, {}, view));
+    QCOMPARE(figures, hitsAgainstOdds(f.program.state.session().record(), {}, view));
     QCOMPARE(figures.games, view == AllView ? qint64(63) : qint64(view + 1));
     QVERIFY(control<QLabel>(*chart, "lblNote")->isVisibleTo(chart));
     QCOMPARE(chart->focusWidget(), control<QPushButton>(*chart, "cmdDone"));

@@ -160,7 +160,7 @@ class TestTranslatedScreens : public QObject
             return screen;
         }
         if (name == QLatin1String("chart"))
-            return new frmOddsChart(start.get(), state.PlayerRecord, {}, 5);
+            return new frmOddsChart(start.get(), state.session().record(), {}, 5);
         if (name == QLatin1String("help"))
             return new frmhelp(start.get());
         if (name.startsWith(QLatin1String("recall"))) {
@@ -254,8 +254,8 @@ private slots:
     void init()
     {
         program = std::make_unique<TestProgram>();
-        program->state.CurrentPlayer = QStringLiteral("Ann");
-        program->state.PlayerRecord(1, 33) = 400;
+        program->state.session().setPlayer(QStringLiteral("Ann"));
+        program->state.session().setCell(1, 33, 400);
         // The figures as the program writes them in the language chosen (the test folder set US English).
         Money::chooseLocale();
         start = startUp(program->state);
@@ -511,9 +511,9 @@ private slots:
         QFETCH(QString, english);
         QFETCH(QString, german);
         QFETCH(QString, spanish);
-        PlayerRecordTable& record = program->state.PlayerRecord;
-        record(PlayerRecordTable::CreditsColumn, PlayerRecordTable::StatsRow) = 400;
-        record(PlayerRecordTable::LoansColumn, PlayerRecordTable::StatsRow) = 4938270;  // $1,234,567.50
+        program->state.session().setCredits(400);
+        program->state.session().setCell(PlayerRecordTable::LoansColumn, PlayerRecordTable::StatsRow,
+                                         4938270);  // $1,234,567.50
         QWidget* shown = open(screen);
         const std::unique_ptr<QWidget> owned = ownedIfNew(shown, *this);
         QCOMPARE(Controls::wholeText(control<QLabel>(*shown, name)), expected(english, german, spanish));
