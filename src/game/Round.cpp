@@ -5,8 +5,6 @@
 #include "Speed.h"
 
 #include "core/HistoryFile.h"
-#include "core/ProgramState.h"
-#include "resources/Pictures.h"
 #include "system/Pacing.h"
 #include "system/RandomSource.h"
 
@@ -20,18 +18,28 @@ namespace {
 
 constexpr int CountUpMilliseconds = 35;
 
+// A tile's picture is named by its number: 1..80, 200 (picked), 101..180 (drawn).
+QString picture(int number) { return QString::number(number); }
+
 }  // namespace
 
-Round::Round(ProgramState& state, QObject* parent)
+Round::Round(Session& session, RandomSource& random, Pacing& pacing, QObject* parent)
     : QObject(parent)
-    , m_state(state)
+    , m_session(session)
+    , m_random(random)
+    , m_pacing(pacing)
     , m_countUp(new QTimer(this))
 {
+    // The saves this round asked for are told to its screen.
+    connect(&m_session, &Session::told, this, [this](const Session::News& news, QObject* asker) {
+        if (asker == this)
+            emit saveFailed(news);
+    });
     m_countUp->setObjectName(QStringLiteral("Timer3"));
     m_countUp->setInterval(CountUpMilliseconds);
     connect(m_countUp, &QTimer::timeout, this, &Round::countUpTick);
     for (int n = 1; n <= 80; ++n)
-        m_tiles[std::size_t(n)] = Pictures::number(n);
+        m_tiles[std::size_t(n)] = picture(n);
     m_status = tr("Good Luck!");
     m_offer.actions = {true, true, false, false, false, false};
 }
@@ -111,11 +119,7 @@ void Round::setStatus(const QString& status)
     emit statusChanged();
 }
 
-void Round::setBlinking(bool blinking)
-{
-    m_blinking = blinking;
-    emit blinkingChanged(blinking);
-}
+void Round::setBlinking(bool blinking) { emit blinkingChanged(blinking); }
 
 void Round::setLocked(bool locked)
 {
@@ -154,7 +158,7 @@ void Round::toggle(int n)
     if (m_locked)
         return;
     if (Picks::toggle(m_card.NumberStates, m_card.PickCount, n))
-        setTile(n, Pictures::number(m_card.NumberStates[n] == CardState::Picked ? 200 : n));
+        setTile(n, picture(m_card.NumberStates[n] == CardState::Picked ? 200 : n));
     offerPlay(Picks::canPlay(m_card.PickCount));
     showPayTable(m_card.PickCount, m_card.bet);
 }
@@ -165,7 +169,7 @@ void Round::quickPick()
         return;
     const int count = Picks::quickPickCount(m_card.PickCount);
     press(New);
-    for (int n : Picks::quickPick(count, m_state.random()))
+    for (int n : Picks::quickPick(count, m_random))
         toggle(n);
 }
 
@@ -175,7 +179,7 @@ void Round::newCard()
     setLocked(false);
     for (int n = 1; n <= 80; ++n) {
         m_card.NumberStates[n] = CardState::NotPicked;
-        setTile(n, Pictures::number(n));
+        setTile(n, picture(n));
     }
     m_card.PickCount = 0;
     Offer next = m_offer;
@@ -189,10 +193,10 @@ void Round::resetDrawMarks()
         CardState& state = m_card.NumberStates[n];
         if (state == CardState::DrawnNotPicked) {
             state = CardState::NotPicked;
-            setTile(n, Pictures::number(n));
+            setTile(n, picture(n));
         } else if (state == CardState::Hit) {
             state = CardState::Picked;
-            setTile(n, Pictures::number(200));
+            setTile(n, picture(200));
         }
     }
 }
@@ -254,7 +258,7 @@ void Round::betArrow(int index)
             next.betArrows.up = true;
     }
     changed(next);
-    m_state.session().setBet(m_card.bet);
+    m_session.setBet(m_card.bet);
     showPayTable(m_card.PickCount, click.bet);
 }
 
@@ -266,7 +270,7 @@ void Round::speedArrow(int index)
     else if (level < 5 && index == 0)
         ++level;
     setSpeedLevel(level);
-    m_state.session().setSpeedLevel(level);
+    m_session.setSpeedLevel(level);
 }
 
 // ---- Playing a game -----------------------------------------------------------------------------
@@ -290,25 +294,25 @@ void Round::play()
                                            m_card.variant->wildTwentiethBall);
     emit drawStarted();
     emit statusChanged();  // the hit count starts again at 0
-    m_state.pacing().begin();
+    m_pacing.begin();
     drawStep();
 }
 
 void Round::drawStep()
 {
-    const BallDraw::Attempt ball = m_drawing->attempt(m_state.random().next());
+    const BallDraw::Attempt ball = m_drawing->attempt(m_random.next());
     if (!ball.rejected) {
         setTile(ball.ball, ball.picture);
-        m_state.sounds().play(ball.sound);
+        emit sound(ball.sound);
         setStatus(tr("Drawing Keno Ball Number  %1").arg(ball.index));
     }
     // PauseForSpeed: after every attempt, a rejected one too, at the level shown now.
     Speed::speedInterval(m_card.speedLevel, m_card.PauseLength);
     const int pause = int(std::lround(m_card.PauseLength * 1000.0));
     if (m_drawing->finished())
-        m_state.pacing().after(pause, this, [this] { settle(); });
+        m_pacing.after(pause, this, [this] { settle(); });
     else
-        m_state.pacing().after(pause, this, [this] { drawStep(); });
+        m_pacing.after(pause, this, [this] { drawStep(); });
 }
 
 void Round::settle()
@@ -320,7 +324,7 @@ void Round::settle()
     changed(next);
 
     const int bet = m_card.bet;
-    const Settlement::Result result = m_state.session().changeRecord([&](PlayerRecordTable& record) {
+    const Settlement::Result result = m_session.changeRecord([&](PlayerRecordTable& record) {
         return Settlement::settleGame(record, m_payRows, m_card.PickCount, m_card.HitCount, bet);
     });
     setStatus(result.status);
@@ -335,14 +339,14 @@ void Round::settle()
         Offer lowered = m_offer;
         lowered.betArrows = Bet::arrowsFor(*after.lowerBet);
         changed(lowered);
-        m_state.session().setBet(*after.lowerBet);
+        m_session.setBet(*after.lowerBet);
         showPayTable(m_card.PickCount, *after.lowerBet);
     }
     if (after.allButtons)
         showAllButtons();
-    m_state.session().setCredits(after.recordCredits);
+    m_session.setCredits(after.recordCredits);
     // The game is on the disk before its win is counted up; the count-up does not wait for it.
-    m_state.saveGameSoon(m_boxOwner, playedGame(bet, result.win, after.recordCredits));
+    m_session.saveGameSoon(playedGame(bet, result.win, after.recordCredits), this);
     if (after.exitAndStats) {
         Offer out = m_offer;
         out.actions[Exit] = true;
@@ -378,7 +382,7 @@ PlayedGame Round::playedGame(int bet, qint64 win, qint64 creditsAfter) const
 
 void Round::countUpTick()
 {
-    m_state.sounds().play(Sounds::Sound::Cash);
+    emit sound(Sounds::Sound::Cash);
     ++m_counted;
     setCredits(m_card.credits + 1);
     if (m_counted >= m_card.WinCredits)
@@ -390,7 +394,7 @@ void Round::skipCountUp()
     if (!isCountingUp())
         return;
     // What is left is added at once; the cash sound is heard once more, as at the last credit.
-    m_state.sounds().play(Sounds::Sound::Cash);
+    emit sound(Sounds::Sound::Cash);
     setCredits(m_card.credits + (m_card.WinCredits - m_counted));
     m_counted = m_card.WinCredits;
     endCountUp();

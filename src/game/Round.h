@@ -6,22 +6,24 @@
 #include "PayRows.h"
 
 #include "core/PlayedGame.h"
+#include "core/Session.h"
+#include "resources/Sounds.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <memory>
 
-class ProgramState;
+class Pacing;
 class QTimer;
-class QWidget;
+class RandomSource;
 
 // The course of the games on one card: picking, the bet and the speed, a draw attempt by attempt
 // at the speed's pace, the settlement, the count-up of a win, and what the player may do next. It
 // holds the card as numbers and says what changed; the game screen shows it and hands on the
-// player's clicks and keys, and auto play drives it through the same calls.
+// player's clicks and keys, and auto play drives it through the same calls. What the game changes
+// of the record goes into the session, which saves each settled game.
 class Round : public QObject
 {
     Q_OBJECT
@@ -40,7 +42,7 @@ public:
         bool hits = true;  // the hit count in the status band
     };
 
-    explicit Round(ProgramState& state, QObject* parent = nullptr);
+    Round(Session& session, RandomSource& random, Pacing& pacing, QObject* parent = nullptr);
     ~Round() override;
 
     const CardModel& card() const { return m_card; }
@@ -55,7 +57,6 @@ public:
     bool isCountingUp() const;
     // Whether the wild ball blinks, after a game of "Keno Wild" until NEW or EDIT.
     bool wildBallBlinks() const;
-    // Whether the status line and the wild ball blink now.
 
     // Set up by the start screen from the record.
     void setVariant(const GameVariant& variant);
@@ -79,9 +80,6 @@ public:
     // close of the window.
     void setSeriesRunning(bool running);
     bool isSeriesRunning() const { return m_series; }
-
-    // The screen a failed save after a game is said over.
-    void setBoxOwner(QWidget* owner) { m_boxOwner = owner; }
 
 signals:
     void variantChanged();
@@ -107,6 +105,10 @@ signals:
     void statsRequested();
     void autoPlayRequested();
     void seriesRunningChanged(bool running);
+    // A sound to play now: a ball that lands, a credit counted up.
+    void sound(Sounds::Sound sound);
+    // What the user is to be told of the save of a game this round settled, for its screen to show.
+    void saveFailed(const Session::News& news);
 
 private:
     void setTile(int n, const QString& picture);
@@ -126,7 +128,9 @@ private:
     void resetDrawMarks();
     void changed(const Offer& offer);
 
-    ProgramState& m_state;
+    Session& m_session;
+    RandomSource& m_random;
+    Pacing& m_pacing;
     CardModel m_card;
     PayRows m_payRows;
     std::array<QString, 81> m_tiles;
@@ -134,11 +138,9 @@ private:
     Offer m_offer;
     bool m_locked = false;
     bool m_wildBlinking = false;
-    bool m_blinking = false;
     bool m_series = false;
     bool m_playedBySeries = false;  // the game drawn or last drawn was started by a series
     qint64 m_counted = 0;           // xMoney: what the count-up has added so far
     std::unique_ptr<BallDraw> m_drawing;
     QTimer* m_countUp;
-    QPointer<QWidget> m_boxOwner;
 };

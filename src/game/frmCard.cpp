@@ -41,7 +41,7 @@ QString creditsText(qint64 value)
 frmCard::frmCard(ProgramState& state)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_state(state)
-    , m_round(state, this)
+    , m_round(state.session(), state.random(), state.pacing(), this)
 {
     m_form.setupUi(this, state.sounds());
     state.sounds().prepare();  // at the latest now, so that no PLAY waits for the sound to be ready
@@ -65,7 +65,6 @@ frmCard::frmCard(ProgramState& state)
     connectControls();
     connectRound();
     addKeys();
-    m_round.setBoxOwner(this);
     tileFocused(1);
     m_form.tiles[1]->setFocus(Qt::OtherFocusReason);
     Placement::centreOnScreen(this);
@@ -129,6 +128,9 @@ void frmCard::connectRound()
     connect(&m_round, &Round::drawStarted, this, &frmCard::drawStarted);
     connect(&m_round, &Round::gameOver, this, &frmCard::gameOver);
     connect(&m_round, &Round::refused, this, [] { QApplication::beep(); });
+    connect(&m_round, &Round::sound, this, [this](Sounds::Sound sound) { m_state.sounds().play(sound); });
+    connect(&m_round, &Round::saveFailed, this,
+            [this](const Session::News& news) { m_state.saveBoxes().tell(this, news); });
     connect(&m_round, &Round::blinkingChanged, this, [this](bool blinking) {
         if (blinking)
             m_blinkTimer->start();

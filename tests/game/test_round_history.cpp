@@ -5,6 +5,7 @@
 #include "core/HistoryFile.h"
 #include "game/frmCard.h"
 
+#include <QDir>
 #include <QTest>
 
 class TestRoundHistory : public QObject
@@ -53,6 +54,36 @@ private slots:
         QVERIFY(game.time >= before && game.time <= QDateTime::currentDateTime());
         QCOMPARE(game.time.offsetFromUtc(), QDateTime::currentDateTime().offsetFromUtc());
         QCOMPARE(state.history(nullptr), load.games);
+    }
+
+    // A game whose record cannot be saved: the round tells the game screen, which shows the box
+    // over itself; the box goes once a later game's save succeeds.
+    void aFailedSaveIsShownOverTheGameScreen()
+    {
+        TestProgram program;
+        program.messages.holdOpen = true;
+        ProgramState& state = program.state;
+        state.session().setPlayer(QStringLiteral("Ann"));
+        frmCard card(state);
+        card.round().setCredits(100);
+        card.show();
+        for (int n : {1, 2})
+            card.round().toggle(n);
+        QVERIFY(QDir(program.folder()).mkdir(QStringLiteral("AnnCLASSIC.KSF")));
+        card.round().press(Round::Play);
+        state.waitForSaves();
+        QTRY_COMPARE(program.messages.shown.size(), 1);
+        QCOMPARE(program.messages.shown[0].title, QStringLiteral("The Record Was Not Saved"));
+        QCOMPARE(program.messages.shown[0].owner, static_cast<const QWidget*>(&card));
+        QVERIFY(!program.messages.shown[0].withdrawn);
+
+        QVERIFY(QDir(program.folder()).rmdir(QStringLiteral("AnnCLASSIC.KSF")));
+        while (card.round().isCountingUp())
+            card.round().skipCountUp();
+        card.round().press(Round::Play);
+        state.waitForSaves();
+        QTRY_VERIFY(program.messages.shown[0].withdrawn);
+        QCOMPARE(program.messages.shown.size(), 1);
     }
 };
 

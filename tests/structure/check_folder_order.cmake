@@ -1,6 +1,7 @@
 # Checks every include between the folders of a source tree against their declared order.
 #   cmake -DSRC=<tree> -DORDER=<file of "folder:used folders" lines>
-#         [-DRULES=<file of "folder:folder/file ..." lines>] -P check_folder_order.cmake
+#         [-DRULES=<file of "folder:folder/file ..." lines>] [-DREQUIRED_RULES=<folder/file;...>]
+#         -P check_folder_order.cmake
 # A folder may include its own files and those of the folders it uses, directly or through them;
 # anything else of the tree, and any folder the order does not name, fails the check. A rule (a
 # file RULES names, or the header of one) may include rules alone.
@@ -49,6 +50,11 @@ if(RULES)
 endif()
 
 set(faults)
+foreach(required IN LISTS REQUIRED_RULES)
+  if(NOT required IN_LIST rules)
+    list(APPEND faults "${required} is not among the rules: it must build on QtCore alone")
+  endif()
+endforeach()
 file(GLOB entries LIST_DIRECTORIES true RELATIVE ${SRC} ${SRC}/*)
 foreach(entry IN LISTS entries)
   if(NOT IS_DIRECTORY ${SRC}/${entry})
