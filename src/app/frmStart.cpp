@@ -101,6 +101,10 @@ frmStart::frmStart(ProgramState& state)
                                [this] { return Blink::ticksToNextChange(m_state.blink().count()); },
                                [this] { m_state.blink().advance(); }});
     };
+    // The player named while the player screen reads the record, the one before where that is
+    // given up.
+    connect(&m_state.session(), &Session::playerChanged, this, [this] { showPlayerName(m_state.session().player()); });
+
     m_playerHintTimer = hintTimer(1);
     m_tellerHintTimer = hintTimer(2);
     m_gameHintTimer = hintTimer(3);
@@ -232,7 +236,7 @@ void frmStart::hintTick(int timer)
 
 void frmStart::activationCheck()
 {
-    if (!m_player->text().isEmpty() && m_state.session().credits() == 0)
+    if (!m_state.session().player().isEmpty() && m_state.session().credits() == 0)
         m_tellerHintTimer->start();
 }
 
@@ -243,7 +247,6 @@ void frmStart::showPlayerName(const QString& name) { Controls::setCaption(m_play
 frmPlayer* frmStart::openPlayerScreen()
 {
     auto* screen = new frmPlayer(m_state, this);
-    connect(screen, &frmPlayer::playerNamed, this, &frmStart::showPlayerName);
     connect(screen, &frmPlayer::playerSelected, this, &frmStart::playerSelected);
     showModal(screen);
     return screen;

@@ -53,9 +53,9 @@ QPushButton* key(QWidget* parent, int top)
     return b;
 }
 
-void nameKey(QPushButton* key, const QLabel* line)
+void nameKey(QPushButton* key, const QString& line)
 {
-    QString name = line->text();
+    QString name = line;
     name.remove(QStringLiteral("<----"));
     key->setAccessibleName(name.trimmed());
 }

@@ -33,7 +33,7 @@ QLabel* label(QWidget* parent, const QString& text, int left, int top, int width
 // A key without caption at 84, top, 312 x 288.
 QPushButton* key(QWidget* parent, int top);
 
-// A key is named for a screen reader by the line beside it, without its arrow.
-void nameKey(QPushButton* key, const QLabel* line);
+// A key is named for a screen reader by the text of the line beside it, without its arrow.
+void nameKey(QPushButton* key, const QString& line);
 
 }  // namespace TellerLook

@@ -28,10 +28,11 @@ frmBankBal::frmBankBal(ProgramState& state, QWidget* teller)
          {label(this, balance.balance, 540, 3180, 2760, 264, Blue, Qt::AlignHCenter), "lblCurrentBal"}});
 
     QPushButton* done = key(this, 3612);
-    QLabel* doneLine = label(this, tr("<---- Exit"), 540, 3624, 2760, 264, Green, Qt::AlignLeft);
+    const QString doneText = tr("<---- Exit");
+    QLabel* doneLine = label(this, doneText, 540, 3624, 2760, 264, Green, Qt::AlignLeft);
     Controls::nameControls({{done, "cmdDone"}, {doneLine, "lbldone"}});
     screen->lower();
-    TellerLook::nameKey(done, doneLine);
+    TellerLook::nameKey(done, doneText);
 
     connect(done, &QPushButton::clicked, this, &frmBankBal::reject);
 }

@@ -67,22 +67,22 @@ void frmCashMachine::showMenu(Menu menu)
 {
     m_menu = menu;
     const std::array<const char*, 4>& lines = menu == Menu::Main ? MainLines : CashLines;
-    for (int i = 0; i < 4; ++i)
-        Controls::setCaption(m_lines[i], tr(lines[i]));
-    nameKeys();
+    for (int i = 0; i < 4; ++i) {
+        const QString line = tr(lines[i]);
+        Controls::setCaption(m_lines[i], line);
+        nameKey(i, line);
+    }
 }
 
-void frmCashMachine::nameKeys()
+void frmCashMachine::nameKey(int i, const QString& line)
 {
     // The keys have no captions: a screen reader names each by the line beside it. A key beside
     // an empty line does nothing, and Tab passes it by.
-    for (int i = 0; i < 4; ++i) {
-        TellerLook::nameKey(m_keys[i], m_lines[i]);
-        const bool empty = m_lines[i]->text().isEmpty();
-        m_keys[i]->setFocusPolicy(empty ? Qt::NoFocus : Qt::StrongFocus);
-        if (empty && focusWidget() == m_keys[i])
-            m_keys[DoneKey]->setFocus(Qt::OtherFocusReason);
-    }
+    TellerLook::nameKey(m_keys[i], line);
+    const bool empty = line.isEmpty();
+    m_keys[i]->setFocusPolicy(empty ? Qt::NoFocus : Qt::StrongFocus);
+    if (empty && focusWidget() == m_keys[i])
+        m_keys[DoneKey]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmCashMachine::keyPressed(int key)

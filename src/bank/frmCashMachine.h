@@ -30,7 +30,7 @@ protected:
 
 private:
     void showMenu(Menu menu);
-    void nameKeys();
+    void nameKey(int i, const QString& line);
     void keyPressed(int key);
     // One loan of amount credits. It ends in Main once the approval box is closed; then runs
     // after that.

@@ -280,7 +280,6 @@ void frmPlayer::loadPlayer(const QString& name)
     const PlayerRecordTable previousRecord = m_state.session().record();
 
     m_state.session().setPlayer(name);
-    emit playerNamed(name);
 
     PlayerSelection::loadWithRecovery(
         m_state, this,
@@ -291,7 +290,6 @@ void frmPlayer::loadPlayer(const QString& name)
             if (outcome == PlayerSelection::Outcome::Abandoned) {
                 m_state.session().setPlayer(previousPlayer);
                 m_state.session().setRecord(previousRecord);
-                emit playerNamed(previousPlayer);
                 return;
             }
             finishSelection();

@@ -18,9 +18,7 @@ public:
     frmPlayer(ProgramState& state, QWidget* owner);
 
 signals:
-    // The player named now, while the record is read; the name before when that is given up.
-    void playerNamed(const QString& name);
-    // The selection is over: CurrentPlayer and PlayerRecord hold the player chosen.
+    // The selection is over: the session holds the player chosen and their record.
     void playerSelected();
 
 protected:

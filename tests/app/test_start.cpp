@@ -231,7 +231,8 @@ private slots:
     {
         start->activationCheck();
         QVERIFY(!control<BlinkTimer>(*start, "Timer2")->isActive());  // no player yet
-        start->showPlayerName(QStringLiteral("Ann"));
+        program->state.session().setPlayer(QStringLiteral("Ann"));
+        QCOMPARE(control<QLabel>(*start, "lblWhoisit")->text(), QStringLiteral("Ann"));  // the screen follows
         start->activationCheck();
         QVERIFY(control<BlinkTimer>(*start, "Timer2")->isActive());
     }
@@ -313,7 +314,7 @@ private slots:
     void helpOpensOverTheScreenClicked()
     {
         writeFile(program->file(QStringLiteral("set1.rtf")), "{\\rtf1\\ansi Welcome}");
-        start->showPlayerName(QStringLiteral("Ann"));  // with no credits
+        program->state.session().setPlayer(QStringLiteral("Ann"));  // with no credits
         QTest::mouseClick(control<PictureBox>(*start, "Image1"), Qt::LeftButton);
         auto* overStart = start->findChild<frmhelp*>();
         QVERIFY(overStart);
