@@ -1,6 +1,7 @@
 #include "ProgramState.h"
 
 #include "core/RecordFile.h"
+#include "widgets/WavePlayer.h"
 
 #include <QWidget>
 
@@ -8,11 +9,13 @@ ProgramState::ProgramState(const Seams& seams)
     : m_messages(seams.messages)
     , m_random(seams.random)
     , m_pacing(seams.pacing)
-    , m_sounds(seams.sound, seams.messages)
+    , m_sounds(std::make_unique<WavePlayer>(seams.sound, seams.messages))
     , m_session(m_recordWriter)
     , m_saveBoxes(m_session, seams.messages)
 {
 }
+
+ProgramState::~ProgramState() = default;
 
 bool ProgramState::saveRecord(QWidget* owner, std::function<void()> then)
 {

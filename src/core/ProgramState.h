@@ -4,18 +4,19 @@
 #include "core/SaveBoxes.h"
 #include "core/Session.h"
 #include "system/BackgroundWriter.h"
-#include "widgets/WavePlayer.h"
 
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class MessageBoxes;
 class Pacing;
 class QWidget;
 class RandomSource;
 class SoundOutput;
+class WavePlayer;
 
 // The outside things the game talks to; the program uses the real ones, a test its own.
 struct Seams
@@ -33,11 +34,14 @@ class ProgramState
 {
 public:
     explicit ProgramState(const Seams& seams);
+    ~ProgramState();
+    ProgramState(const ProgramState&) = delete;
+    ProgramState& operator=(const ProgramState&) = delete;
 
     MessageBoxes& messages() const { return m_messages; }
     RandomSource& random() const { return m_random; }
     Pacing& pacing() const { return m_pacing; }
-    WavePlayer& sounds() { return m_sounds; }
+    WavePlayer& sounds() { return *m_sounds; }
     BackgroundWriter& recordWriter() { return m_recordWriter; }
     Session& session() { return m_session; }
     const Session& session() const { return m_session; }
@@ -61,7 +65,7 @@ private:
     MessageBoxes& m_messages;
     RandomSource& m_random;
     Pacing& m_pacing;
-    WavePlayer m_sounds;
+    std::unique_ptr<WavePlayer> m_sounds;  // held apart: this header names no header of widgets/
     BackgroundWriter m_recordWriter;
     Session m_session;
     SaveBoxes m_saveBoxes;

@@ -17,6 +17,7 @@
 #include "widgets/ProgressBox.h"
 #include "widgets/RoundedShape.h"
 #include "widgets/SoundSwitch.h"
+#include "widgets/WavePlayer.h"
 
 #include <QApplication>
 #include <QCloseEvent>

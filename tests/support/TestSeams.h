@@ -5,6 +5,7 @@
 #include "TestFolder.h"
 
 #include "core/ProgramState.h"
+#include "widgets/WavePlayer.h"  // the state's sounds, which the screens' tests hear and mute
 
 // The program state of a child process that a test starts: its players' folder the one the test
 // gives, its boxes those the child shows (real ones, or ones it tells of).
