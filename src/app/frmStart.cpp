@@ -312,7 +312,8 @@ frmCard* frmStart::makeGameScreen()
             card->hide();
             stats->show();
         });
-        connect(card, &frmCard::autoPlayRequested, this, [this, card] { frmAuto::open(m_state, *card); });
+        connect(card, &frmCard::autoPlayRequested, this,
+                [this, card] { frmAuto::open(m_state, card->round(), *card); });
         connect(card, &frmCard::exited, this, &frmStart::gameScreenExited);
     }
     return m_card;

@@ -5,7 +5,8 @@
 #include <optional>
 
 // The rules of an auto play series, without widgets: how many games the credits pay for, which
-// typed numbers start a series, and the texts the series shows.
+// typed numbers start a series, and the texts of its boxes. Its progress is the game screen's
+// (game/SeriesProgress.h).
 namespace AutoPlayRules {
 
 // The games the credits pay for at the bet: credits / bet rounded down; none when the credits are
@@ -23,19 +24,10 @@ bool accepts(const std::optional<qint64>& plays, qint64 maximum);
 QString refusalText(const QString& maximumText);
 QString refusalTitle();
 
-// "<n> of <total> - F10 to Stop".
-QString progressText(qint64 n, qint64 total);
-
 // The title of the box that ends a series.
 QString resultTitle();
 
 // " You lost <n> credits." or " You won <n> credits."; an unchanged total is won 0.
 QString resultText(qint64 creditsBefore, qint64 creditsAfter);
-
-// n / total * 100 rounded to a whole number, halves to even; 0 when total is not above 0.
-int progressPercent(qint64 n, qint64 total);
-
-// The width in pixels of the bar for n of total on a box that many pixels wide.
-int barPixels(qint64 n, qint64 total, int boxWidth);
 
 }  // namespace AutoPlayRules

@@ -1,11 +1,12 @@
 #include "frmAuto.h"
 
 #include "AutoPlayRules.h"
-#include "DrawProgress.h"
 #include "LinedRule.h"
 
 #include "core/ProgramState.h"
-#include "game/frmCard.h"
+#include "game/CardModel.h"
+#include "game/Round.h"
+#include "game/SeriesProgress.h"
 #include "help/frmhelp.h"
 #include "resources/Cursors.h"
 #include "system/Pacing.h"
@@ -16,7 +17,6 @@
 #include "widgets/MessageBoxes.h"
 #include "widgets/Palette.h"
 #include "widgets/PictureBox.h"
-#include "widgets/ProgressBox.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,10 +28,11 @@ const QColor DarkGrey(64, 64, 64);
 const QColor DarkBlue(0, 0, 192);
 }  // namespace
 
-frmAuto::frmAuto(ProgramState& state, frmCard& card)
-    : ModalScreen(&card, state.messages(), Qt::CustomizeWindowHint)  // no title text, no control box
+frmAuto::frmAuto(ProgramState& state, Round& round, QWidget& owner)
+    : ModalScreen(&owner, state.messages(), Qt::CustomizeWindowHint)  // no title text, no control box
     , m_state(state)
-    , m_card(card)
+    , m_round(round)
+    , m_owner(owner)
 {
     Controls::shapeForm(this, 4872, 2580, DarkBlue);
 
@@ -84,12 +85,11 @@ frmAuto::frmAuto(ProgramState& state, frmCard& card)
     m_helpButton->setAccessibleName(tr("Help"));
     connect(m_helpButton, &PictureBox::clicked, this, [this] { frmhelp::open(this); });
 
-    Round& round = m_card.round();
-    connect(&round, &Round::gameOver, this, [this] {
+    connect(&m_round, &Round::gameOver, this, [this] {
         if (m_running)
             nextStepSoon();
     });
-    connect(&m_card, &frmCard::seriesStopRequested, this, &frmAuto::stopAfterThisGame);
+    connect(&m_round, &Round::seriesStopRequested, this, &frmAuto::stopAfterThisGame);
 
     load();
 }
@@ -98,12 +98,12 @@ frmAuto::~frmAuto()
 {
     // Keys reach the game screen again as usual, however the dialog ends.
     if (m_running)
-        m_card.round().setSeriesRunning(false);
+        m_round.setSeriesRunning(false);
 }
 
-frmAuto* frmAuto::open(ProgramState& state, frmCard& card)
+frmAuto* frmAuto::open(ProgramState& state, Round& round, QWidget& owner)
 {
-    auto* dialog = new frmAuto(state, card);
+    auto* dialog = new frmAuto(state, round, owner);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->QDialog::open();
     return dialog;
@@ -115,8 +115,8 @@ void frmAuto::load()
     m_total = 0;
     m_count = 0;
     m_helpButton->setPicture(QStringLiteral("HELP"));
-    const CardModel& card = m_card.round().card();
-    Controls::setCaption(m_credits, m_card.creditsCaption());
+    const CardModel& card = m_round.card();
+    Controls::setCaption(m_credits, creditsDigits(card.credits));
     m_creditsAtLoad = card.credits;
     m_maximumPlays = AutoPlayRules::maximumPlays(m_creditsAtLoad, card.bet);
     Controls::setCaption(m_maximum, QString::number(m_maximumPlays));
@@ -138,10 +138,10 @@ void frmAuto::startSeries()
     m_count = 0;
     m_running = true;
     // The game screen's keys are the series' now: F10 ends it, others are dropped.
-    m_card.round().setSeriesRunning(true);
+    m_round.setSeriesRunning(true);
     // The modal phase ends; the dialog stays alive and the series goes on the game screen.
     hide();
-    m_card.activateWindow();
+    m_owner.activateWindow();
     nextStepSoon();
 }
 
@@ -165,7 +165,7 @@ void frmAuto::stopAfterThisGame()
         return;
     // The running game ends as usual; the next step after it finishes the series.
     m_count = m_total;
-    m_card.round().setSeriesRunning(false);
+    m_round.setSeriesRunning(false);
 }
 
 // ---- The series ---------------------------------------------------------------------------------
@@ -180,8 +180,8 @@ void frmAuto::step()
 {
     if (!m_running)
         return;
-    m_card.showSeriesProgress();
-    Round& round = m_card.round();
+    m_round.showSeriesProgress();
+    Round& round = m_round;
     if (!round.offers(Round::Play)) {
         // Once a game and its count-up are over and PLAY is not offered, the credits pay for no
         // further game: the series cannot go on and ends here.
@@ -191,9 +191,8 @@ void frmAuto::step()
     }
     if (m_count < m_total) {
         ++m_count;
-        m_progressText = AutoPlayRules::progressText(m_count, m_total);
-        m_card.showSeriesProgress(
-            [this](ProgressBox& progress) { drawProgress(progress, m_count, m_total, m_progressText); });
+        m_progressText = SeriesProgress::progressText(m_count, m_total);
+        m_round.showSeriesProgress(m_count, m_total);
         round.press(Round::Play);
         if (!m_running)
             return;  // the series ended within that game
@@ -205,12 +204,12 @@ void frmAuto::step()
 void frmAuto::finishSeries()
 {
     m_running = false;
-    m_creditsAtEnd = m_card.round().card().credits;
-    m_card.hideSeriesProgress();
+    m_creditsAtEnd = m_round.card().credits;
+    m_round.hideSeriesProgress();
     // Keys reach the game screen again as usual.
-    m_card.round().setSeriesRunning(false);
+    m_round.setSeriesRunning(false);
     QPointer<frmAuto> self(this);
-    m_state.messages().inform(&m_card, AutoPlayRules::resultTitle(),
+    m_state.messages().inform(&m_owner, AutoPlayRules::resultTitle(),
                               AutoPlayRules::resultText(m_creditsAtLoad, m_creditsAtEnd), [self] {
                                   if (!self)
                                       return;

@@ -10,22 +10,24 @@ class ProgramState;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class frmCard;
+class Round;
 
 // The auto play dialog: offers as many games as the credits pay for and plays the number chosen
 // unattended on the game screen's round, the next game a tick (100 ms) after the one before is
-// over, its win counted up. During a series the dialog is hidden but alive, the game screen's
-// progress box shows the series, and F10 on the game screen ends it after the game that runs.
+// over, its win counted up. It drives the round alone: during a series the dialog is hidden but
+// alive, the round's progress (which its screen shows) follows the series, and the round's
+// F10 ends it after the game that runs. Its owner is the game screen, over which it and its
+// boxes open.
 // Each control keeps the name it has in the forms as its object name.
 class frmAuto : public ModalScreen
 {
     Q_OBJECT
 public:
-    frmAuto(ProgramState& state, frmCard& card);
+    frmAuto(ProgramState& state, Round& round, QWidget& owner);
     ~frmAuto() override;
 
     // Opens the dialog modal over the game screen, which owns it.
-    static frmAuto* open(ProgramState& state, frmCard& card);
+    static frmAuto* open(ProgramState& state, Round& round, QWidget& owner);
 
     // The figures of the series: the games wanted and started so far, the credits when the dialog
     // was loaded and when the series ended, and the progress text of the game under way.
@@ -52,7 +54,8 @@ private:
     void finishSeries();
 
     ProgramState& m_state;
-    frmCard& m_card;
+    Round& m_round;
+    QWidget& m_owner;
 
     QLabel* m_titleShadow;
     QLabel* m_title;

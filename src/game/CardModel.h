@@ -3,6 +3,7 @@
 #include "CardState.h"
 #include "GameVariant.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
@@ -28,3 +29,11 @@ struct CardModel
     int speedLevel = 3;
     const GameVariant* variant = &GameVariants::all().front();
 };
+
+// The credits as the game screen's counter shows them: at least seven digits with leading zeros,
+// "0000400"; a minus sign before the digits.
+inline QString creditsDigits(qint64 credits)
+{
+    const QString digits = QString::number(credits < 0 ? -credits : credits).rightJustified(7, QLatin1Char('0'));
+    return credits < 0 ? QLatin1Char('-') + digits : digits;
+}

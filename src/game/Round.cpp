@@ -95,6 +95,18 @@ void Round::setSeriesRunning(bool running)
     emit seriesRunningChanged(running);
 }
 
+void Round::stopSeries()
+{
+    if (m_series)
+        emit seriesStopRequested();
+}
+
+void Round::showSeriesProgress() { emit seriesProgressShown(0, 0); }
+
+void Round::showSeriesProgress(qint64 game, qint64 total) { emit seriesProgressShown(game, total); }
+
+void Round::hideSeriesProgress() { emit seriesProgressHidden(); }
+
 // ---- What is shown ------------------------------------------------------------------------------
 
 void Round::changed(const Offer& offer)

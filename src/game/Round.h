@@ -80,6 +80,13 @@ public:
     // close of the window.
     void setSeriesRunning(bool running);
     bool isSeriesRunning() const { return m_series; }
+    // F10 while a series runs: the series is asked to end after the game that runs.
+    void stopSeries();
+    // The progress of a series over the buttons: brought to the front at each of its steps,
+    // with game n of total once one is under way; hidden when the series is over.
+    void showSeriesProgress();
+    void showSeriesProgress(qint64 game, qint64 total);
+    void hideSeriesProgress();
 
 signals:
     void variantChanged();
@@ -105,6 +112,10 @@ signals:
     void statsRequested();
     void autoPlayRequested();
     void seriesRunningChanged(bool running);
+    void seriesStopRequested();
+    // game 0: the progress as it is, brought to the front.
+    void seriesProgressShown(qint64 game, qint64 total);
+    void seriesProgressHidden();
     // A sound to play now: a ball that lands, a credit counted up.
     void sound(Sounds::Sound sound);
     // What the user is to be told of the save of a game this round settled, for its screen to show.

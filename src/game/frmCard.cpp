@@ -1,8 +1,10 @@
 #include "frmCard.h"
 
+#include "DrawProgress.h"
 #include "Odds.h"
 #include "PayTable.h"
 #include "Picks.h"
+#include "SeriesProgress.h"
 #include "Speed.h"
 #include "TileName.h"
 
@@ -27,17 +29,6 @@
 #include <QShortcut>
 #include <QShowEvent>
 
-
-namespace {
-
-QString creditsText(qint64 value)
-{
-    // At least seven digits with leading zeros; a minus sign before the digits.
-    const QString digits = QString::number(value < 0 ? -value : value).rightJustified(7, QLatin1Char('0'));
-    return value < 0 ? QLatin1Char('-') + digits : digits;
-}
-
-}  // namespace
 
 frmCard::frmCard(ProgramState& state)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -106,7 +97,7 @@ void frmCard::addKeys()
         if (m_round.offer().playControls)
             emit recallRequested();
     });
-    connect(stopSeries, &QShortcut::activated, this, &frmCard::seriesStopRequested);
+    connect(stopSeries, &QShortcut::activated, &m_round, &Round::stopSeries);
     connect(&m_round, &Round::seriesRunningChanged, this, [quickPick, mute, recall, stopSeries](bool running) {
         quickPick->setEnabled(!running);
         mute->setEnabled(!running);
@@ -152,6 +143,8 @@ void frmCard::connectRound()
     connect(&m_round, &Round::offerChanged, this, sendChanges);
     connect(&m_round, &Round::statusChanged, this, sendChanges);
     connect(&m_round, &Round::drawStarted, this, sendChanges);
+    connect(&m_round, &Round::seriesProgressShown, this, &frmCard::showSeriesProgress);
+    connect(&m_round, &Round::seriesProgressHidden, m_form.seriesProgress, &QWidget::hide);
     connect(&m_round, &Round::exitRequested, this, &frmCard::exitScreen);
     connect(&m_round, &Round::statsRequested, this, &frmCard::statsRequested);
     connect(&m_round, &Round::autoPlayRequested, this, &frmCard::autoPlayRequested);
@@ -189,9 +182,7 @@ void frmCard::sendChangesNow()
     QCoreApplication::sendEvent(this, &request);
 }
 
-QString frmCard::creditsCaption() const { return creditsText(m_round.card().credits); }
-
-void frmCard::showCredits(qint64 credits) { Controls::setCaption(m_form.credits, creditsText(credits)); }
+void frmCard::showCredits(qint64 credits) { Controls::setCaption(m_form.credits, creditsDigits(credits)); }
 
 void frmCard::showBet(int bet) { Controls::setCaption(m_form.bet, QString::number(bet)); }
 
@@ -286,16 +277,14 @@ void frmCard::gameOver()
     }
 }
 
-void frmCard::showSeriesProgress(const std::function<void(ProgressBox&)>& draw)
+void frmCard::showSeriesProgress(qint64 game, qint64 total)
 {
     m_form.seriesProgress->setEnabled(true);
     m_form.seriesProgress->show();
     m_form.seriesProgress->raise();
-    if (draw)
-        draw(*m_form.seriesProgress);
+    if (game > 0)
+        drawProgress(*m_form.seriesProgress, game, total, SeriesProgress::progressText(game, total));
 }
-
-void frmCard::hideSeriesProgress() { m_form.seriesProgress->hide(); }
 
 // ---- The player ---------------------------------------------------------------------------------
 

@@ -6,11 +6,9 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 class BlinkTimer;
 class ProgramState;
-class ProgressBox;
 
 // The game screen: the card of 80 numbers, the pay table, credits, bet, speed, the status line and
 // the six picture buttons EXIT, STATS, NEW, EDIT, AUTO, PLAY. It shows its round and hands the
@@ -26,18 +24,11 @@ public:
     Round& round() { return m_round; }
     const Round& round() const { return m_round; }
 
-    // The credits as the screen shows them, "0000400".
-    QString creditsCaption() const;
-
     // The number under the keyboard's focus on the card; the arrow keys move it, Space picks it.
     int focusNumber() const { return m_focusNumber; }
     // The keyboard to the tile under the focus, where the card takes clicks.
     void focusCard();
 
-    // The progress box over the buttons, shown, enabled and raised for draw to paint on, while an
-    // auto play series runs; hidden again when it ends.
-    void showSeriesProgress(const std::function<void(ProgressBox&)>& draw = {});
-    void hideSeriesProgress();
 
     // One tick of the blink of the status line and the wild ball (its timer wakes only for the
     // ticks that change the screen, and runs those it slept through then).
@@ -51,8 +42,6 @@ signals:
     void helpRequested();
     // RECALL or the key R, where no draw is running: the kept games are asked for.
     void recallRequested();
-    // F10 while an auto play series runs.
-    void seriesStopRequested();
 
 protected:
     void keyPressEvent(class QKeyEvent* event) override;
@@ -79,6 +68,9 @@ private:
     void showStatus();
     void drawStarted();
     void gameOver();
+    // The progress box over the buttons, shown, enabled and raised, game of total drawn on it
+    // once a game of the series is under way.
+    void showSeriesProgress(qint64 game, qint64 total);
     // What has changed on the screen, sent to the X server now as a repaint of its own.
     void sendChangesNow();
 

@@ -70,7 +70,7 @@ struct Opened
             break;
         case Screen::AutoPlay:
             card = std::make_unique<frmCard>(p.state);
-            window = new frmAuto(p.state, *card);
+            window = new frmAuto(p.state, card->round(), *card);
             break;
         case Screen::Players: {
             start = std::make_unique<frmStart>(p.state);

@@ -58,7 +58,7 @@ private slots:
         frmBankBal balance(program.state, &teller);
         frmStats stats(program.state, 10);
         frmOddsChart chart(&stats, program.state.session().record(), {}, 10);
-        frmAuto autoPlay(program.state, card);
+        frmAuto autoPlay(program.state, card.round(), card);
         frmhelp help(&card);
         frmRecall recall(&card, {}, CreditsBook{});
         const QList<std::pair<QWidget*, bool>> windows = {

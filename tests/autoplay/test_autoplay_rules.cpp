@@ -1,4 +1,5 @@
 #include "autoplay/AutoPlayRules.h"
+#include "game/SeriesProgress.h"
 
 #include <QTest>
 
@@ -86,8 +87,8 @@ void TestAutoPlayRules::typedNumbers()
 
 void TestAutoPlayRules::progressText()
 {
-    QCOMPARE(AutoPlayRules::progressText(3, 25), QStringLiteral("3 of 25 - F10 to Stop"));
-    QCOMPARE(AutoPlayRules::progressText(1, 40000), QStringLiteral("1 of 40000 - F10 to Stop"));
+    QCOMPARE(SeriesProgress::progressText(3, 25), QStringLiteral("3 of 25 - F10 to Stop"));
+    QCOMPARE(SeriesProgress::progressText(1, 40000), QStringLiteral("1 of 40000 - F10 to Stop"));
     QCOMPARE(AutoPlayRules::refusalText(QStringLiteral("50")),
              QStringLiteral("Plays Can Not Exceed 50\rPlease Try Again!"));
     QCOMPARE(AutoPlayRules::refusalTitle(), QStringLiteral("Number Of Plays Error."));
@@ -135,7 +136,7 @@ void TestAutoPlayRules::progressPercent()
     QFETCH(qint64, n);
     QFETCH(qint64, total);
     QFETCH(int, percent);
-    QCOMPARE(AutoPlayRules::progressPercent(n, total), percent);
+    QCOMPARE(SeriesProgress::progressPercent(n, total), percent);
 }
 
 void TestAutoPlayRules::barPixels_data()
@@ -157,7 +158,7 @@ void TestAutoPlayRules::barPixels()
     QFETCH(qint64, n);
     QFETCH(qint64, total);
     QFETCH(int, pixels);
-    QCOMPARE(AutoPlayRules::barPixels(n, total, 581), pixels);
+    QCOMPARE(SeriesProgress::barPixels(n, total, 581), pixels);
 }
 
 QTEST_APPLESS_MAIN(TestAutoPlayRules)

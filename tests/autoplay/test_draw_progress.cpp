@@ -1,4 +1,4 @@
-#include "autoplay/DrawProgress.h"
+#include "game/DrawProgress.h"
 
 #include "widgets/ProgressBox.h"
 #include "system/ScreenFont.h"

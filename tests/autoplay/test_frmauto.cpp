@@ -46,7 +46,7 @@ struct Fixture
         card.round().setBet(bet);
         for (int n = 1; n <= 4; ++n)
             card.round().toggle(n);
-        dialog = frmAuto::open(program.state, card);
+        dialog = frmAuto::open(program.state, card.round(), card);
     }
     ~Fixture() { delete dialog; }
 
@@ -230,7 +230,7 @@ void TestFrmAuto::loadShowsCreditsAndMaximum()
     card.round().setVariant(*GameVariants::byTitle(QStringLiteral("Classic Keno")));
     card.round().setCredits(credits);
     card.round().setBet(bet);
-    QPointer<frmAuto> dialog = frmAuto::open(program.state, card);
+    QPointer<frmAuto> dialog = frmAuto::open(program.state, card.round(), card);
 
     QCOMPARE(dialog->playsWanted(), qint64(0));
     QCOMPARE(dialog->playsStarted(), qint64(0));
@@ -521,7 +521,7 @@ void TestFrmAuto::theHistoryTellsTheSeriesGamesApart()
     f.start("3");
     f.untilGame(2);
     QVERIFY(f.card.round().isDrawing());
-    emit f.card.seriesStopRequested();
+    f.card.round().stopSeries();
     f.runSeries();
     f.program.pacing.runAll();
     QVERIFY(f.unloaded());

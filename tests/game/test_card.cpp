@@ -913,7 +913,7 @@ private slots:
             if (situation == QLatin1String("series")) {
                 // As auto play runs one: the progress box over the buttons.
                 card->round().setSeriesRunning(true);
-                card->showSeriesProgress();
+                card->round().showSeriesProgress();
             }
             std::unique_ptr<DiskFullAfter> full;
             if (situation == QLatin1String("full disk"))

@@ -182,6 +182,8 @@ private slots:
     {
         Table table(QStringLiteral("Classic Keno"), 100, 1, {1, 2});
         QSignalSpy running(&table.round, &Round::seriesRunningChanged);
+        QSignalSpy stop(&table.round, &Round::seriesStopRequested);
+        table.round.stopSeries();  // F10 without a series is no key of the round's
         table.round.setSeriesRunning(true);
         table.round.quickPick();
         QCOMPARE(table.round.card().PickCount, 2);
@@ -191,7 +193,9 @@ private slots:
         table.random.scriptBalls(balls({}, 80));
         table.round.press(Round::Play);
         QVERIFY(table.round.isDrawing());
-        table.round.setSeriesRunning(false);  // F10 during the third game
+        table.round.stopSeries();  // F10 during the third game: the series is asked to end
+        QCOMPARE(stop.size(), 1);
+        table.round.setSeriesRunning(false);  // as auto play answers it
         table.pacing.runAll();
         table.pacing.hold = false;
         QVERIFY(!table.round.isDrawing());

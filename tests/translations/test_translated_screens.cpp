@@ -151,7 +151,7 @@ class TestTranslatedScreens : public QObject
         if (name == QLatin1String("card"))
             return card.get();
         if (name == QLatin1String("auto play"))
-            return new frmAuto(state, *card);
+            return new frmAuto(state, card->round(), *card);
         if (name == QLatin1String("statistics"))
             return new frmStats(state, 5);
         if (name == QLatin1String("statistics, all")) {

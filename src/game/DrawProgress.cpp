@@ -1,6 +1,6 @@
 #include "DrawProgress.h"
 
-#include "AutoPlayRules.h"
+#include "SeriesProgress.h"
 
 #include "widgets/ProgressBox.h"
 
@@ -16,7 +16,7 @@ void drawProgress(ProgressBox& box, qint64 n, qint64 total, const QString& text)
     box.clear();
     QImage& canvas = box.canvas();
 
-    const bool bar = AutoPlayRules::progressPercent(n, total) > 0;
+    const bool bar = SeriesProgress::progressPercent(n, total) > 0;
     QFont font = box.font();
     if (bar)
         font.setBold(true);
@@ -34,7 +34,7 @@ void drawProgress(ProgressBox& box, qint64 n, qint64 total, const QString& text)
 
     if (bar) {
         painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-        painter.fillRect(0, 0, AutoPlayRules::barPixels(n, total, canvas.width()), canvas.height(), colour);
+        painter.fillRect(0, 0, SeriesProgress::barPixels(n, total, canvas.width()), canvas.height(), colour);
     }
     painter.end();
     box.repaint();
