@@ -96,10 +96,10 @@ frmStart::frmStart(ProgramState& state)
     m_playerButton = Controls::button(this, tr("&Select a Player"), 4188, 3372, 1860, 540, 10.8, true, Palette::Yellow);
 
     const auto hintTimer = [this](int timer) {
-        return new BlinkTimer(this, 100,
-                              {[this, timer] { hintTick(timer); },
-                               [this] { return Blink::ticksToNextChange(m_state.blink().count()); },
-                               [this] { m_state.blink().advance(); }});
+        auto* blink = new BlinkTimer(this, 100, [this] { return Blink::ticksToNextChange(m_state.blink().count()); });
+        connect(blink, &BlinkTimer::ticked, this, [this, timer] { hintTick(timer); });
+        connect(blink, &BlinkTimer::tickSkipped, this, [this] { m_state.blink().advance(); });
+        return blink;
     };
     // The player named while the player screen reads the record, the one before where that is
     // given up.

@@ -82,7 +82,8 @@ int main(int argc, char* argv[])
         new AfterFirstPaint(*start, [&sound] { sound.prepare(); });
     // Without a start screen another copy plays on these players: the box says so, and its
     // closing ends the program.
-    const TerminationSignals termination([&start] {
+    const TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, [&start] {
         if (start)
             start->quitOnSignal();
         else

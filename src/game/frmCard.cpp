@@ -38,9 +38,9 @@ frmCard::frmCard(ProgramState& state)
     m_form.setupUi(this, state.sounds());
     state.sounds().prepare();  // at the latest now, so that no PLAY waits for the sound to be ready
     m_blinkTimer = new BlinkTimer(this, Blink::TickMilliseconds,
-                                  {[this] { blinkTick(); },
-                                   [this] { return Blink::ticksToNextChange(m_state.blink().count()); },
-                                   [this] { m_state.blink().advance(); }});
+                                  [this] { return Blink::ticksToNextChange(m_state.blink().count()); });
+    connect(m_blinkTimer, &BlinkTimer::ticked, this, &frmCard::blinkTick);
+    connect(m_blinkTimer, &BlinkTimer::tickSkipped, this, [this] { m_state.blink().advance(); });
     m_blinkTimer->setObjectName(QStringLiteral("Timer2"));
 
     // Form_Load.

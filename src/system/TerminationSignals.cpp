@@ -19,15 +19,15 @@ void onSignal(int)
 
 }  // namespace
 
-TerminationSignals::TerminationSignals(std::function<void()> handler)
+TerminationSignals::TerminationSignals()
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return;
     m_notifier = std::make_unique<QSocketNotifier>(signalPipe[1], QSocketNotifier::Read);
-    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(), [handler = std::move(handler)] {
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] {
         char byte = 0;
         [[maybe_unused]] const ssize_t read = ::read(signalPipe[1], &byte, 1);
-        handler();
+        emit received();
     });
     struct sigaction action = {};
     action.sa_handler = onSignal;

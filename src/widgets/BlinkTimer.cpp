@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-BlinkTimer::BlinkTimer(QObject* parent, int tickMilliseconds, Ticks ticks)
+BlinkTimer::BlinkTimer(QObject* parent, int tickMilliseconds, std::function<int()> untilShown)
     : QTimer(parent)
     , m_tick(tickMilliseconds)
-    , m_ticks(std::move(ticks))
+    , m_untilShown(std::move(untilShown))
 {
     setTimerType(Qt::PreciseTimer);
     setInterval(m_tick);
@@ -25,7 +25,7 @@ void BlinkTimer::stop()
     if (isActive() && m_sinceWake.isValid()) {
         const qint64 slept = std::min<qint64>(m_sinceWake.elapsed() / m_tick, m_due - 1);
         for (qint64 tick = 0; tick < slept; ++tick)
-            m_ticks.skipped();
+            emit tickSkipped();
     }
     QTimer::stop();
 }
@@ -33,11 +33,11 @@ void BlinkTimer::stop()
 void BlinkTimer::wake()
 {
     for (int tick = 0; tick < m_due; ++tick)
-        m_ticks.tick();
+        emit ticked();
     // A tick's work may have stopped this very timer (one hint stops another).
     if (!isActive())
         return;
-    m_due = std::max(1, m_ticks.untilShown());
+    m_due = std::max(1, m_untilShown());
     setInterval(m_due * m_tick);
     m_sinceWake.start();
 }

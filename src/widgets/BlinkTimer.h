@@ -13,14 +13,9 @@ class BlinkTimer : public QTimer
 {
     Q_OBJECT
 public:
-    struct Ticks
-    {
-        std::function<void()> tick;       // one tick's work
-        std::function<int()> untilShown;  // from the next tick, how many until one that shows
-        std::function<void()> skipped;    // what a tick slept through at a stop still counts
-    };
-
-    BlinkTimer(QObject* parent, int tickMilliseconds, Ticks ticks);
+    // untilShown: from the next tick, how many until one that shows; the timer asks it after
+    // each wake.
+    BlinkTimer(QObject* parent, int tickMilliseconds, std::function<int()> untilShown);
 
     // These hide QTimer's own, which the blink's callers use.
     void start();
@@ -31,9 +26,15 @@ public:
 
     int tickMilliseconds() const { return m_tick; }
 
+signals:
+    // One tick's work is due.
+    void ticked();
+    // A tick slept through at a stop, which still counts.
+    void tickSkipped();
+
 private:
     int m_tick;
-    Ticks m_ticks;
+    std::function<int()> m_untilShown;
     int m_due = 1;
     QElapsedTimer m_sinceWake;
 };

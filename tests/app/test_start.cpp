@@ -406,7 +406,8 @@ private slots:
     {
         program->state.session().setPlayer(QStringLiteral("Ann"));
         program->state.session().setCell(1, 33, 120);
-        const TerminationSignals termination([this] { start->quitOnSignal(); });
+        const TerminationSignals termination;
+        QObject::connect(&termination, &TerminationSignals::received, [this] { start->quitOnSignal(); });
         ::raise(SIGTERM);
         QTRY_VERIFY(QFile::exists(program->file(QStringLiteral("AnnCLASSIC.KSF"))));
         PlayerRecordTable saved;

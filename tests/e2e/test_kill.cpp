@@ -103,7 +103,8 @@ int askAtQuitAndWait(const QString& folder)
     if (!start || state.session().readRecordFile().status != LoadStatus::Loaded)
         return 2;
     // As the program wires it.
-    const TerminationSignals termination([&start] { start->quitOnSignal(); });
+    const TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, [&start] { start->quitOnSignal(); });
     state.session().setCredits(state.session().credits() + 5);  // a change that cannot reach the disk
     DiskFullAfter full(10);
     start->quit();

@@ -33,7 +33,8 @@ private slots:
         QFETCH(int, signal);
         int handled = 0;
         {
-            const TerminationSignals termination([&handled] { ++handled; });
+            const TerminationSignals termination;
+            QObject::connect(&termination, &TerminationSignals::received, [&handled] { ++handled; });
             ::raise(signal);
             QCOMPARE(handled, 0);  // not inside the signal
             QTRY_COMPARE(handled, 1);
@@ -48,7 +49,7 @@ private slots:
         std::signal(SIGTERM, SIG_IGN);
         std::signal(SIGINT, SIG_IGN);
         {
-            const TerminationSignals termination([] {});
+            const TerminationSignals termination;
             QVERIFY(handlingOf(SIGTERM) != SIG_IGN);
             QVERIFY(handlingOf(SIGINT) != SIG_IGN);
         }
@@ -56,7 +57,8 @@ private slots:
         QVERIFY(handlingOf(SIGINT) == SIG_IGN);
         // And the next one answers them again.
         int handled = 0;
-        const TerminationSignals later([&handled] { ++handled; });
+        const TerminationSignals later;
+        QObject::connect(&later, &TerminationSignals::received, [&handled] { ++handled; });
         ::raise(SIGTERM);
         QTRY_COMPARE(handled, 1);
     }
