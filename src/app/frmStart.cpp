@@ -1,6 +1,7 @@
 #include "frmStart.h"
 
 #include "core/Blink.h"
+#include "core/BlinkColours.h"
 #include "core/ProgramState.h"
 #include "autoplay/frmAuto.h"
 #include "bank/frmCashMachine.h"
@@ -227,10 +228,8 @@ void frmStart::hintTick(int timer)
         blinking = m_gameHint;
         break;
     }
-    if (m_state.blink().count() < 5)
-        Controls::setTextColor(blinking, Qt::black);
-    else if (m_state.blink().count() > 5)
-        Controls::setTextColor(blinking, Palette::Blue);
+    if (const std::optional<QColor> colour = blinkColour(m_state.blink().count()))
+        Controls::setTextColor(blinking, *colour);
     m_state.blink().advance();
 }
 

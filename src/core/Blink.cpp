@@ -13,4 +13,13 @@ int ticksToNextChange(int count)
     return 1;  // a count far out of its range: tick by tick until it is back
 }
 
+Look lookAt(int count)
+{
+    if (count < 5)
+        return Look::First;
+    if (count > 5)
+        return Look::Second;
+    return Look::Unchanged;
+}
+
 }  // namespace Blink

@@ -10,6 +10,11 @@ inline constexpr int TickMilliseconds = 20;
 // How many ticks, counting the one that will see count, until one whose work shows.
 int ticksToNextChange(int count);
 
+// What a tick that sees count shows: the first look (black text, WILD1) below 5, the second
+// (blue text, WILD2) above it; at 5 what is shown stays.
+enum class Look { Unchanged, First, Second };
+Look lookAt(int count);
+
 }  // namespace Blink
 
 // The shared BlinkCount: 1..10, then 1 again.

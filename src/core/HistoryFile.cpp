@@ -1,5 +1,8 @@
 #include "HistoryFile.h"
 
+#include "WildBall.h"
+
+#include "system/CardNumbers.h"
 #include "system/NameBytes.h"
 #include "system/ProgramFolder.h"
 #include "system/SafeFile.h"
@@ -71,7 +74,7 @@ std::optional<QList<int>> ballList(QByteArrayView field, QByteArrayView word, bo
             *wild = true;
             part.chop(1);
         }
-        const std::optional<qint64> n = wholeNumber(part, 1, 80);
+        const std::optional<qint64> n = wholeNumber(part, 1, CardNumbers);
         if (!n || list.contains(int(*n)))
             return std::nullopt;
         list.append(int(*n));
@@ -94,7 +97,7 @@ std::optional<QDateTime> timeOf(QByteArrayView field)
 int hitsOf(const QList<int>& picks, const std::array<int, 20>& balls, bool wildBall)
 {
     const int hits = int(std::count_if(balls.begin(), balls.end(), [&picks](int b) { return picks.contains(b); }));
-    if (wildBall && !picks.contains(balls.back()) && hits < picks.size())
+    if (wildBall && !picks.contains(balls.back()) && WildBall::hitsOffThePicks(hits, int(picks.size())))
         return hits + 1;
     return hits;
 }

@@ -1,5 +1,6 @@
 #include "BallDraw.h"
 
+#include "core/WildBall.h"
 #include "system/RandomSource.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ BallDraw::Attempt BallDraw::attempt(float r)
     } else {
         if (wildBall) {
             result.picture = QStringLiteral("WILD1");
-            if (m_hits < m_picks) {
+            if (WildBall::hitsOffThePicks(m_hits, m_picks)) {
                 ++m_hits;
                 result.hit = true;
             }

@@ -3,6 +3,7 @@
 #include "CardLayout.h"
 
 #include "resources/Cursors.h"
+#include "system/CardNumbers.h"
 #include "system/ScreenFont.h"
 #include "system/Units.h"
 #include "widgets/Controls.h"
@@ -96,7 +97,7 @@ void CardForm::buildControls(QWidget* screen, WavePlayer& sounds)
         Controls::takePointer(payWins[i]);
     }
 
-    for (int n = 1; n <= 80; ++n) {
+    for (int n = 1; n <= CardNumbers; ++n) {
         const int row = (n - 1) / 10;
         const int column = (n - 1) % 10;
         tiles[n] = picture(156 + CardLayout::columnLeft(column), 600 + CardLayout::rowTop(row), CardLayout::TileSize,

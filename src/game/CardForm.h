@@ -2,6 +2,8 @@
 
 #include "Round.h"
 
+#include "system/CardNumbers.h"
+
 #include <QString>
 
 #include <array>
@@ -51,7 +53,7 @@ struct CardForm
     std::array<PictureBox*, Round::Actions> actionButtons{};
     QLabel* blurb = nullptr;
     ProgressBox* seriesProgress = nullptr;
-    std::array<PictureBox*, 81> tiles{};  // 1..80
+    std::array<PictureBox*, CardNumbers + 1> tiles{};  // 1..80
 
 private:
     void buildControls(QWidget* screen, WavePlayer& sounds);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system/CardNumbers.h"
+
 #include <array>
 
 // The state of one number of the card.
@@ -11,4 +13,4 @@ enum class CardState {
 };
 
 // The card's numbers 1..80; element 0 is unused.
-using CardStates = std::array<CardState, 81>;
+using CardStates = std::array<CardState, CardNumbers + 1>;

@@ -2,6 +2,7 @@
 
 #include "PayTable.h"
 
+#include "system/CardNumbers.h"
 #include "system/Numbers.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,7 @@ namespace Odds {
 
 namespace {
 
-constexpr int Numbers = 80;
+constexpr int Numbers = CardNumbers;
 constexpr int Balls = 20;
 
 Whole choose(int n, int k)

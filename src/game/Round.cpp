@@ -5,6 +5,7 @@
 #include "Speed.h"
 
 #include "core/HistoryFile.h"
+#include "system/CardNumbers.h"
 #include "system/Pacing.h"
 #include "system/RandomSource.h"
 
@@ -38,7 +39,7 @@ Round::Round(Session& session, RandomSource& random, Pacing& pacing, QObject* pa
     m_countUp->setObjectName(QStringLiteral("Timer3"));
     m_countUp->setInterval(CountUpMilliseconds);
     connect(m_countUp, &QTimer::timeout, this, &Round::countUpTick);
-    for (int n = 1; n <= 80; ++n)
+    for (int n = 1; n <= CardNumbers; ++n)
         m_tiles[std::size_t(n)] = picture(n);
     m_status = tr("Good Luck!");
     m_offer.actions = {true, true, false, false, false, false};
@@ -51,7 +52,7 @@ bool Round::isCountingUp() const { return m_countUp->isActive(); }
 bool Round::wildBallBlinks() const
 {
     const int wild = m_card.DrawnBalls[BallDraw::Balls];
-    return m_card.variant->wildTwentiethBall && m_wildBlinking && wild >= 1 && wild <= 80;
+    return m_card.variant->wildTwentiethBall && m_wildBlinking && wild >= 1 && wild <= CardNumbers;
 }
 
 // ---- Setting up ---------------------------------------------------------------------------------
@@ -189,7 +190,7 @@ void Round::newCard()
 {
     setBlinking(false);
     setLocked(false);
-    for (int n = 1; n <= 80; ++n) {
+    for (int n = 1; n <= CardNumbers; ++n) {
         m_card.NumberStates[n] = CardState::NotPicked;
         setTile(n, picture(n));
     }
@@ -201,7 +202,7 @@ void Round::newCard()
 
 void Round::resetDrawMarks()
 {
-    for (int n = 1; n <= 80; ++n) {
+    for (int n = 1; n <= CardNumbers; ++n) {
         CardState& state = m_card.NumberStates[n];
         if (state == CardState::DrawnNotPicked) {
             state = CardState::NotPicked;
@@ -378,7 +379,7 @@ PlayedGame Round::playedGame(int bet, qint64 win, qint64 creditsAfter) const
     game.time = HistoryFile::lineTime(QDateTime::currentDateTime());
     game.variant = m_card.variant->title;
     game.bet = bet;
-    for (int n = 1; n <= 80; ++n) {
+    for (int n = 1; n <= CardNumbers; ++n) {
         const CardState state = m_card.NumberStates[std::size_t(n)];
         if (state == CardState::Picked || state == CardState::Hit)
             game.picks.append(n);

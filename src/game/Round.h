@@ -8,6 +8,7 @@
 #include "core/PlayedGame.h"
 #include "core/Session.h"
 #include "resources/Sounds.h"
+#include "system/CardNumbers.h"
 
 #include <QObject>
 #include <QString>
@@ -144,7 +145,7 @@ private:
     Pacing& m_pacing;
     CardModel m_card;
     PayRows m_payRows;
-    std::array<QString, 81> m_tiles;
+    std::array<QString, CardNumbers + 1> m_tiles;
     QString m_status;
     Offer m_offer;
     bool m_locked = false;

@@ -9,8 +9,10 @@
 #include "TileName.h"
 
 #include "core/Blink.h"
+#include "core/BlinkColours.h"
 #include "core/ProgramState.h"
 #include "resources/Cursors.h"
+#include "system/CardNumbers.h"
 #include "widgets/BlinkTimer.h"
 #include "widgets/Controls.h"
 #include "widgets/Palette.h"
@@ -28,7 +30,6 @@
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QShowEvent>
-
 
 frmCard::frmCard(ProgramState& state)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -50,7 +51,7 @@ frmCard::frmCard(ProgramState& state)
         m_form.payHits[i]->hide();
         m_form.payWins[i]->hide();
     }
-    for (int n = 1; n <= 80; ++n)
+    for (int n = 1; n <= CardNumbers; ++n)
         showTile(n);
     showStatus();
     showOffer();
@@ -66,7 +67,7 @@ frmCard::~frmCard() = default;
 
 void frmCard::connectControls()
 {
-    for (int n = 1; n <= 80; ++n) {
+    for (int n = 1; n <= CardNumbers; ++n) {
         connect(m_form.tiles[n], &PictureBox::clicked, &m_round, [this, n] { m_round.toggle(n); });
         connect(m_form.tiles[n], &PictureBox::focused, this, [this, n] { tileFocused(n); });
     }
@@ -169,7 +170,7 @@ void frmCard::showTile(int n)
 
 void frmCard::showLock(bool locked)
 {
-    for (int n = 1; n <= 80; ++n)
+    for (int n = 1; n <= CardNumbers; ++n)
         m_form.tiles[n]->setLocked(locked);
 }
 
@@ -315,16 +316,13 @@ void frmCard::blinkTick()
 {
     const int wild = m_round.card().DrawnBalls[BallDraw::Balls];
     const bool wildBall = m_round.wildBallBlinks();
-    if (m_state.blink().count() < 5) {
+    const int count = m_state.blink().count();
+    if (const std::optional<QColor> colour = blinkColour(count)) {
         for (QLabel* label : {m_form.status, m_form.hitCount, m_form.hitsWord})
-            Controls::setTextColor(label, Qt::black);
+            Controls::setTextColor(label, *colour);
         if (wildBall)
-            m_form.tiles[wild]->setPicture(QStringLiteral("WILD1"));
-    } else if (m_state.blink().count() > 5) {
-        for (QLabel* label : {m_form.status, m_form.hitCount, m_form.hitsWord})
-            Controls::setTextColor(label, Palette::Blue);
-        if (wildBall)
-            m_form.tiles[wild]->setPicture(QStringLiteral("WILD2"));
+            m_form.tiles[wild]->setPicture(Blink::lookAt(count) == Blink::Look::First ? QStringLiteral("WILD1")
+                                                                                      : QStringLiteral("WILD2"));
     }
     m_state.blink().advance();
 }
@@ -393,7 +391,7 @@ void frmCard::keyPressEvent(QKeyEvent* event)
 void frmCard::mousePressEvent(QMouseEvent* event)
 {
     // A locked tile passes its click on to the screen.
-    const QRect card = m_form.tiles[1]->geometry().united(m_form.tiles[80]->geometry());
+    const QRect card = m_form.tiles[1]->geometry().united(m_form.tiles[CardNumbers]->geometry());
     if (event->button() == Qt::LeftButton && m_round.isCountingUp() && card.contains(event->position().toPoint())) {
         m_round.skipCountUp();
         return;

@@ -1,5 +1,7 @@
 #include "DrawBoard.h"
 
+#include "system/CardNumbers.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -25,11 +27,11 @@ DrawBoard drawBoard(const QList<PlayedGame>& history, DrawBoard::Span span)
     for (qsizetype i = history.size() - counted; i < history.size(); ++i) {
         // A ball outside the card (a damaged line read in) counts for no number.
         for (int ball : history[i].balls) {
-            if (ball >= 1 && ball <= 80)
+            if (ball >= 1 && ball <= CardNumbers)
                 ++board.drawn[std::size_t(ball)];
         }
     }
-    std::array<int, 80> numbers{};
+    std::array<int, CardNumbers> numbers{};
     std::iota(numbers.begin(), numbers.end(), 1);
     const auto count = [&board](int n) { return board.drawn[std::size_t(n)]; };
     std::stable_sort(numbers.begin(), numbers.end(), [&](int a, int b) { return count(a) > count(b); });

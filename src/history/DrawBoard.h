@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PlayedGame.h"
+#include "system/CardNumbers.h"
 
 #include <QList>
 
@@ -14,12 +15,12 @@ struct DrawBoard
     static constexpr int Listed = 10;  // numbers in each of the lists of most and least drawn
 
     Span span = Span::All;
-    int games = 0;                // the games counted
-    std::array<int, 81> drawn{};  // 1..80: the games in which that number was drawn
-    QList<int> most;              // the ten drawn most often, the lower number first among equals
-    QList<int> least;             // the ten drawn least often, the lower number first among equals
-    int lowest = 0;               // the least any number was drawn
-    int highest = 0;              // the most any number was drawn
+    int games = 0;                             // the games counted
+    std::array<int, CardNumbers + 1> drawn{};  // 1..80: the games in which that number was drawn
+    QList<int> most;                           // the ten drawn most often, the lower number first among equals
+    QList<int> least;                          // the ten drawn least often, the lower number first among equals
+    int lowest = 0;                            // the least any number was drawn
+    int highest = 0;                           // the most any number was drawn
 
     // What each number is expected to be drawn: twenty balls of eighty, a quarter of the games.
     double expected() const { return games / 4.0; }

@@ -1,5 +1,6 @@
 #include "DrawBoardView.h"
 
+#include "system/CardNumbers.h"
 #include "system/ScreenFont.h"
 #include "widgets/Palette.h"
 
@@ -42,7 +43,7 @@ void DrawBoardView::setBoard(const DrawBoard& board)
 {
     m_board = board;
     QString description;
-    for (int n = 1; n <= 80; ++n) {
+    for (int n = 1; n <= CardNumbers; ++n) {
         const QString one = Text::count(n, m_board.drawn[std::size_t(n)]);
         description = n == 1 ? one : Text::next(description, one);
     }
@@ -75,7 +76,7 @@ void DrawBoardView::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::black);
     const QFont numberFont = ScreenFont::font(10.2, true);
     const QFont countFont = ScreenFont::font(7.8, true);
-    for (int n = 1; n <= 80; ++n) {
+    for (int n = 1; n <= CardNumbers; ++n) {
         const QRectF place = cell(n).adjusted(1, 1, -1, -1);
         const QColor face = shade(n);
         painter.fillRect(place, face);

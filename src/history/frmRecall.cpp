@@ -10,6 +10,7 @@
 #include "game/GameVariant.h"
 #include "game/TileName.h"
 #include "resources/Cursors.h"
+#include "system/CardNumbers.h"
 #include "system/Units.h"
 #include "widgets/Controls.h"
 #include "widgets/Palette.h"
@@ -231,7 +232,7 @@ void frmRecall::buildGamePage()
         box->setAttribute(Qt::WA_TransparentForMouseEvents);
         return box;
     };
-    for (int n = 1; n <= 80; ++n)
+    for (int n = 1; n <= CardNumbers; ++n)
         m_tiles[n] = picture(CardLeft + CardLayout::columnLeft((n - 1) % 10), tileTop((n - 1) / 10));
     // The status band, where the game screen says how the game ended.
     const int band = tileTop(4) - CardLayout::BandHeight;
@@ -459,7 +460,7 @@ void frmRecall::showGame()
     if (index < 0)
         return;
     const PlayedGame& game = m_games[index];
-    for (int n = 1; n <= 80; ++n) {
+    for (int n = 1; n <= CardNumbers; ++n) {
         const QString picture = RecallCard::tilePicture(game, n);
         m_tiles[n]->setPicture(picture);
         m_tiles[n]->setAccessibleName(tileName(n, picture));

@@ -5,6 +5,7 @@
 #include "GameStepper.h"
 
 #include "core/PlayedGame.h"
+#include "system/CardNumbers.h"
 #include "widgets/ModalScreen.h"
 
 #include <QList>
@@ -39,8 +40,6 @@ public:
 
     View view() const { return m_view; }
     void showView(View view);
-    // The game shown, 0 the oldest; -1 with no games.
-    qsizetype shownGame() const { return m_stepper.index(); }
     DrawBoard::Span span() const { return m_span; }
     void showSpan(DrawBoard::Span span);
 
@@ -70,7 +69,7 @@ private:
     QLabel* m_empty;
 
     QWidget* m_gamePage;
-    std::array<PictureBox*, 81> m_tiles{};  // 1..80
+    std::array<PictureBox*, CardNumbers + 1> m_tiles{};  // 1..80
     QLabel* m_status;
     QLabel* m_hitCount;
     QLabel* m_hitsWord;

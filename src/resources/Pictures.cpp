@@ -5,6 +5,8 @@
 #include "PlatePainter.h"
 #include "TilePainter.h"
 
+#include "system/CardNumbers.h"
+
 #include <QCoreApplication>
 #include <QCache>
 #include <QHash>
@@ -134,9 +136,9 @@ int numberOf(const QString& id)
 std::optional<Design> find(const QString& id)
 {
     const int n = numberOf(id);
-    if (n >= 1 && n <= 80)
+    if (n >= 1 && n <= CardNumbers)
         return tile([n](QPainter& p) { TilePainter::number(p, n, Face::Blue); });
-    if (n >= 101 && n <= 180)
+    if (n >= 101 && n <= 100 + CardNumbers)
         return tile([n](QPainter& p) { TilePainter::number(p, n - 100, Face::Red); });
     if (n == 200)
         return tile(TilePainter::pickMark);

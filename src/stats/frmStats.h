@@ -67,7 +67,6 @@ private:
     QPushButton* m_clearButton;
     QPushButton* m_doneButton;
     PictureBox* m_helpButton;
-    // The player's kept games, read when the chart first opens.
     int m_view = 0;
     bool m_done = false;
 };

@@ -1,4 +1,5 @@
 #include "RandomSource.h"
+#include "CardNumbers.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr int Balls = 80;
+constexpr int Balls = CardNumbers;
 constexpr std::uint32_t Values = 1u << 24;
 
 void fromKernel(unsigned char* bytes, std::size_t count)
@@ -55,7 +56,7 @@ const std::array<std::uint32_t, Balls + 2>& firstBitsOfBalls()
 
 int RandomSource::ballFor(float r)
 {
-    const float scaled = std::floor(r * 80.0f + 1.0f);
+    const float scaled = std::floor(r * float(Balls) + 1.0f);
     return std::clamp(int(scaled), 1, Balls);
 }
 
