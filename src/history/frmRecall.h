@@ -5,7 +5,6 @@
 #include "GameStepper.h"
 
 #include "core/PlayedGame.h"
-#include "system/CardNumbers.h"
 #include "widgets/ModalScreen.h"
 
 #include <QList>
@@ -13,18 +12,17 @@
 #include <array>
 #include <optional>
 
-class CreditsChart;
-class DrawBoardView;
-class DrawnBall;
-class PictureBox;
 class QLabel;
 class QPushButton;
 class QShortcut;
+class RecallBoardPage;
+class RecallCreditsPage;
+class RecallGamePage;
 
 // Game recall, modal over the game screen: the kept games of the player one at a time, opening on
 // the last (its card as it was when the game ended, the twenty balls in the order drawn and its
-// figures), the board of the draws and the chart of the credits. Escape and the window's close
-// leave as Done does.
+// figures), the board of the draws and the chart of the credits, each a page of its own that the
+// view buttons choose between. Escape and the window's close leave as Done does.
 class frmRecall : public ModalScreen
 {
     Q_OBJECT
@@ -44,9 +42,6 @@ public:
     void showSpan(DrawBoard::Span span);
 
 private:
-    void buildGamePage();
-    void buildBoardPage();
-    void buildCreditsPage();
     void buildButtons();
     void addKeys();
     void nameControls();
@@ -67,37 +62,9 @@ private:
 
     QLabel* m_title;
     QLabel* m_empty;
-
-    QWidget* m_gamePage;
-    std::array<PictureBox*, CardNumbers + 1> m_tiles{};  // 1..80
-    QLabel* m_status;
-    QLabel* m_hitCount;
-    QLabel* m_hitsWord;
-    std::array<QLabel*, 8> m_figureNames{};
-    std::array<QLabel*, 8> m_figures{};
-    QLabel* m_ballsHeading;
-    std::array<DrawnBall*, 20> m_balls{};
-    QPushButton* m_firstButton;
-    QPushButton* m_backButton;
-    QLabel* m_position;
-    QPushButton* m_forthButton;
-    QPushButton* m_lastButton;
-
-    QWidget* m_boardPage;
-    DrawBoardView* m_board;
-    QLabel* m_spanHeading;
-    std::array<QPushButton*, 3> m_spanChoices{};
-    QLabel* m_counted;
-    QLabel* m_mostHeading;
-    QLabel* m_most;
-    QLabel* m_leastHeading;
-    QLabel* m_least;
-    QLabel* m_shades;
-    QLabel* m_truth;
-
-    QWidget* m_creditsPage;
-    CreditsChart* m_creditsChart;
-
+    RecallGamePage* m_gamePage;
+    RecallBoardPage* m_boardPage;
+    RecallCreditsPage* m_creditsPage;
     std::array<QPushButton*, 3> m_viewChoices{};
     QPushButton* m_doneButton;
     std::array<QShortcut*, 6> m_stepKeys{};
