@@ -90,8 +90,8 @@ int main(int argc, char* argv[])
             clock.start();
             card->round().press(Round::Play);
             loop.exec();
-            const double measured = clock.nsecsElapsed() / 1e9;
-            const double expected = pacing.asked / 1000.0;
+            const double measured = double(clock.nsecsElapsed()) / 1e9;
+            const double expected = double(pacing.asked) / 1000.0;
             std::printf("%-6d %4d %8d %9.3fs %9.3fs %+7.2f%%\n", level, game, pacing.attempts, expected, measured,
                         (measured - expected) / expected * 100.0);
             std::fflush(stdout);

@@ -133,97 +133,84 @@ private:
     int m_damageEvent = 0;
 };
 
-}  // namespace
-
-int main(int argc, char* argv[])
+// What the command line asks for.
+struct Options
 {
     Window window = 0;
     int click[2]{}, at[2]{5, 5}, watched[4]{0, 0, 100000, 100000}, ignored[4]{}, awaited[4]{};
     bool clicking = false, waiting = false;
     std::string key;
     int settle = 200, after = 0, timeout = 10000;
+};
+
+// False, having said why, where an argument cannot be read or the window and what to do are missing.
+bool readOptions(int argc, char* argv[], Options& o)
+{
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
         bool ok = v != nullptr;
         if (a == "--window" && ok)
-            window = Window(std::strtoul(v, nullptr, 0));
+            o.window = Window(std::strtoul(v, nullptr, 0));
         else if (a == "--click" && ok)
-            ok = clicking = numbers(v, click, 2);
+            ok = o.clicking = numbers(v, o.click, 2);
         else if (a == "--key" && ok)
-            key = v;
+            o.key = v;
         else if (a == "--watch" && ok)
-            ok = numbers(v, watched, 4);
+            ok = numbers(v, o.watched, 4);
         else if (a == "--ignore" && ok)
-            ok = numbers(v, ignored, 4);
+            ok = numbers(v, o.ignored, 4);
         else if (a == "--at" && ok)
-            ok = numbers(v, at, 2);
+            ok = numbers(v, o.at, 2);
         else if (a == "--wait" && ok)
-            ok = waiting = numbers(v, awaited, 4);
+            ok = o.waiting = numbers(v, o.awaited, 4);
         else if (a == "--settle" && ok)
-            settle = std::atoi(v);
+            o.settle = std::atoi(v);
         else if (a == "--after" && ok)
-            after = std::atoi(v);
+            o.after = std::atoi(v);
         else if (a == "--timeout" && ok)
-            timeout = std::atoi(v);
+            o.timeout = std::atoi(v);
         else
             ok = false;
         if (!ok) {
             std::fprintf(stderr, "bench_latency: cannot read the argument %s\n", a.c_str());
-            return 2;
+            return false;
         }
         ++i;
     }
-    if (!window || (!clicking && key.empty() && !waiting)) {
+    if (!o.window || (!o.clicking && o.key.empty() && !o.waiting)) {
         std::fprintf(stderr, "bench_latency: say --window and one of --click, --key, --wait\n");
-        return 2;
+        return false;
     }
-    Watch watch;
-    if (!watch.open(window)) {
-        std::fprintf(stderr, "bench_latency: no X display with the DAMAGE and XTEST extensions\n");
-        return 1;
-    }
+    return true;
+}
+
+// --wait: whether the area is drawn on, after the pause asked for, within the timeout.
+int waitForDrawing(Watch& watch, const Options& o)
+{
+    const Rect area{o.awaited[0], o.awaited[1], o.awaited[2], o.awaited[3]};
+    const double from = now() + o.after / 1000.0;
+    const bool seen = watch.damageUntil(now() + o.timeout / 1000.0,
+                                        [&](const XRectangle& r, double t) { return t >= from && area.meets(r); });
+    if (!seen)
+        std::fprintf(stderr, "bench_latency: nothing was drawn there in %d ms\n", o.timeout);
+    return seen ? 0 : 1;
+}
+
+// The click or the key, sent now, and the time until the first change it draws in the watched
+// area (the blinking one left out), with the size of that repaint.
+int measure(Watch& watch, const Options& o, KeyCode code)
+{
     Display* display = watch.display();
-
-    if (waiting) {
-        const Rect area{awaited[0], awaited[1], awaited[2], awaited[3]};
-        const double from = now() + after / 1000.0;
-        const bool seen = watch.damageUntil(now() + timeout / 1000.0,
-                                            [&](const XRectangle& r, double t) { return t >= from && area.meets(r); });
-        if (!seen)
-            std::fprintf(stderr, "bench_latency: nothing was drawn there in %d ms\n", timeout);
-        return seen ? 0 : 1;
-    }
-
-    const int x = clicking ? click[0] : at[0];
-    const int y = clicking ? click[1] : at[1];
-    int rx = 0, ry = 0;
-    if (!watch.toRoot(x, y, &rx, &ry))
-        return 1;
-    KeyCode code = 0;
-    if (!key.empty()) {
-        const KeySym sym = XStringToKeysym(key.c_str());
-        code = sym == NoSymbol ? 0 : XKeysymToKeycode(display, sym);
-        if (!code) {
-            std::fprintf(stderr, "bench_latency: no key %s\n", key.c_str());
-            return 2;
-        }
-    }
-    XTestFakeMotionEvent(display, -1, rx, ry, CurrentTime);
-    if (clicking)
-        XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XFlush(display);
-    watch.damageUntil(now() + settle / 1000.0, [](const XRectangle&, double) { return false; });
-
-    if (clicking)
+    if (o.clicking)
         XTestFakeButtonEvent(display, 1, False, CurrentTime);
     else
         XTestFakeKeyEvent(display, code, True, CurrentTime);
     const double sent = now();
     XFlush(display);
 
-    const Rect area{watched[0], watched[1], watched[2], watched[3]};
-    const Rect blinking{ignored[0], ignored[1], ignored[2], ignored[3]};
+    const Rect area{o.watched[0], o.watched[1], o.watched[2], o.watched[3]};
+    const Rect blinking{o.ignored[0], o.ignored[1], o.ignored[2], o.ignored[3]};
     double first = 0;
     long long pixels = 0;
     int rects = 0;
@@ -231,7 +218,7 @@ int main(int argc, char* argv[])
         pixels += (long long)r.width * r.height;
         ++rects;
     };
-    watch.damageUntil(sent + timeout / 1000.0, [&](const XRectangle& r, double t) {
+    watch.damageUntil(sent + o.timeout / 1000.0, [&](const XRectangle& r, double t) {
         if (!area.meets(r) || blinking.holds(r))
             return false;
         first = t;
@@ -239,13 +226,13 @@ int main(int argc, char* argv[])
         return true;
     });
     if (first == 0)
-        std::fprintf(stderr, "bench_latency: no change was drawn within %d ms\n", timeout);
+        std::fprintf(stderr, "bench_latency: no change was drawn within %d ms\n", o.timeout);
     else  // the rest of that repaint: what comes within 5 ms of its first rectangle
         watch.damageUntil(first + 0.005, [&](const XRectangle& r, double) {
             count(r);
             return false;
         });
-    if (!key.empty()) {
+    if (!o.key.empty()) {
         XTestFakeKeyEvent(display, code, False, CurrentTime);
         XFlush(display);
     }
@@ -254,4 +241,43 @@ int main(int argc, char* argv[])
         return 1;
     std::printf("latency_ms %.3f\npixels %lld\nrects %d\n", (first - sent) * 1000.0, pixels, rects);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    Options o;
+    if (!readOptions(argc, argv, o))
+        return 2;
+    Watch watch;
+    if (!watch.open(o.window)) {
+        std::fprintf(stderr, "bench_latency: no X display with the DAMAGE and XTEST extensions\n");
+        return 1;
+    }
+    Display* display = watch.display();
+
+    if (o.waiting)
+        return waitForDrawing(watch, o);
+
+    const int x = o.clicking ? o.click[0] : o.at[0];
+    const int y = o.clicking ? o.click[1] : o.at[1];
+    int rx = 0, ry = 0;
+    if (!watch.toRoot(x, y, &rx, &ry))
+        return 1;
+    KeyCode code = 0;
+    if (!o.key.empty()) {
+        const KeySym sym = XStringToKeysym(o.key.c_str());
+        code = sym == NoSymbol ? 0 : XKeysymToKeycode(display, sym);
+        if (!code) {
+            std::fprintf(stderr, "bench_latency: no key %s\n", o.key.c_str());
+            return 2;
+        }
+    }
+    XTestFakeMotionEvent(display, -1, rx, ry, CurrentTime);
+    if (o.clicking)
+        XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XFlush(display);
+    watch.damageUntil(now() + o.settle / 1000.0, [](const XRectangle&, double) { return false; });
+    return measure(watch, o, code);
 }

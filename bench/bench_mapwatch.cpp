@@ -22,14 +22,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <poll.h>
-#include <signal.h>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -176,9 +177,8 @@ int usage()
     return 2;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[])
+// What the command line asks for; program is where the program and its arguments begin in argv.
+struct Options
 {
     std::string title;
     int settleMs = 0;
@@ -187,6 +187,13 @@ int main(int argc, char* argv[])
     int timeoutMs = 30000;
     bool rss = false;
     bool input = false;
+    int program = 0;
+};
+
+// Nothing for a command line that is not understood, or names no program.
+std::optional<Options> options(int argc, char* argv[])
+{
+    Options asked;
     int i = 1;
     for (; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -195,24 +202,100 @@ int main(int argc, char* argv[])
             break;
         }
         if (arg == "--rss") {
-            rss = true;
+            asked.rss = true;
         } else if (arg == "--input") {
-            input = true;
+            asked.input = true;
         } else if (i + 1 < argc && arg == "--title") {
-            title = argv[++i];
+            asked.title = argv[++i];
         } else if (i + 1 < argc && arg == "--painted") {
-            paintedMs = std::atoi(argv[++i]);
+            asked.paintedMs = std::atoi(argv[++i]);
         } else if (i + 1 < argc && arg == "--settle") {
-            settleMs = std::atoi(argv[++i]);
+            asked.settleMs = std::atoi(argv[++i]);
         } else if (i + 1 < argc && arg == "--cpu") {
-            cpuMs = std::atoi(argv[++i]);
+            asked.cpuMs = std::atoi(argv[++i]);
         } else if (i + 1 < argc && arg == "--timeout") {
-            timeoutMs = std::atoi(argv[++i]);
+            asked.timeoutMs = std::atoi(argv[++i]);
         } else {
-            return usage();
+            return std::nullopt;
         }
     }
     if (i >= argc)
+        return std::nullopt;
+    asked.program = i;
+    return asked;
+}
+
+// The first window of the title asked for that the server maps, and when; at is -1 where none
+// was mapped within the timeout (or the child ended first, unless it waits for input).
+struct Mapped
+{
+    double at = -1;
+    xcb_window_t window = 0;
+};
+
+Mapped firstMapped(xcb_connection_t* connection, xcb_atom_t netWmName, const Options& asked, pid_t child,
+                   double started)
+{
+    Mapped mapped;
+    const int fd = xcb_get_file_descriptor(connection);
+    while (mapped.at < 0) {
+        const double left = started + asked.timeoutMs / 1000.0 - now();
+        if (left <= 0 || (!asked.input && waitpid(child, nullptr, WNOHANG) == child))
+            break;
+        xcb_generic_event_t* event = xcb_poll_for_event(connection);
+        if (!event) {
+            if (xcb_connection_has_error(connection))
+                break;
+            pollfd wait{fd, POLLIN, 0};
+            poll(&wait, 1, std::min(100, int(left * 1000) + 1));
+            continue;
+        }
+        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+            const double at = now();
+            const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
+            std::string name = textProperty(connection, map->window, netWmName);
+            if (name.empty())
+                name = textProperty(connection, map->window, XCB_ATOM_WM_NAME);
+            if (asked.title.empty() || name.find(asked.title) != std::string::npos)
+                mapped = {at, map->window};
+        }
+        std::free(event);
+    }
+    return mapped;
+}
+
+// Once the window is up: the child's memory and processor time, as asked. False where one could
+// not be had, or the child ended while its processor time was measured.
+bool measureChild(const Options& asked, pid_t child)
+{
+    bool ok = true;
+    if (asked.settleMs > 0)
+        sleepFor(asked.settleMs);
+    if (asked.rss) {
+        const long kb = residentKb(child);
+        ok = kb > 0;
+        std::printf("rss_kb %ld\n", kb);
+    }
+    if (asked.cpuMs > 0) {
+        const double before = cpuSeconds(child);
+        const double from = now();
+        sleepFor(asked.cpuMs);
+        const double used = cpuSeconds(child) - before;
+        const double wall = now() - from;
+        ok = ok && before >= 0 && waitpid(child, nullptr, WNOHANG) == 0;
+        std::printf("cpu_percent %.3f\n", used / wall * 100.0);
+        if (asked.rss)
+            std::printf("rss_after_kb %ld\n", residentKb(child));
+    }
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const std::optional<Options> asked = options(argc, argv);
+    if (!asked)
         return usage();
 
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -232,73 +315,29 @@ int main(int argc, char* argv[])
         return 1;
     }
     if (child == 0) {
-        execvp(argv[i], argv + i);
+        execvp(argv[asked->program], argv + asked->program);
         std::perror("bench_mapwatch: exec");
         _exit(127);
     }
 
-    double mapped = -1;
-    xcb_window_t window = 0;
-    const int fd = xcb_get_file_descriptor(connection);
-    while (mapped < 0) {
-        const double left = started + timeoutMs / 1000.0 - now();
-        if (left <= 0 || (!input && waitpid(child, nullptr, WNOHANG) == child))
-            break;
-        xcb_generic_event_t* event = xcb_poll_for_event(connection);
-        if (!event) {
-            if (xcb_connection_has_error(connection))
-                break;
-            pollfd wait{fd, POLLIN, 0};
-            poll(&wait, 1, std::min(100, int(left * 1000) + 1));
-            continue;
-        }
-        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
-            const double at = now();
-            const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-            std::string name = textProperty(connection, map->window, netWmName);
-            if (name.empty())
-                name = textProperty(connection, map->window, XCB_ATOM_WM_NAME);
-            if (title.empty() || name.find(title) != std::string::npos) {
-                mapped = at;
-                window = map->window;
-            }
-        }
-        std::free(event);
-    }
-    if (mapped < 0) {
+    const Mapped mapped = firstMapped(connection, netWmName, *asked, child, started);
+    if (mapped.at < 0) {
         xcb_disconnect(connection);
-        std::fprintf(stderr, "bench_mapwatch: no window \"%s\" was mapped\n", title.c_str());
+        std::fprintf(stderr, "bench_mapwatch: no window \"%s\" was mapped\n", asked->title.c_str());
         endChild(child);
         return 1;
     }
-    std::printf("map_ms %.1f\n", (mapped - started) * 1000.0);
+    std::printf("map_ms %.1f\n", (mapped.at - started) * 1000.0);
     bool ok = true;
-    if (paintedMs > 0) {
-        const double painted = paintedAt(connection, window, mapped, paintedMs);
+    if (asked->paintedMs > 0) {
+        const double painted = paintedAt(connection, mapped.window, mapped.at, asked->paintedMs);
         ok = painted > 0;
         std::printf("painted_ms %.1f\n", painted > 0 ? (painted - started) * 1000.0 : -1.0);
     }
     xcb_disconnect(connection);
     std::fflush(stdout);
 
-    if (settleMs > 0)
-        sleepFor(settleMs);
-    if (rss) {
-        const long kb = residentKb(child);
-        ok = ok && kb > 0;
-        std::printf("rss_kb %ld\n", kb);
-    }
-    if (cpuMs > 0) {
-        const double before = cpuSeconds(child);
-        const double from = now();
-        sleepFor(cpuMs);
-        const double used = cpuSeconds(child) - before;
-        const double wall = now() - from;
-        ok = ok && before >= 0 && waitpid(child, nullptr, WNOHANG) == 0;
-        std::printf("cpu_percent %.3f\n", used / wall * 100.0);
-        if (rss)
-            std::printf("rss_after_kb %ld\n", residentKb(child));
-    }
+    ok = measureChild(*asked, child) && ok;
     std::fflush(stdout);
     endChild(child);
     return ok ? 0 : 1;

@@ -67,5 +67,5 @@ int main(int argc, char* argv[])
         text->adjustSize();
     }
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
         }
         while (SDL_GetQueuedAudioSize(device) >= full && clock.elapsed() < 1000)
             QThread::usleep(100);
-        ms.push_back(clock.nsecsElapsed() / 1e6);
+        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
     std::sort(ms.begin(), ms.end());
     std::printf("wake_median_ms %.2f\nwake_max_ms %.2f\nbuffer_ms %.2f\n", ms[ms.size() / 2], ms.back(),

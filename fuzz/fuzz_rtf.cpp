@@ -7,7 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+// libFuzzer declares it so: the pointers are its to hand in, not ours to make const.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)  // NOLINT(readability-non-const-parameter)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Build the game and its tests with clang and the address and undefined-behaviour sanitizers in
-# build-sanitize/ (installing what is missing), check src/ with clang-tidy (the checks of
-# .clang-tidy) and the code's layout with clang-format (.clang-format), and run the whole suite on
-# that build, headless. Fails on any finding of clang-tidy or clang-format, any report of a
+# build-sanitize/ (installing what is missing), check src/, tests/, bench/ and fuzz/ with clang-tidy
+# (the checks of .clang-tidy) and the code's layout with clang-format (.clang-format), and run the
+# whole suite on that build, headless. Fails on any finding of clang-tidy or clang-format, any report of a
 # sanitizer (a leak included) and any failed test. CI runs it after scripts/test.sh.
 #
 # The build is -O1: the sanitizers' checks stay whole, and the suite runs at a usable pace. The
@@ -33,18 +33,36 @@ if ! (cd "$root" && git ls-files -z 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*
   echo "clang-format would lay out the above otherwise; run it with -i on those files" >&2
   status=1
 fi
-echo "clang-tidy over src/"
+echo "clang-tidy over src/, tests/, bench/ and fuzz/"
 # clang-tidy reads each file as it stands, without the toolkit's precompiled headers that the build
-# puts in front of it, so a file that leaves out an include it needs fails here.
-mkdir -p "$build/tidy"
-sed -E 's/ -Xclang -include-pch -Xclang [^ ]+//; s/ -Xclang -include -Xclang [^ ]+cmake_pch\.hxx//' \
-  "$build/compile_commands.json" >"$build/tidy/compile_commands.json"
-if ! find "$root/src" -name '*.cpp' -print0 | sort -z |
-    xargs -0 -n 1 -P "$(nproc)" clang-tidy -p "$build/tidy" --quiet --warnings-as-errors='*' \
-      >"$build/clang-tidy.log" 2>&1; then
+# puts in front of it, so a file that leaves out an include it needs fails here. The benchmarks
+# and the fuzz targets are not built here: a tree of each, configured alone, gives their compile
+# commands (the fuzz targets are a clang build of their own, VANTARO_FUZZ).
+cmake -S "$root" -B "$build/bench-tree" -DCMAKE_CXX_COMPILER=clang++ -DVANTARO_BUILD_BENCHMARKS=ON \
+  -DBUILD_TESTING=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+cmake -S "$root" -B "$build/fuzz-tree" -DCMAKE_CXX_COMPILER=clang++ -DVANTARO_FUZZ=ON \
+  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+# tidy <tree> <folders, as a pattern>: every file of those folders that the tree compiles (a
+# benchmark whose libraries are missing is neither built nor checked), with the tree's flags.
+tidy() {
+  local tree=$1 folders=$2
+  mkdir -p "$tree/tidy"
+  sed -E 's/ -Xclang -include-pch -Xclang [^ ]+//; s/ -Xclang -include -Xclang [^ ]+cmake_pch\.hxx//' \
+    "$tree/compile_commands.json" >"$tree/tidy/compile_commands.json"
+  grep -o '"file": "[^"]*"' "$tree/compile_commands.json" | sed -E 's/^"file": "//; s/"$//' |
+    grep -E "^$root/($folders)/" | sort -u | tr '\n' '\0' |
+    xargs -0 -n 1 -P "$(nproc)" clang-tidy -p "$tree/tidy" --quiet --warnings-as-errors='*'
+}
+found=0
+{
+  tidy "$build" 'src|tests' || found=1
+  tidy "$build/bench-tree" bench || found=1
+  tidy "$build/fuzz-tree" fuzz || found=1
+} >"$build/clang-tidy.log" 2>&1
+if [ "$found" != 0 ]; then
   grep -v -e '^[0-9]* warnings\? generated\.$' -e '^[0-9]* warnings\? treated as errors$' \
     "$build/clang-tidy.log" || true
-  echo "clang-tidy found the above in src/" >&2
+  echo "clang-tidy found the above" >&2
   status=1
 fi
 echo "sanitize.sh: clang-tidy done at ${SECONDS} s"

@@ -274,7 +274,7 @@ private slots:
     void init()
     {
         program = std::make_unique<TestProgram>();
-        writeFile(program->file("set1.rtf"), "{\\rtf1\\ansi Welcome\\par}");
+        writeFile(program->file("set1.rtf"), R"({\rtf1\ansi Welcome\par})");
     }
     void cleanup()
     {

@@ -38,7 +38,7 @@ namespace {
 constexpr int Games = 2000;
 constexpr int SeriesBet = 5;
 constexpr qint64 StartCredits = 40000;  // more than the series can lose: every game is played
-constexpr qint64 AllowedGrowthKb = 8 * 1024;
+constexpr qint64 AllowedGrowthKb = qint64(8) * 1024;
 
 // The address sanitizer holds freed memory back for a while, so resident memory says nothing there.
 // GCC says so with __SANITIZE_ADDRESS__, clang through __has_feature.
@@ -214,7 +214,8 @@ void TestSoak::twoThousandGamesAtTheFastestLevel()
     start.reset();
 
     qInfo("%d games: %lld attempts (%lld rejected), %lld ticks, %lld credits won of %lld bet, %lld sounds, %.1f s",
-          Games, attempts, attempts - qint64(Games) * 20, ticks, wins, bets, p.sound.played, clock.elapsed() / 1000.0);
+          Games, attempts, attempts - qint64(Games) * 20, ticks, wins, bets, p.sound.played,
+          double(clock.elapsed()) / 1000.0);
     qInfo("VmRSS after 200 games: %lld kB, after %d: %lld kB, growth %lld kB (allowed %lld kB)", kbAfter200, Games,
           kbAtEnd, kbAtEnd - kbAfter200, AllowedGrowthKb);
     QVERIFY2(kbAfter200 > 0 && kbAtEnd > 0, "VmRSS could not be read from /proc/self/status");

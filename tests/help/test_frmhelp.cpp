@@ -62,7 +62,7 @@ void frmhelpTest::init()
     m_program = std::make_unique<TestProgram>();
     for (const char* name : TopicFiles) {
         writeFile(m_program->file(QString::fromLatin1(name)),
-                  QByteArray("{\\rtf1\\ansi {\\b Topic} ") + name + "\\par}");
+                  QByteArray(R"({\rtf1\ansi {\b Topic} )") + name + "\\par}");
     }
     m_owner = std::make_unique<QWidget>();
     m_owner->setGeometry(200, 150, 640, 480);
@@ -277,10 +277,9 @@ void frmhelpTest::missingOrUnreadableTopic_data()
     QTest::newRow("damaged, no text at all")
         << "setbet.rtf"
         << "cmdBet" << true << QByteArray("{\\rtf1 \\bin999999999 abc}") << "The help topic setbet.rtf cannot be read.";
-    QTest::newRow("only blanks and paragraphs")
-        << "setnc.rtf"
-        << "cmdNewCard" << true << QByteArray("{\\rtf1\\ansi \\par \\tab \\par}")
-        << "The help topic setnc.rtf cannot be read.";
+    QTest::newRow("only blanks and paragraphs") << "setnc.rtf"
+                                                << "cmdNewCard" << true << QByteArray(R"({\rtf1\ansi \par \tab \par})")
+                                                << "The help topic setnc.rtf cannot be read.";
     QByteArray large = "{\\rtf1\\ansi ";
     while (large.size() <= HelpTopic::MaxBytes)
         large += "A readable line of help.\\par\n";

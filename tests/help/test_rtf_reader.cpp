@@ -25,7 +25,7 @@ QString colorName(const QBrush& brush) { return brush.color().name(); }
 // "align=center", "left=60" and so on.
 QSet<QString> formatsAt(const QTextDocument& document, const QString& probe)
 {
-    const int at = textOf(document).indexOf(probe);
+    const int at = int(textOf(document).indexOf(probe));
     if (at < 0)
         return {QStringLiteral("<not found>")};
     QTextCursor cursor(const_cast<QTextDocument*>(&document));
@@ -142,7 +142,7 @@ void RtfReaderTest::formats_data()
     QTest::newRow("default font") << QByteArray("{\\rtf1\\deff1" + Fonts + "text}") << "text"
                                   << "text"
                                   << "family=Comic_Sans_MS";
-    QTest::newRow("colour") << QByteArray("{\\rtf1" + Colors + "\\cf1 red\\cf2 blue\\cf0 auto}") << "redblueauto"
+    QTest::newRow("colour") << QByteArray("{\\rtf1" + Colors + R"(\cf1 red\cf2 blue\cf0 auto})") << "redblueauto"
                             << "red"
                             << "fg=#ff0000";
     QTest::newRow("colour 0 is auto") << QByteArray("{\\rtf1" + Colors + "\\cf1 red\\cf0 auto}") << "redauto"

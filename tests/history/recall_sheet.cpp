@@ -32,7 +32,7 @@ QList<PlayedGame> madeUpGames(int count)
     QDateTime time(QDate(2027, 1, 2), QTime(14, 0));
     for (int i = 0; i < count; ++i) {
         PlayedGame game;
-        game.time = time.addSecs(37 * i);
+        game.time = time.addSecs(37 * qint64(i));
         game.variant = (i / 10) % 2 ? QStringLiteral("Keno Wild") : QStringLiteral("Classic Keno");
         if (i == count - 1)
             game.variant = QStringLiteral("Keno Wild");
@@ -71,7 +71,7 @@ int main(int argc, char** argv)
     Translations::install();
     ScreenFont::installSubstitution();
     Money::chooseLocale();
-    const QStringList args = app.arguments();
+    const QStringList args = QCoreApplication::arguments();
     const int count = args.value(1, QStringLiteral("100")).toInt();
     const QString view = args.value(2, QStringLiteral("game"));
     const QString span = args.value(3, QStringLiteral("100"));
@@ -83,14 +83,14 @@ int main(int argc, char** argv)
     card.show();
     const QList<PlayedGame> games = madeUpGames(count);
     if (view == QStringLiteral("card"))
-        return app.exec();
+        return QApplication::exec();
     QTimer::singleShot(300, &card, [&] {
         QElapsedTimer opening;
         opening.start();
         frmRecall* recall = frmRecall::open(&card, games,
                                             CreditsBook{0, games.isEmpty() ? 0 : games.last().creditsAfter});
         QApplication::processEvents();
-        QTextStream(stdout) << "opened with " << games.size() << " games in " << opening.nsecsElapsed() / 1e6
+        QTextStream(stdout) << "opened with " << games.size() << " games in " << double(opening.nsecsElapsed()) / 1e6
                             << " ms\n";
         if (view == QStringLiteral("board")) {
             recall->showView(frmRecall::View::Board);
@@ -103,5 +103,5 @@ int main(int argc, char** argv)
         // The game screen refuses a close from outside, so the sheet ends without closing it.
         QObject::connect(recall, &QDialog::finished, &app, [] { QCoreApplication::exit(0); });
     });
-    return app.exec();
+    return QApplication::exec();
 }

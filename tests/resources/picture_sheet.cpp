@@ -11,7 +11,7 @@
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    const QStringList args = QCoreApplication::arguments();
     const QString out = args.value(1, QStringLiteral("pictures.png"));
     const int scale = args.value(2, QStringLiteral("3")).toInt();
     const qreal dpr = args.value(3, QStringLiteral("1")).toDouble();

@@ -49,13 +49,13 @@ struct Fixture
         auto& state = program.state;
         for (int s = 2; s <= 10; ++s) {
             state.session().setCell(s, 0, s);
-            state.session().setCell(s, 11, 2 * s);
+            state.session().setCell(s, 11, 2 * qint64(s));
             state.session().setCell(s, 1, 1);
             state.session().setCell(s, 12, 2);
             state.session().setCell(s, 23, 10);
         }
         for (int c = 1; c <= 4; ++c)
-            state.session().setCell(c, 33, 100 * c);
+            state.session().setCell(c, 33, 100 * qint64(c));
     }
     ~Fixture() { delete screen; }
 

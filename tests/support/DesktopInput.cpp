@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <functional>
@@ -201,7 +202,7 @@ public:
         format[5] = 24;               // depth
         format[7] = 1;                // true colour (and little-endian: byte 6 is 0)
         for (int channel = 0; channel < 3; ++channel) {
-            qToBigEndian<quint16>(255, format.data() + 8 + 2 * channel);
+            qToBigEndian<quint16>(255, format.data() + 8 + std::ptrdiff_t(2) * channel);
             format[14 + channel] = char(16 - 8 * channel);
         }
         QByteArray encodings(8, '\0');  // SetEncodings: raw alone
@@ -368,17 +369,15 @@ bool press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 bool type(const QString& text)
 {
     if (!onX11()) {
-        for (const QChar c : text) {
-            if (!onWayland()) {
-                QWidget* target = keyboardTarget();
-                if (!target)
-                    return false;
-                QTest::keyClicks(target, QString(c));
-            } else if (!press(Qt::Key(c.toUpper().unicode()), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier)) {
+        return std::all_of(text.begin(), text.end(), [](QChar c) {
+            if (onWayland())
+                return press(Qt::Key(c.toUpper().unicode()), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+            QWidget* target = keyboardTarget();
+            if (!target)
                 return false;
-            }
-        }
-        return true;
+            QTest::keyClicks(target, QString(c));
+            return true;
+        });
     }
     int keys = 0;
     for (const QChar c : text)

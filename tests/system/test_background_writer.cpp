@@ -21,7 +21,7 @@
 #include <memory>
 #include <mutex>
 #include <pthread.h>
-#include <stdio.h>
+#include <cstdio>
 #include <unistd.h>
 
 namespace {

@@ -15,7 +15,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <optional>
-#include <stdio.h>
+#include <cstdio>
 #include <unistd.h>
 
 using SafeFile::ReadStatus;

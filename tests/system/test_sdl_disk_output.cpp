@@ -108,7 +108,7 @@ void TestSdlDiskOutput::newSoundCutsOffTheOnePlaying()
     const QByteArray tick = devicePcm(Sounds::wave("PLAY", "CUSTOM"));
     // The device may take a buffer of the first sound before the second arrives; the first is
     // longer than two buffers, so it can only come out whole if it was not cut off.
-    QVERIFY(coin.size() / 2 > 2 * SdlSoundOutput::RequestedFrames);
+    QVERIFY(coin.size() / 2 > 2 * qsizetype(SdlSoundOutput::RequestedFrames));
 
     auto sound = std::make_unique<SdlSoundOutput>();
     sound->play(Sounds::wave("CASH", "CUSTOM"));
@@ -124,7 +124,7 @@ void TestSdlDiskOutput::newSoundCutsOffTheOnePlaying()
 void TestSdlDiskOutput::soundPlaysOutWholeBeforeTheDeviceSleeps()
 {
     const QByteArray coin = devicePcm(Sounds::wave("CASH", "CUSTOM"));
-    QVERIFY(coin.size() / 2 > 2 * SdlSoundOutput::RequestedFrames);
+    QVERIFY(coin.size() / 2 > 2 * qsizetype(SdlSoundOutput::RequestedFrames));
     const SdlLibrary* sdl = SdlLibrary::load();
     QVERIFY(sdl);
 
