@@ -28,6 +28,39 @@ qsizetype skipLineEnd(const QByteArray& bytes, qsizetype p)
 
 QString path() { return ProgramFolder::file(FileName); }
 
+namespace {
+
+// The name that begins at p, p left at the separator or line end after it. A quoted name ends at
+// its closing quote; a line without one ends the name at the line end, so one broken line cannot
+// swallow the names after it. Whatever stands between the closing quote and the next separator is
+// not part of it.
+QByteArray quotedName(const QByteArray& bytes, qsizetype& p)
+{
+    const qsizetype size = bytes.size();
+    const qsizetype start = ++p;
+    while (p < size && bytes.at(p) != '"' && !isLineEnd(bytes.at(p)))
+        ++p;
+    QByteArray name = bytes.mid(start, p - start);
+    while (p < size && bytes.at(p) != ',' && !isLineEnd(bytes.at(p)))
+        ++p;
+    return name;
+}
+
+// An unquoted name: up to the separator or line end, without the blanks before it.
+QByteArray plainName(const QByteArray& bytes, qsizetype& p)
+{
+    const qsizetype size = bytes.size();
+    const qsizetype start = p;
+    while (p < size && bytes.at(p) != ',' && !isLineEnd(bytes.at(p)))
+        ++p;
+    QByteArray name = bytes.mid(start, p - start);
+    while (!name.isEmpty() && isBlank(name.back()))
+        name.chop(1);
+    return name;
+}
+
+}  // namespace
+
 QStringList parse(const QByteArray& bytes)
 {
     QStringList names;
@@ -39,25 +72,7 @@ QStringList parse(const QByteArray& bytes)
             ++p;
         if (p == size)
             break;  // blanks after the last line hold no name
-        QByteArray name;
-        if (p < size && bytes.at(p) == '"') {
-            // A quoted name ends at its closing quote; a line without one ends the name at the
-            // line end, so one broken line cannot swallow the names after it.
-            const qsizetype start = ++p;
-            while (p < size && bytes.at(p) != '"' && !isLineEnd(bytes.at(p)))
-                ++p;
-            name = bytes.mid(start, p - start);
-            // Whatever stands between the closing quote and the next separator is not part of it.
-            while (p < size && bytes.at(p) != ',' && !isLineEnd(bytes.at(p)))
-                ++p;
-        } else {
-            const qsizetype start = p;
-            while (p < size && bytes.at(p) != ',' && !isLineEnd(bytes.at(p)))
-                ++p;
-            name = bytes.mid(start, p - start);
-            while (!name.isEmpty() && isBlank(name.back()))
-                name.chop(1);
-        }
+        const QByteArray name = bytes.at(p) == '"' ? quotedName(bytes, p) : plainName(bytes, p);
         names.append(NameBytes::decode(name));
         if (p < size)
             p = bytes.at(p) == ',' ? p + 1 : skipLineEnd(bytes, p);

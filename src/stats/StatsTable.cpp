@@ -33,6 +33,21 @@ QString shareText(qint64 part, qint64 total)
     return percentText(double(part) / double(total));
 }
 
+// The hit rows this number of spots cannot reach are black; so are the shares of the won and lost
+// games in the view of all.
+void shadeBackgrounds(StatsTable& table, int shownum, bool known)
+{
+    if (known) {
+        const int lastReachable = shownum <= 9 ? shownum : HitRows - 1;
+        for (int base : {Games, Bet, GamesShare, Won, Net, Dollars, WinsShare}) {
+            for (int r = 0; r < HitRows; ++r)
+                table.cells[base + r].black = r > lastReachable;
+        }
+    }
+    table.cells[GamesShareWon].black = shownum == AllView;
+    table.cells[GamesShareLost].black = shownum == AllView;
+}
+
 }  // namespace
 
 StatsTable showStats(const PlayerRecordTable& record, int shownum)
@@ -56,18 +71,10 @@ StatsTable showStats(const PlayerRecordTable& record, int shownum)
         table.cells[index].caption = countText(v);
     };
 
-    // 1. Backgrounds: hit rows this number of spots cannot reach are black.
+    // 1. Backgrounds.
     const bool numbered = shownum >= 2 && shownum <= 10;
     const bool known = numbered || shownum == AllView;
-    if (known) {
-        const int lastReachable = shownum <= 9 ? shownum : HitRows - 1;
-        for (int base : {Games, Bet, GamesShare, Won, Net, Dollars, WinsShare}) {
-            for (int r = 0; r < HitRows; ++r)
-                table.cells[base + r].black = r > lastReachable;
-        }
-    }
-    table.cells[GamesShareWon].black = shownum == AllView;
-    table.cells[GamesShareLost].black = shownum == AllView;
+    shadeBackgrounds(table, shownum, known);
 
     // 2. Rows: the record's column, or its sums over the columns 2..10.
     for (int r = 0; r < HitRows; ++r) {
