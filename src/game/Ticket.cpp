@@ -37,7 +37,7 @@ QList<int> Ticket::spots(int card) const
     QList<int> numbers;
     if (!isCard(card))
         return numbers;
-    for (int n = 1; n <= 80; ++n) {
+    for (int n = 1; n <= CardNumbers; ++n) {
         if (m_states[card][n] == CardState::Picked)
             numbers.append(n);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CardState.h"
+#include "system/CardNumbers.h"
 
 #include <QList>
 #include <QtGlobal>
@@ -44,7 +45,7 @@ public:
 
 private:
     static bool isCard(int card) { return card >= 0 && card < Cards; }
-    static bool isNumber(int n) { return n >= 1 && n <= 80; }
+    static bool isNumber(int n) { return n >= 1 && n <= CardNumbers; }
 
     std::array<CardStates, Cards> m_states{filled(), filled(), filled(), filled()};
     std::array<int, Cards> m_counts{};

@@ -1,6 +1,7 @@
 #include "TicketOdds.h"
 
 #include "PayTable.h"
+#include "core/WildBall.h"
 
 #include <QList>
 
@@ -14,7 +15,7 @@ namespace TicketOdds {
 
 namespace {
 
-constexpr int Numbers = 80;
+constexpr int Numbers = CardNumbers;
 constexpr int Balls = 20;
 constexpr int MostSpots = 10;
 
@@ -180,7 +181,8 @@ Figures of(const GameVariant& variant, const Ticket& ticket)
         bool paid = false;
         int perCoin = 0;
         for (qsizetype c = 0; c < cards.count; ++c) {
-            const int pay = cards.pay[c][wildBall ? std::min(hits[c] + 1, cards.spots[c]) : hits[c]];
+            const bool wildHits = wildBall && WildBall::hitsOffThePicks(hits[c], cards.spots[c]);
+            const int pay = cards.pay[c][hits[c] + (wildHits ? 1 : 0)];
             paid = paid || pay > 0;
             perCoin += pay;
         }

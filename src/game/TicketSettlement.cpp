@@ -1,6 +1,7 @@
 #include "TicketSettlement.h"
 
 #include "PayTable.h"
+#include "core/WildBall.h"
 
 #include <algorithm>
 
@@ -8,9 +9,11 @@ namespace TicketSettlement {
 
 int hitsOn(const CardStates& card, int spots, std::span<const int, 20> balls, bool wildTwentiethBall)
 {
-    const auto onCard = [&card](int ball) { return ball >= 1 && ball <= 80 && card[ball] == CardState::Picked; };
+    const auto onCard = [&card](int ball) {
+        return ball >= 1 && ball <= CardNumbers && card[ball] == CardState::Picked;
+    };
     const int hits = int(std::count_if(balls.begin(), balls.end(), onCard));
-    if (wildTwentiethBall && !onCard(balls.back()) && hits < spots)
+    if (wildTwentiethBall && !onCard(balls.back()) && WildBall::hitsOffThePicks(hits, spots))
         return hits + 1;
     return hits;
 }

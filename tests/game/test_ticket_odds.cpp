@@ -93,6 +93,30 @@ QList<QList<int>> manyCells()
     return cards;
 }
 
+// The draws of one make-up (taken[c] balls from cell c, the first numbers of each), settled once
+// with their ways; in Keno Wild with the twentieth ball in each cell that has a number left.
+void settleMakeUp(bool wildBall, const std::array<QList<int>, 16>& cells, const std::array<int, 16>& taken, Whole ways,
+                  const std::function<void(const std::array<int, 20>&, Whole)>& settle)
+{
+    std::array<int, 20> balls{};
+    int b = 0;
+    for (int c = 0; c < 16; ++c) {
+        for (int i = 0; i < taken[c]; ++i)
+            balls[b++] = cells[c][i];
+    }
+    if (!wildBall) {
+        settle(balls, ways);
+        return;
+    }
+    for (int c = 0; c < 16; ++c) {
+        const int left = int(cells[c].size()) - taken[c];
+        if (left > 0) {
+            balls[19] = cells[c][taken[c]];
+            settle(balls, ways * left);
+        }
+    }
+}
+
 // Second oracle: one draw stands for every draw of its cells. Balls are exchangeable within a
 // cell, so taking the first k numbers of each cell and settling those twenty balls with the real
 // settlement gives every draw of that make-up; in Keno Wild the twentieth ball is then placed in
@@ -120,25 +144,8 @@ TicketOdds::Figures byRepresentativeDraws(const GameVariant& variant, const Tick
     };
     const std::function<void(int, int, Whole)> from = [&](int cell, int used, Whole ways) {
         if (cell == 16) {
-            if (used != first)
-                return;
-            std::array<int, 20> balls{};
-            int b = 0;
-            for (int c = 0; c < 16; ++c) {
-                for (int i = 0; i < taken[c]; ++i)
-                    balls[b++] = cells[c][i];
-            }
-            if (!variant.wildTwentiethBall) {
-                settle(balls, ways);
-                return;
-            }
-            for (int c = 0; c < 16; ++c) {
-                const int left = int(cells[c].size()) - taken[c];
-                if (left > 0) {
-                    balls[19] = cells[c][taken[c]];
-                    settle(balls, ways * left);
-                }
-            }
+            if (used == first)
+                settleMakeUp(variant.wildTwentiethBall, cells, taken, ways, settle);
             return;
         }
         const int size = int(cells[cell].size());
