@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -153,7 +154,46 @@ void Round::offerPlay(bool offered)
     Offer next = m_offer;
     for (int action = New; action <= Play; ++action)
         next.actions[std::size_t(action)] = offered;
+    // A ticket the credits do not pay one coin a card is cleared with NEW, not played.
+    if (offered && !ticketPlays()) {
+        next.actions[Auto] = false;
+        next.actions[Play] = false;
+    }
     changed(next);
+}
+
+bool Round::ticketPlays() const
+{
+    const int cards = m_ticket.playingCount();
+    return cards > 0 && (m_card.credits <= 0 || m_card.credits >= m_ticket.cost(1));
+}
+
+void Round::keepMarkedCard()
+{
+    QList<int> spots;
+    for (int n = 1; n <= CardNumbers; ++n) {
+        const CardState state = m_card.NumberStates[std::size_t(n)];
+        if (state == CardState::Picked || state == CardState::Hit)
+            spots.append(n);
+    }
+    m_ticket.setSpots(m_marked, spots);
+    emit ticketChanged();
+}
+
+QString Round::markedTile(int n) const
+{
+    const bool wild = m_card.variant->wildTwentiethBall && n == m_card.DrawnBalls[BallDraw::Balls];
+    switch (m_card.NumberStates[std::size_t(n)]) {
+    case CardState::Picked:
+        return picture(200);
+    case CardState::Hit:
+        return wild ? QStringLiteral("WILD1") : QStringLiteral("HIT");
+    case CardState::DrawnNotPicked:
+        return wild ? QStringLiteral("WILD1") : picture(n + 100);
+    case CardState::NotPicked:
+        break;
+    }
+    return picture(n);
 }
 
 void Round::showAllButtons()
@@ -166,13 +206,47 @@ void Round::showAllButtons()
 
 // ---- Picking ------------------------------------------------------------------------------------
 
+void Round::markCard(int card)
+{
+    if (card < 0 || card >= Ticket::Cards || card == m_marked || isDrawing())
+        return;
+    m_marked = card;
+    const CardStates& spots = m_ticket.states(card);
+    m_card.PickCount = m_ticket.spotCount(card);
+    std::array<bool, CardNumbers + 1> drawn{};
+    if (m_drawMarks) {
+        for (int place = 1; place <= BallDraw::Balls; ++place) {
+            const int ball = m_card.DrawnBalls[std::size_t(place)];
+            if (ball >= 1 && ball <= CardNumbers)
+                drawn[std::size_t(ball)] = true;
+        }
+    }
+    for (int n = 1; n <= CardNumbers; ++n) {
+        const bool picked = spots[std::size_t(n)] == CardState::Picked;
+        CardState state = picked ? CardState::Picked : CardState::NotPicked;
+        if (drawn[std::size_t(n)])
+            state = picked ? CardState::Hit : CardState::DrawnNotPicked;
+        m_card.NumberStates[std::size_t(n)] = state;
+        setTile(n, markedTile(n));
+    }
+    if (m_drawMarks) {
+        const std::span<const int, BallDraw::Balls> balls(m_card.DrawnBalls.data() + 1, BallDraw::Balls);
+        m_card.HitCount = TicketSettlement::hitsOn(spots, m_card.PickCount, balls, m_card.variant->wildTwentiethBall);
+    }
+    emit markedCardChanged(card);
+    showPayTable(m_card.PickCount, m_card.bet);
+    emit statusChanged();  // the hits shown are the card's
+}
+
 void Round::toggle(int n)
 {
     if (m_locked)
         return;
-    if (Picks::toggle(m_card.NumberStates, m_card.PickCount, n))
+    if (Picks::toggle(m_card.NumberStates, m_card.PickCount, n)) {
         setTile(n, picture(m_card.NumberStates[n] == CardState::Picked ? 200 : n));
-    offerPlay(Picks::canPlay(m_card.PickCount));
+        keepMarkedCard();
+    }
+    offerPlay(m_ticket.playingCount() > 0);
     showPayTable(m_card.PickCount, m_card.bet);
 }
 
@@ -195,6 +269,8 @@ void Round::newCard()
         setTile(n, picture(n));
     }
     m_card.PickCount = 0;
+    m_drawMarks = false;
+    keepMarkedCard();
     Offer next = m_offer;
     next.hits = false;
     changed(next);
@@ -202,6 +278,7 @@ void Round::newCard()
 
 void Round::resetDrawMarks()
 {
+    m_drawMarks = false;
     for (int n = 1; n <= CardNumbers; ++n) {
         CardState& state = m_card.NumberStates[n];
         if (state == CardState::DrawnNotPicked) {
@@ -231,7 +308,7 @@ void Round::press(Action action)
     case New:
         m_wildBlinking = false;
         newCard();
-        offerPlay(Picks::canPlay(m_card.PickCount));
+        offerPlay(m_ticket.playingCount() > 0);
         break;
     case Edit:
         m_wildBlinking = false;
@@ -296,7 +373,8 @@ void Round::play()
     setBlinking(false);
     resetDrawMarks();
     setLocked(true);
-    setCredits(m_card.credits - m_card.bet);
+    m_drawMarks = true;
+    setCredits(m_card.credits - m_ticket.cost(m_card.bet));
     Offer next = m_offer;
     next.actions.fill(false);
     next.bar = false;
@@ -316,7 +394,8 @@ void Round::drawStep()
     const BallDraw::Attempt ball = m_drawing->attempt(m_random.next());
     if (!ball.rejected) {
         setTile(ball.ball, ball.picture);
-        emit sound(ball.sound);
+        // A ball on any card of the ticket is a hit's sound; the wild ball off every card is not.
+        emit sound(m_ticket.cardsHolding(ball.ball) != 0 ? Sounds::Sound::NumberHit : ball.sound);
         setStatus(tr("Drawing Keno Ball Number  %1").arg(ball.index));
     }
     // PauseForSpeed: after every attempt, a rejected one too, at the level shown now.
@@ -337,14 +416,28 @@ void Round::settle()
     changed(next);
 
     const int bet = m_card.bet;
-    const Settlement::Result result = m_session.changeRecord([&](PlayerRecordTable& record) {
-        return Settlement::settleGame(record, m_payRows, m_card.PickCount, m_card.HitCount, bet);
+    const std::span<const int, BallDraw::Balls> balls(m_card.DrawnBalls.data() + 1, BallDraw::Balls);
+    QList<TicketSettlement::Card> cards = TicketSettlement::settle(*m_card.variant, m_ticket, balls, bet).cards;
+    // Each card is a game of its spots in the statistics, as if played alone on this draw. The
+    // card being marked is paid by the rows the screen shows; the others by their own rows.
+    const qint64 win = m_session.changeRecord([&](PlayerRecordTable& record) {
+        qint64 total = 0;
+        for (TicketSettlement::Card& card : cards) {
+            PayRows own;
+            if (card.card != m_marked)
+                own.show(*m_card.variant, card.spots, bet);
+            const PayRows& rows = card.card == m_marked ? m_payRows : own;
+            card.win = Settlement::settleGame(record, rows, card.spots, card.hits, bet).win;
+            total += card.win;
+        }
+        return total;
     });
-    setStatus(result.status);
+    m_lastCards = cards;
+    setStatus(Settlement::statusFor(win));
 
-    m_card.WinCredits = result.win;
+    m_card.WinCredits = win;
     m_counted = 0;
-    const Settlement::AfterGame after = Settlement::afterGame(m_card.credits, bet, result.win);
+    const Settlement::AfterGame after = Settlement::afterGame(m_card.credits, bet, win, int(cards.size()));
     if (after.countUp)
         m_countUp->start();
     if (after.lowerBet) {
@@ -357,9 +450,19 @@ void Round::settle()
     }
     if (after.allButtons)
         showAllButtons();
+    if (after.ticketUnpaid) {
+        Offer unpaid = m_offer;
+        unpaid.actions = {true, true, true, true, false, false};
+        unpaid.bar = true;
+        changed(unpaid);
+    }
     m_session.setCredits(after.recordCredits);
     // The game is on the disk before its win is counted up; the count-up does not wait for it.
-    m_session.saveGameSoon(playedGame(bet, result.win, after.recordCredits), this);
+    // The history keeps the games of one card; a game of several is in the record alone.
+    if (cards.size() == 1)
+        m_session.saveGameSoon(playedGame(bet, cards.front(), after.recordCredits), this);
+    else
+        m_session.saveRecordSoon(this);
     if (after.exitAndStats) {
         Offer out = m_offer;
         out.actions[Exit] = true;
@@ -368,26 +471,22 @@ void Round::settle()
         changed(out);
     }
     setBlinking(true);
-    emit settled(result.win);
+    emit settled(win);
     if (!after.countUp)
         emit gameOver();
 }
 
-PlayedGame Round::playedGame(int bet, qint64 win, qint64 creditsAfter) const
+PlayedGame Round::playedGame(int bet, const TicketSettlement::Card& card, qint64 creditsAfter) const
 {
     PlayedGame game;
     game.time = HistoryFile::lineTime(QDateTime::currentDateTime());
     game.variant = m_card.variant->title;
     game.bet = bet;
-    for (int n = 1; n <= CardNumbers; ++n) {
-        const CardState state = m_card.NumberStates[std::size_t(n)];
-        if (state == CardState::Picked || state == CardState::Hit)
-            game.picks.append(n);
-    }
+    game.picks = m_ticket.spots(card.card);
     std::copy(m_card.DrawnBalls.begin() + 1, m_card.DrawnBalls.end(), game.balls.begin());
     game.wildBall = m_card.variant->wildTwentiethBall;
-    game.hits = m_card.HitCount;
-    game.win = win;
+    game.hits = card.hits;
+    game.win = card.win;
     game.creditsAfter = creditsAfter;
     game.autoPlay = m_playedBySeries;
     return game;

@@ -4,6 +4,8 @@
 #include "Bet.h"
 #include "CardModel.h"
 #include "PayRows.h"
+#include "Ticket.h"
+#include "TicketSettlement.h"
 
 #include "core/PlayedGame.h"
 #include "core/Session.h"
@@ -20,11 +22,13 @@ class Pacing;
 class QTimer;
 class RandomSource;
 
-// The course of the games on one card: picking, the bet and the speed, a draw attempt by attempt
-// at the speed's pace, the settlement, the count-up of a win, and what the player may do next. It
-// holds the card as numbers and says what changed; the game screen shows it and hands on the
-// player's clicks and keys, and auto play drives it through the same calls. What the game changes
-// of the record goes into the session, which saves each settled game.
+// The course of the games on a ticket of up to four cards: picking, the bet and the speed, a draw
+// attempt by attempt at the speed's pace, the settlement of every card that plays, the count-up of
+// the win, and what the player may do next. It holds the ticket and the card being marked as
+// numbers and says what changed; the game screen shows it and hands on the player's clicks and
+// keys, and auto play drives it through the same calls. What the game changes of the record goes
+// into the session, which saves each settled game. Played with card 1 alone it is the one card's
+// game.
 class Round : public QObject
 {
     Q_OBJECT
@@ -46,7 +50,15 @@ public:
     Round(Session& session, RandomSource& random, Pacing& pacing, QObject* parent = nullptr);
     ~Round() override;
 
+    // The card being marked as the board shows it: its picks, the last draw's marks on it, its
+    // hits; and the credits, bet, speed and game of the whole ticket.
     const CardModel& card() const { return m_card; }
+    // Every card's spots; the card being marked as card() holds them.
+    const Ticket& ticket() const { return m_ticket; }
+    // The card being marked, 0..3; clicks, quick pick and NEW are its own.
+    int markedCard() const { return m_marked; }
+    // The cards that played the last game, each with its spots, hits and win; empty before one.
+    const QList<TicketSettlement::Card>& lastCards() const { return m_lastCards; }
     const PayRows& payRows() const { return m_payRows; }
     const Offer& offer() const { return m_offer; }
     bool offers(Action action) const { return m_offer.actions[std::size_t(action)]; }
@@ -67,6 +79,9 @@ public:
     void setSpeedLevel(int level);
 
     // The player's clicks and keys.
+    // Marks card `card` (0..3) from now on: the board shows its picks, with the last draw's marks
+    // while they are shown, and the pay table its spots.
+    void markCard(int card);
     void toggle(int n);
     void quickPick();
     void press(Action action);
@@ -91,6 +106,9 @@ public:
 
 signals:
     void variantChanged();
+    // The card being marked changed, or the spots of a card.
+    void markedCardChanged(int card);
+    void ticketChanged();
     void tileChanged(int n);
     // The 80 tiles locked (taking no click) or unlocked together.
     void lockChanged(bool locked);
@@ -129,12 +147,19 @@ private:
     void setLocked(bool locked);
     void showPayTable(int spots, int bet);
     void offerPlay(bool offered);
+    // Whether PLAY may be offered for the ticket as it is: a card plays, and the credits, where
+    // there are any, pay one coin a card.
+    bool ticketPlays() const;
+    // The card being marked, as the board holds it, is what the ticket holds of it.
+    void keepMarkedCard();
+    // The picture of tile n for the card being marked, the last draw's marks on it while shown.
+    QString markedTile(int n) const;
     void showAllButtons();
     void play();
     void drawStep();
     void settle();
     // The game just settled, as the player's history keeps it.
-    PlayedGame playedGame(int bet, qint64 win, qint64 creditsAfter) const;
+    PlayedGame playedGame(int bet, const TicketSettlement::Card& card, qint64 creditsAfter) const;
     void endCountUp();
     void newCard();
     void resetDrawMarks();
@@ -148,6 +173,10 @@ private:
     std::array<QString, CardNumbers + 1> m_tiles;
     QString m_status;
     Offer m_offer;
+    Ticket m_ticket;
+    int m_marked = 0;
+    bool m_drawMarks = false;  // the board shows the last draw's balls
+    QList<TicketSettlement::Card> m_lastCards;
     bool m_locked = false;
     bool m_wildBlinking = false;
     bool m_series = false;

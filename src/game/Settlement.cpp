@@ -24,16 +24,20 @@ QString statusFor(qint64 win)
     return QCoreApplication::translate("Settlement", "   Game Over ");
 }
 
-AfterGame afterGame(qint64 credits, int bet, qint64 win)
+AfterGame afterGame(qint64 credits, int bet, qint64 win, int cards)
 {
     AfterGame next;
+    const qint64 perCard = qMax(cards, 1);
     if (win > 0) {
         next.countUp = true;
-    } else if (credits > 0 && bet <= credits) {
+    } else if (credits > 0 && qint64(bet) * perCard <= credits) {
+        next.allButtons = true;
+    } else if (credits >= perCard) {
+        next.lowerBet = int(credits / perCard);
         next.allButtons = true;
     } else if (credits > 0) {
-        next.lowerBet = int(credits);
-        next.allButtons = true;
+        next.lowerBet = 1;
+        next.ticketUnpaid = true;
     }
     next.recordCredits = credits + win;
     if (credits <= 0)

@@ -27,14 +27,19 @@ QString statusFor(qint64 win);
 // What the screen offers once a game is settled, from the credits left after the bet.
 struct AfterGame
 {
-    bool countUp = false;         // a win is counted into the credits first
-    bool allButtons = false;      // the six buttons and the bar behind them
-    bool exitAndStats = false;    // only EXIT and STATS (no credits left)
+    bool countUp = false;       // a win is counted into the credits first
+    bool allButtons = false;    // the six buttons and the bar behind them
+    bool exitAndStats = false;  // only EXIT and STATS (no credits left)
+    // The credits left do not pay one coin a card: EXIT, STATS, NEW and EDIT, so that the player
+    // clears a card, but not PLAY or AUTO.
+    bool ticketUnpaid = false;
     std::optional<int> lowerBet;  // the bet lowered to the credits left
     qint64 recordCredits = 0;     // the credits including the win, for the record
 };
 
-// A balance below zero (a bet raised above the credits) is treated like no credits at all.
-AfterGame afterGame(qint64 credits, int bet, qint64 win);
+// A balance below zero (a bet raised above the credits) is treated like no credits at all. A
+// ticket of several cards costs the bet once a card: a bet the credits left do not pay comes down
+// to what they pay a card, one coin at least.
+AfterGame afterGame(qint64 credits, int bet, qint64 win, int cards = 1);
 
 }  // namespace Settlement
