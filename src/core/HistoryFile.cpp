@@ -19,6 +19,8 @@ namespace {
 const QString Suffix = QStringLiteral("HISTORY.KSH");
 constexpr char Separator[] = "; ";
 constexpr char WildMark = '*';
+// Between the cards of a game of several, in its picks, hits and win.
+constexpr char CardSeparator[] = " / ";
 constexpr int Fields = 9;
 // The longest title a line may carry; the game's titles are far shorter.
 constexpr qsizetype LongestVariant = 64;
@@ -93,6 +95,26 @@ std::optional<QDateTime> timeOf(QByteArrayView field)
     return time;
 }
 
+// "<word> n n ...": whole numbers of that range, at least one.
+std::optional<QList<qint64>> valueList(QByteArrayView field, QByteArrayView word, qint64 lowest, qint64 highest)
+{
+    if (!field.startsWith(word) || field.size() < word.size() + 2 || field[word.size()] != ' ')
+        return std::nullopt;
+    QList<qint64> values;
+    for (const QByteArray& part : field.sliced(word.size() + 1).toByteArray().split(' ')) {
+        const std::optional<qint64> value = wholeNumber(part, lowest, highest);
+        if (!value)
+            return std::nullopt;
+        values.append(*value);
+    }
+    return values;
+}
+
+bool plainPicks(const QList<int>& picks)
+{
+    return picks.size() >= 2 && picks.size() <= 10 && std::is_sorted(picks.begin(), picks.end());
+}
+
 // The hits the game's picks and balls give, as the draw counts them.
 int hitsOf(const QList<int>& picks, const std::array<int, 20>& balls, bool wildBall)
 {
@@ -100,6 +122,34 @@ int hitsOf(const QList<int>& picks, const std::array<int, 20>& balls, bool wildB
     if (wildBall && !picks.contains(balls.back()) && WildBall::hitsOffThePicks(hits, int(picks.size())))
         return hits + 1;
     return hits;
+}
+
+// The cards of a game of several: "picks 1 2 3 / 5 9", "hits 2 1", "win 4 0". Nothing where the
+// fields hold one card, or where they do not agree.
+std::optional<QList<PlayedGame::Card>> severalCards(QByteArrayView picks, QByteArrayView hits, QByteArrayView win)
+{
+    if (!picks.startsWith("picks "))
+        return std::nullopt;
+    const QList<QByteArray> lists = picks.sliced(6).toByteArray().split('/');
+    const std::optional<QList<qint64>> hitList = valueList(hits, "hits", 0, 10);
+    const std::optional<QList<qint64>> winList = valueList(win, "win", 0, LargestValue);
+    if (lists.size() < 2 || lists.size() > 4 || !hitList || !winList || hitList->size() != lists.size()
+        || winList->size() != lists.size())
+        return std::nullopt;
+    QList<PlayedGame::Card> cards;
+    for (qsizetype i = 0; i < lists.size(); ++i) {
+        // Every list but the first follows the separator's blank, every one but the last precedes it.
+        QByteArray list = lists[i];
+        if ((i > 0 && !list.startsWith(' ')) || (i + 1 < lists.size() && !list.endsWith(' ')))
+            return std::nullopt;
+        list = list.sliced(i > 0 ? 1 : 0);
+        list.chop(i + 1 < lists.size() ? 1 : 0);
+        const std::optional<QList<int>> card = ballList(QByteArray("picks " + list), "picks", nullptr);
+        if (!card || !plainPicks(*card))
+            return std::nullopt;
+        cards.append({*card, int((*hitList)[i]), (*winList)[i]});
+    }
+    return cards;
 }
 
 }  // namespace
@@ -111,6 +161,8 @@ bool isHistoryFileName(const QString& fileName) { return fileName.endsWith(Suffi
 QString path(const QString& playerName) { return ProgramFolder::file(fileName(playerName)); }
 
 QByteArray header() { return QByteArrayLiteral("# Vantaro game history, format 1\n"); }
+
+QByteArray headerOfSeveral() { return QByteArrayLiteral("# Vantaro game history, format 2\n"); }
 
 QDateTime lineTime(const QDateTime& when)
 {
@@ -124,18 +176,43 @@ QByteArray formatTime(const QDateTime& time)
     return kept.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() + offsetText(kept.offsetFromUtc());
 }
 
+BackgroundWriter::Lines linesFor(const PlayedGame& game)
+{
+    if (game.cards.size() > 1)
+        return {headerOfSeveral(), CompactAbove, KeptGames, MaxBytes, {}, header()};
+    return {header(), CompactAbove, KeptGames, MaxBytes, headerOfSeveral(), {}};
+}
+
 QByteArray formatLine(const PlayedGame& game)
 {
+    QByteArray picks = numbers(game.picks);
+    QByteArray hits = QByteArray::number(game.hits);
+    QByteArray win = QByteArray::number(game.win);
+    if (game.cards.size() > 1) {
+        QList<QByteArray> cardPicks;
+        QList<int> cardHits;
+        QList<qint64> cardWins;
+        for (const PlayedGame::Card& card : game.cards) {
+            cardPicks.append(numbers(card.picks));
+            cardHits.append(card.hits);
+            cardWins.append(card.win);
+        }
+        picks = cardPicks.join(CardSeparator);
+        hits = numbers(cardHits);
+        win.clear();
+        for (const qint64 one : cardWins)
+            win += (win.isEmpty() ? "" : " ") + QByteArray::number(one);
+    }
     QList<QByteArray> fields;
     fields << formatTime(game.time) << game.variant.toUtf8() << "bet " + QByteArray::number(game.bet)
-           << "picks " + numbers(game.picks)
+           << "picks " + picks
            << "balls " + numbers(game.balls) + (game.wildBall ? QByteArray(1, WildMark) : QByteArray())
-           << "hits " + QByteArray::number(game.hits) << "win " + QByteArray::number(game.win)
-           << "credits " + QByteArray::number(game.creditsAfter) << (game.autoPlay ? "auto" : "hand");
+           << "hits " + hits << "win " + win << "credits " + QByteArray::number(game.creditsAfter)
+           << (game.autoPlay ? "auto" : "hand");
     return fields.join(Separator) + '\n';
 }
 
-std::optional<PlayedGame> parseLine(QByteArrayView line)
+std::optional<PlayedGame> parseLine(QByteArrayView line, int format)
 {
     if (line.endsWith('\r'))
         line.chop(1);
@@ -151,6 +228,9 @@ std::optional<PlayedGame> parseLine(QByteArrayView line)
     }
 
     PlayedGame game;
+    QByteArray fields3;
+    QByteArray fields5;
+    QByteArray fields6;
     const std::optional<QDateTime> time = timeOf(field[0]);
     game.variant = QString::fromUtf8(field[1]);
     const bool plainTitle = !field[1].isEmpty() && field[1].size() <= LongestVariant
@@ -158,6 +238,24 @@ std::optional<PlayedGame> parseLine(QByteArrayView line)
                             && std::none_of(game.variant.begin(), game.variant.end(),
                                             [](QChar c) { return c.category() == QChar::Other_Control; });
     const std::optional<qint64> bet = named(field[2], "bet", 1, 8);
+    // A game of several cards, in a file of the format that holds them: read as its first card,
+    // the win of every card, then checked card by card.
+    if (format >= 2 && field[3].contains(CardSeparator)) {
+        const std::optional<QList<PlayedGame::Card>> cards = severalCards(field[3], field[5], field[6]);
+        if (!cards)
+            return std::nullopt;
+        game.cards = *cards;
+        const PlayedGame::Card& first = cards->front();
+        qint64 total = 0;
+        for (const PlayedGame::Card& card : *cards)
+            total += card.win;
+        fields3 = "picks " + numbers(first.picks);
+        fields5 = "hits " + QByteArray::number(first.hits);
+        fields6 = "win " + QByteArray::number(total);
+        field[3] = fields3;
+        field[5] = fields5;
+        field[6] = fields6;
+    }
     const std::optional<QList<int>> picks = ballList(field[3], "picks", nullptr);
     const std::optional<QList<int>> balls = ballList(field[4], "balls", &game.wildBall);
     const std::optional<qint64> hits = named(field[5], "hits", 0, 10);
@@ -166,8 +264,7 @@ std::optional<PlayedGame> parseLine(QByteArrayView line)
     const bool played = field[8] == "auto" || field[8] == "hand";
     if (!time || !plainTitle || !bet || !picks || !balls || !hits || !win || !credits || !played)
         return std::nullopt;
-    if (picks->size() < 2 || picks->size() > 10 || !std::is_sorted(picks->begin(), picks->end())
-        || balls->size() != int(game.balls.size()))
+    if (!plainPicks(*picks) || balls->size() != int(game.balls.size()))
         return std::nullopt;
 
     game.time = *time;
@@ -181,6 +278,10 @@ std::optional<PlayedGame> parseLine(QByteArrayView line)
     // The hits follow from the card and the draw: a line where they do not is damaged.
     if (game.hits != hitsOf(game.picks, game.balls, game.wildBall))
         return std::nullopt;
+    for (const PlayedGame::Card& card : game.cards) {
+        if (card.hits != hitsOf(card.picks, game.balls, game.wildBall))
+            return std::nullopt;
+    }
     return game;
 }
 
@@ -189,7 +290,12 @@ Parsed parse(const QByteArray& bytes)
     Parsed parsed;
     // The line the game writes, its line end LF or CR LF as every line's, as the writer checks
     // before it adds a game.
+    int format = 1;
     qsizetype at = SafeFile::headerLength(bytes, header());
+    if (at == 0) {
+        format = 2;
+        at = SafeFile::headerLength(bytes, headerOfSeveral());
+    }
     if (at == 0)
         return parsed;
     parsed.known = true;
@@ -199,7 +305,7 @@ Parsed parse(const QByteArray& bytes)
             end = bytes.size();  // a last line without its end: cut short by a kill, most often
         const QByteArrayView line = QByteArrayView(bytes).sliced(at, end - at);
         if (!line.trimmed().isEmpty()) {
-            if (std::optional<PlayedGame> game = parseLine(line))
+            if (std::optional<PlayedGame> game = parseLine(line, format))
                 parsed.games.append(std::move(*game));
             else
                 ++parsed.skipped;

@@ -2,6 +2,8 @@
 
 #include "PlayedGame.h"
 
+#include "system/BackgroundWriter.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
@@ -20,6 +22,9 @@
 // twenty balls in the order drawn, the last marked "*" when it was the wild ball, the hits, the
 // credits won, the credits after the game, and "auto" for a game of an auto play series or
 // "hand" for one the player started.
+// Format 2 also holds games of a ticket of several cards: their picks are each card's, separated
+// by " / ", their hits and win one number a card ("picks 1 2 3 / 5 9; ...; hits 2 1; win 4 0").
+// A file is of format 1 for as long as its games are of one card each.
 namespace HistoryFile {
 
 QString fileName(const QString& playerName);
@@ -33,15 +38,21 @@ inline constexpr int CompactAbove = 1250;
 // Far above CompactAbove of the longest lines: a file larger than this is no history.
 inline constexpr qint64 MaxBytes = qint64(2) * 1024 * 1024;
 
-// The first line of every history file, its line end included.
+// The first line of a history file, its line end included: of one that holds games of one card
+// only, and of one that holds a game of several.
 QByteArray header();
+QByteArray headerOfSeveral();
 // The time as a line keeps it: whole seconds, with its offset from UTC.
 QDateTime lineTime(const QDateTime& when);
 QByteArray formatTime(const QDateTime& time);
+// How the line of game is added to the file: a file stays of format 1 while its games are of one
+// card each, and the first game of several makes it of format 2, its lines kept as they are.
+BackgroundWriter::Lines linesFor(const PlayedGame& game);
 // One game as its line, line end included.
 QByteArray formatLine(const PlayedGame& game);
 // One line (without its line end) back into a game; nothing for a line that is torn or damaged.
-std::optional<PlayedGame> parseLine(QByteArrayView line);
+// A line of format 1 holds one card; of format 2, one or several.
+std::optional<PlayedGame> parseLine(QByteArrayView line, int format = 1);
 
 struct Parsed
 {

@@ -125,7 +125,7 @@ const QList<PlayedGame>& Session::history(QObject* asker)
         // in memory all the same.
         const QByteArray held = m_writer.heldLines(HistoryFile::path(m_player));
         if (!held.isEmpty())
-            m_history += HistoryFile::parse(HistoryFile::header() + held).games;
+            m_history += HistoryFile::parse(HistoryFile::headerOfSeveral() + held).games;
         // In a sitting in memory, those it played follow what the file holds.
         m_history += m_gamesInMemory.value(RecordFile::fileName(m_player));
         keepAsTheFileDoes();
@@ -173,8 +173,7 @@ void Session::saveHistorySoon(const PlayedGame& game)
 {
     // The record is the book of the credits: a game joins the history only once a save of the
     // record holds it, so that the history is never ahead of the record.
-    m_writer.append(HistoryFile::path(m_player), HistoryFile::formatLine(game),
-                    {HistoryFile::header(), HistoryFile::CompactAbove, HistoryFile::KeptGames, HistoryFile::MaxBytes},
+    m_writer.append(HistoryFile::path(m_player), HistoryFile::formatLine(game), HistoryFile::linesFor(game),
                     RecordFile::path(m_player));
 }
 

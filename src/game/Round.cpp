@@ -458,11 +458,7 @@ void Round::settle()
     }
     m_session.setCredits(after.recordCredits);
     // The game is on the disk before its win is counted up; the count-up does not wait for it.
-    // The history keeps the games of one card; a game of several is in the record alone.
-    if (cards.size() == 1)
-        m_session.saveGameSoon(playedGame(bet, cards.front(), after.recordCredits), this);
-    else
-        m_session.saveRecordSoon(this);
+    m_session.saveGameSoon(playedGame(bet, cards, after.recordCredits), this);
     if (after.exitAndStats) {
         Offer out = m_offer;
         out.actions[Exit] = true;
@@ -476,8 +472,9 @@ void Round::settle()
         emit gameOver();
 }
 
-PlayedGame Round::playedGame(int bet, const TicketSettlement::Card& card, qint64 creditsAfter) const
+PlayedGame Round::playedGame(int bet, const QList<TicketSettlement::Card>& cards, qint64 creditsAfter) const
 {
+    const TicketSettlement::Card& card = cards.front();
     PlayedGame game;
     game.time = HistoryFile::lineTime(QDateTime::currentDateTime());
     game.variant = m_card.variant->title;
@@ -486,7 +483,13 @@ PlayedGame Round::playedGame(int bet, const TicketSettlement::Card& card, qint64
     std::copy(m_card.DrawnBalls.begin() + 1, m_card.DrawnBalls.end(), game.balls.begin());
     game.wildBall = m_card.variant->wildTwentiethBall;
     game.hits = card.hits;
-    game.win = card.win;
+    game.win = 0;
+    for (const TicketSettlement::Card& each : cards)
+        game.win += each.win;
+    if (cards.size() > 1) {
+        for (const TicketSettlement::Card& each : cards)
+            game.cards.append({m_ticket.spots(each.card), each.hits, each.win});
+    }
     game.creditsAfter = creditsAfter;
     game.autoPlay = m_playedBySeries;
     return game;

@@ -158,8 +158,9 @@ private:
     void play();
     void drawStep();
     void settle();
-    // The game just settled, as the player's history keeps it.
-    PlayedGame playedGame(int bet, const TicketSettlement::Card& card, qint64 creditsAfter) const;
+    // The game just settled, as the player's history keeps it: the cards that played, the first
+    // as the game's picks.
+    PlayedGame playedGame(int bet, const QList<TicketSettlement::Card>& cards, qint64 creditsAfter) const;
     void endCountUp();
     void newCard();
     void resetDrawMarks();

@@ -20,7 +20,8 @@ BallMark ballMark(const PlayedGame& game, int place);
 // "Winner Paid............. 40" or "   Game Over ", as the game's end said it.
 QString status(const PlayedGame& game);
 
-// The cost of a game: the game screen takes the bet from the credits when the draw starts.
-inline qint64 cost(const PlayedGame& game) { return game.bet; }
+// The cost of a game: the game screen takes the bet, once a card, from the credits when the draw
+// starts.
+inline qint64 cost(const PlayedGame& game) { return game.cost(); }
 
 }  // namespace RecallCard

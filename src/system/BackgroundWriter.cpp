@@ -148,6 +148,7 @@ void BackgroundWriter::replaceNow(const Job& job)
 void BackgroundWriter::addLines(const Job& job)
 {
     QByteArray lines;
+    Lines rule = *job.appended;
     {
         std::lock_guard lock(m_mutex);
         const auto latest = job.after.isEmpty() ? m_latest.end() : m_latest.find(job.after);
@@ -156,24 +157,47 @@ void BackgroundWriter::addLines(const Job& job)
             Held& waiting = held != m_held.end() ? held->second : m_held[job.path];
             waiting.after = job.after;
             waiting.lines += job.bytes;
-            waiting.rule = *job.appended;
+            // Lines that need a newer first line keep asking for it when others join them.
+            if (waiting.rule.olderHeader.isEmpty() || !job.appended->olderHeader.isEmpty())
+                waiting.rule = *job.appended;
             waiting.number = job.number;
             return;  // told once they are added
         }
         if (held != m_held.end()) {
             lines = std::move(held->second.lines);
+            if (!held->second.rule.olderHeader.isEmpty() && job.appended->olderHeader.isEmpty())
+                rule = held->second.rule;
             m_held.erase(held);
         }
     }
     lines += job.bytes;
-    report(job.number, job.path, appendNow(job.path, lines, *job.appended, job.number));
+    report(job.number, job.path, appendNow(job.path, lines, rule, job.number));
 }
 
 SafeFile::Outcome BackgroundWriter::appendNow(const QString& path, const QByteArray& lines, const Lines& rule,
                                               quint64 number)
 {
+    if (!rule.olderHeader.isEmpty() && SafeFile::exists(path)) {
+        const SafeFile::ReadResult file = SafeFile::read(path, rule.maxBytes);
+        const qsizetype older = file.status == SafeFile::ReadStatus::Read
+                                    ? SafeFile::headerLength(file.bytes, rule.olderHeader)
+                                    : 0;
+        if (older > 0) {
+            QByteArray bytes = rule.header + file.bytes.sliced(older);
+            if (!bytes.endsWith('\n'))
+                bytes += '\n';  // a last line cut short is closed, as an addition closes it
+            bytes += lines;
+            SafeFile::Outcome replaced = SafeFile::replace(path, bytes);
+            if (!replaced.done)
+                return replaced;
+            m_lineCounts[path] = bytes.sliced(rule.header.size()).count('\n');
+            if (m_lineCounts[path] > rule.cutAbove)
+                cutBack(path, rule);
+            return replaced;
+        }
+    }
     bool made = !SafeFile::exists(path);
-    SafeFile::Outcome outcome = SafeFile::append(path, lines, rule.header, rule.maxBytes);
+    SafeFile::Outcome outcome = SafeFile::append(path, lines, rule.header, rule.maxBytes, rule.otherHeader);
     if (outcome.refused) {
         // No file of these lines stands there: it is kept aside, never written through, and the
         // lines start a new file in its place.
@@ -191,7 +215,7 @@ SafeFile::Outcome BackgroundWriter::appendNow(const QString& path, const QByteAr
             Qt::QueuedConnection);
         m_lineCounts.erase(path);
         made = !SafeFile::exists(path);
-        outcome = SafeFile::append(path, lines, rule.header, rule.maxBytes);
+        outcome = SafeFile::append(path, lines, rule.header, rule.maxBytes, rule.otherHeader);
     }
     if (!outcome.done)
         return outcome;
@@ -212,8 +236,12 @@ SafeFile::Outcome BackgroundWriter::appendNow(const QString& path, const QByteAr
 void BackgroundWriter::cutBack(const QString& path, const Lines& rule)
 {
     const SafeFile::ReadResult file = SafeFile::read(path, rule.maxBytes);
-    const qsizetype header = file.status == SafeFile::ReadStatus::Read ? SafeFile::headerLength(file.bytes, rule.header)
-                                                                       : 0;
+    QByteArray headerLine = rule.header;
+    qsizetype header = file.status == SafeFile::ReadStatus::Read ? SafeFile::headerLength(file.bytes, rule.header) : 0;
+    if (header == 0 && file.status == SafeFile::ReadStatus::Read && !rule.otherHeader.isEmpty()) {
+        headerLine = rule.otherHeader;
+        header = SafeFile::headerLength(file.bytes, rule.otherHeader);
+    }
     if (header == 0) {
         m_lineCounts.erase(path);
         return;
@@ -231,7 +259,7 @@ void BackgroundWriter::cutBack(const QString& path, const Lines& rule)
                 break;
             }
         }
-        if (SafeFile::replace(path, rule.header + lines.sliced(from).toByteArray()).done)
+        if (SafeFile::replace(path, headerLine + lines.sliced(from).toByteArray()).done)
             count = rule.keep;
     }
     m_lineCounts[path] = count;

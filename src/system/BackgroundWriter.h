@@ -39,6 +39,12 @@ public:
         int cutAbove = 0;     // once the file holds more lines than this after its header...
         int keep = 0;         // ...it is replaced by the header and its newest lines, this many
         qint64 maxBytes = 0;  // a larger file is not read to be cut back
+        // Another first line a file of these lines may have: such a file is added to and cut
+        // back as it is.
+        QByteArray otherHeader = {};
+        // An older first line: such a file is replaced by header and its lines as they stand,
+        // then added to.
+        QByteArray olderHeader = {};
     };
     // Adds lines (each with its line end) at the end of path; returns the save's number. What
     // stands at path and is no file of these lines is kept aside (SafeFile::keepAside), told by

@@ -282,7 +282,8 @@ Outcome write(const QString& path, const QByteArray& bytes, Into into)
 
 Outcome replace(const QString& path, const QByteArray& bytes) { return write(path, bytes, Into::Replace); }
 
-Outcome append(const QString& path, const QByteArray& bytes, const QByteArray& header, qint64 cap)
+Outcome append(const QString& path, const QByteArray& bytes, const QByteArray& header, qint64 cap,
+               const QByteArray& otherHeader)
 {
     if (!isFullPath(path))
         return notFullPath();
@@ -317,11 +318,12 @@ Outcome append(const QString& path, const QByteArray& bytes, const QByteArray& h
         return {false, tooLargeReason(cap), EFBIG, true};
 
     // One byte more than the header: the CR of a header ended by CR LF.
-    QByteArray start(header.size() + 1, Qt::Uninitialized);
+    QByteArray start(qMax(header.size(), otherHeader.size()) + 1, Qt::Uninitialized);
     const ssize_t got = ::pread(file.get(), start.data(), size_t(start.size()), 0);
     if (got < 0)
         return {false, systemReason(errno), errno};
-    if (headerLength(QByteArrayView(start).first(got), header) == 0)
+    const QByteArrayView begins = QByteArrayView(start).first(got);
+    if (headerLength(begins, header) == 0 && (otherHeader.isEmpty() || headerLength(begins, otherHeader) == 0))
         return {false, QCoreApplication::translate("SafeFile", "it is not a file of this kind that the game writes"),
                 EINVAL, true};
     char last = '\n';

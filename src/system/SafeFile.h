@@ -57,8 +57,10 @@ Outcome replace(const QString& path, const QByteArray& bytes);
 // file of at most cap bytes that begins with header (headerLength); anything else is refused, a
 // link never written through. When nothing is at path, the file is made atomically as a
 // replacement would be, header first. A last line cut short (a save ended by a kill) is closed
-// first, so that the new bytes start a line.
-Outcome append(const QString& path, const QByteArray& bytes, const QByteArray& header, qint64 cap);
+// first, so that the new bytes start a line. A file that begins with otherHeader, when given, is
+// added to as well.
+Outcome append(const QString& path, const QByteArray& bytes, const QByteArray& header, qint64 cap,
+               const QByteArray& otherHeader = {});
 
 // How many bytes of the start of bytes are header, a line ended by LF, as written or with its line
 // end made CR LF (by an editor, or a copy by way of another system); 0 when bytes start otherwise.

@@ -24,6 +24,16 @@ QByteArray historyOf(int n)
     return bytes;
 }
 
+// A game of a ticket of three cards on the sample's draw: the sample's card, then 1 2 3 (all
+// hit, 45 a coin) and 17 20 (both hit, 15 a coin).
+PlayedGame gameOfThreeCards(qint64 creditsAfter)
+{
+    PlayedGame game = sampleGame(creditsAfter);
+    game.cards = {{game.picks, 2, 0}, {{1, 2, 3}, 3, 90}, {{17, 20}, 2, 30}};
+    game.win = 120;
+    return game;
+}
+
 // The same, its lines ended by CR LF, as an editor or a copy by way of another system leaves it.
 QByteArray withCrLf(QByteArray bytes) { return bytes.replace('\n', "\r\n"); }
 
@@ -113,6 +123,108 @@ private slots:
         }
     }
 
+    // A game of several cards is a line of format 2: each card's picks, hits and win. A reader of
+    // format 1 finds no game in it; format 2 reads a line of one card as format 1 does.
+    void aGameOfSeveralCardsReadsBack()
+    {
+        const PlayedGame game = gameOfThreeCards(412);
+        const QByteArray written = HistoryFile::formatLine(game);
+        QCOMPARE(written, QByteArray("2027-01-02T19:12:38+01:00; Classic Keno; bet 2; picks 5 17 40 61 80 / 1 2 3 / 17 "
+                                     "20; balls 17 5 1 2 3 4 6 7 8 9 10 11 12 13 14 15 16 18 19 20; hits 2 3 2; win 0 "
+                                     "90 30; credits 412; hand\n"));
+        QCOMPARE(HistoryFile::parseLine(written.chopped(1), 2), game);
+        QCOMPARE(game.cost(), 6);
+        QVERIFY(!HistoryFile::parseLine(written.chopped(1), 1).has_value());
+        const QByteArray single = HistoryFile::formatLine(sampleGame()).chopped(1);
+        QCOMPARE(HistoryFile::parseLine(single, 2), sampleGame());
+
+        // In a file: a format-1 file holds no game of several; a format-2 file holds both.
+        const QByteArray lines = HistoryFile::formatLine(sampleGame(1)) + written;
+        const HistoryFile::Parsed first = HistoryFile::parse(HistoryFile::header() + lines);
+        QCOMPARE(creditsOf(first.games), QList<qint64>{1});
+        QCOMPARE(first.skipped, 1);
+        const HistoryFile::Parsed second = HistoryFile::parse(withCrLf(HistoryFile::headerOfSeveral() + lines));
+        QVERIFY(second.known);
+        QCOMPARE(second.games, (QList<PlayedGame>{sampleGame(1), game}));
+    }
+
+    // Each of these is a line of several cards changed by hand: it is no game.
+    void aDamagedLineOfSeveralCardsIsNoGame_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::newRow("a card's hits that the draw does not give")
+            << QByteArray("hits 2 3 2") << QByteArray("hits 2 3 1");
+        QTest::newRow("the first card's hits") << QByteArray("hits 2 3 2") << QByteArray("hits 3 3 2");
+        QTest::newRow("fewer hits than cards") << QByteArray("hits 2 3 2") << QByteArray("hits 2 3");
+        QTest::newRow("more wins than cards") << QByteArray("win 0 90 30") << QByteArray("win 0 90 30 1");
+        QTest::newRow("a negative win") << QByteArray("win 0 90 30") << QByteArray("win 0 -90 30");
+        QTest::newRow("no blank before a card") << QByteArray("/ 17 20") << QByteArray("/17 20");
+        QTest::newRow("no blank after a card") << QByteArray("3 / 17") << QByteArray("3/ 17");
+        QTest::newRow("an empty card") << QByteArray("/ 17 20") << QByteArray("/ / 17 20");
+        QTest::newRow("a card of one pick") << QByteArray("/ 17 20; balls") << QByteArray("/ 17; balls");
+        QTest::newRow("a card not ascending") << QByteArray("/ 1 2 3 /") << QByteArray("/ 3 2 1 /");
+        QTest::newRow("five cards") << QByteArray("/ 17 20; balls 17 5 1 2 3 4 6 7 8 9 10 11 12 13 14 15 16 18 19 20; "
+                                                  "hits 2 3 2; win 0 90 30;")
+                                    << QByteArray("/ 17 20 / 17 20 / 17 20; balls 17 5 1 2 3 4 6 7 8 9 10 11 12 13 14 "
+                                                  "15 16 18 19 20; hits 2 3 2 2 2; win 0 90 30 30 30;");
+    }
+    void aDamagedLineOfSeveralCardsIsNoGame()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QByteArray line = HistoryFile::formatLine(gameOfThreeCards(412)).chopped(1);
+        QVERIFY(HistoryFile::parseLine(line, 2).has_value());
+        QVERIFY2(line.contains(from), from.constData());
+        line.replace(from, to);
+        QVERIFY2(!HistoryFile::parseLine(line, 2).has_value(), line.constData());
+    }
+
+    // A history of games of one card stays of format 1, byte for byte; the first game of several
+    // makes the file of format 2, the lines before it as they were (CR LF too), and games of one
+    // card are added to it as before. What is of neither format is kept aside.
+    void theFirstGameOfSeveralMakesTheFileOfFormat2_data()
+    {
+        QTest::addColumn<bool>("crLf");
+        QTest::newRow("LF") << false;
+        QTest::newRow("CR LF") << true;
+    }
+    void theFirstGameOfSeveralMakesTheFileOfFormat2()
+    {
+        QFETCH(bool, crLf);
+        TestFolder program;
+        const QString file = HistoryFile::path("Ann");
+        const QByteArray before = crLf ? withCrLf(historyOf(2)) : historyOf(2);
+        writeFile(file, before);
+        BackgroundWriter writer;
+        const auto add = [&writer, &file](const PlayedGame& game) {
+            writer.append(file, HistoryFile::formatLine(game), HistoryFile::linesFor(game));
+            writer.waitUntilWritten();
+        };
+        add(sampleGame(3));
+        QByteArray expected = before + HistoryFile::formatLine(sampleGame(3));
+        QCOMPARE(readFile(file), expected);
+
+        add(gameOfThreeCards(4));
+        expected = HistoryFile::headerOfSeveral() + expected.sliced(HistoryFile::header().size() + (crLf ? 1 : 0))
+                   + HistoryFile::formatLine(gameOfThreeCards(4));
+        QCOMPARE(readFile(file), expected);
+        add(sampleGame(5));
+        add(gameOfThreeCards(6));
+        expected += HistoryFile::formatLine(sampleGame(5)) + HistoryFile::formatLine(gameOfThreeCards(6));
+        QCOMPARE(readFile(file), expected);
+        const HistoryLoad load = loadHistory("Ann");
+        QCOMPARE(load.status, HistoryStatus::Loaded);
+        QCOMPARE(creditsOf(load.games), range(1, 6));
+        QCOMPARE(load.games[3], gameOfThreeCards(4));
+
+        // A first line of a later format is no history of this game's: kept aside either way.
+        writeFile(file, "# Vantaro game history, format 3\n");
+        add(gameOfThreeCards(7));
+        QCOMPARE(readFile(file), HistoryFile::headerOfSeveral() + HistoryFile::formatLine(gameOfThreeCards(7)));
+        QCOMPARE(readFile(file + ".damaged"), QByteArray("# Vantaro game history, format 3\n"));
+    }
+
     // Each of these is a line cut short or changed by hand: it is no game.
     void aDamagedLineIsNoGame_data()
     {
@@ -158,7 +270,7 @@ private slots:
         QCOMPARE(creditsOf(parsed.games), (QList<qint64>{1, 2}));
         QCOMPARE(parsed.skipped, 2);
 
-        QVERIFY(!HistoryFile::parse("# Vantaro game history, format 2\n" + historyOf(1)).known);
+        QVERIFY(!HistoryFile::parse("# Vantaro game history, format 3\n" + historyOf(1)).known);
         QVERIFY(!HistoryFile::parse(QByteArray()).known);
     }
 

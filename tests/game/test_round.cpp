@@ -328,18 +328,30 @@ private slots:
         QCOMPARE(table.sounds.size(), 20 + win);
         QCOMPARE(table.sounds.count(Sounds::Sound::NumberHit), onACard);
 
-        // The history keeps a game of one card as a single card's; a game of several stays in the
-        // record alone.
+        // The history keeps the game: a game of one card as a single card's, in a file of the
+        // first format; a game of several with each card, in the second.
         table.settleSaves();
         QCOMPARE(onDisk(), expected);
         const QList<PlayedGame> games = loadHistory(QStringLiteral("Ann")).games;
-        QCOMPARE(games.size(), played.size() == 1 ? 1 : 0);
-        if (played.size() == 1) {
-            QCOMPARE(games[0].picks, cards[played[0].card]);
-            QCOMPARE(games[0].hits, played[0].hits);
-            QCOMPARE(games[0].win, win);
-            QCOMPARE(games[0].bet, bet);
+        QCOMPARE(games.size(), 1);
+        QCOMPARE(games[0].picks, cards[played[0].card]);
+        QCOMPARE(games[0].hits, played[0].hits);
+        QCOMPARE(games[0].win, win);
+        QCOMPARE(games[0].bet, bet);
+        QCOMPARE(games[0].cost(), cost);
+        QCOMPARE(games[0].creditsAfter, credits - cost + win);
+        QList<PlayedGame::Card> kept;
+        if (played.size() > 1) {
+            for (const TicketSettlement::Card& card : played) {
+                QList<int> picks = cards[card.card];
+                std::sort(picks.begin(), picks.end());
+                kept.append({picks, card.hits, card.win});
+            }
         }
+        QCOMPARE(games[0].cards, kept);
+        QCOMPARE(readFile(HistoryFile::path(QStringLiteral("Ann")))
+                     .startsWith(played.size() > 1 ? HistoryFile::headerOfSeveral() : HistoryFile::header()),
+                 true);
         QVERIFY(table.told.isEmpty());
     }
 

@@ -494,6 +494,45 @@ private slots:
         QCOMPARE(entries(dir).size(), 2 + SafeFile::MaxKeptCopies);
     }
 
+    // A file of lines may have another first line, and keeps it; one of an older first line is
+    // replaced by the newer and its lines, once lines that need the newer come, also when they
+    // were held behind a failed save and others joined them meanwhile.
+    void aNewerFirstLineReplacesAnOlder()
+    {
+        QTemporaryDir dir;
+        BackgroundWriter writer;
+        const QString record = inside(dir, "AnnCLASSIC.KSF");
+        const QString lines = inside(dir, "AnnHISTORY.KSH");
+        const QByteArray newer = "# lines, 2\n";
+        const BackgroundWriter::Lines plain{Header, 5, 3, 1024, newer, {}};
+        const BackgroundWriter::Lines upgrading{newer, 5, 3, 1024, {}, Header};
+        writeFile(lines, Header + "1\n");
+        QVERIFY(QDir().mkdir(record));  // its saves fail
+        writer.write(record, "game 2");
+        writer.append(lines, "2 of several\n", upgrading, record);
+        writer.waitUntilWritten();
+        writer.write(record, "game 3");
+        writer.append(lines, "3\n", plain, record);
+        writer.waitUntilWritten();
+        QCOMPARE(readFile(lines), Header + "1\n");
+        QVERIFY(QDir().rmdir(record));
+        writer.write(record, "game 4");
+        writer.append(lines, "4\n", plain, record);
+        writer.waitUntilWritten();
+        QCOMPARE(readFile(lines), newer + "1\n2 of several\n3\n4\n");
+        // Added to under its own first line, and cut back under it.
+        for (const QByteArray line : {"5\n", "6\n"})
+            writer.append(lines, line, plain);
+        writer.waitUntilWritten();
+        QCOMPARE(readFile(lines), newer + "4\n5\n6\n");
+        // A file of neither is kept aside, as ever.
+        writeFile(lines, "# other\n");
+        writer.append(lines, "7\n", upgrading);
+        writer.waitUntilWritten();
+        QCOMPARE(readFile(lines), newer + "7\n");
+        QCOMPARE(readFile(lines + ".damaged"), QByteArray("# other\n"));
+    }
+
     // Lines that follow a file whose latest save failed are held, not added, and wait for the next
     // save of it that succeeds, whichever kind of save that is: they are added right after it, in
     // their order, before any lines asked after. Dropped, they never are.
