@@ -131,6 +131,10 @@
             <numerusform>Treffer</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Card being marked (1 to 4)</source>
+        <translation>Markierter Spielschein (1 bis 4)</translation>
+    </message>
 </context>
 <context>
     <name>CreditsChart</name>
@@ -862,6 +866,34 @@
 %2</source>
         <extracomment>%1 the chance of any win, %2 what the table pays back</extracomment>
         <translation>Gewinnchance %1
+%2</translation>
+    </message>
+    <message>
+        <source>Marking card %1 (keys 1 to 4)
+The whole ticket wins %2
+%3</source>
+        <extracomment>%1 the card being marked; %2 the chance that the whole ticket pays anything, %3 what it pays back</extracomment>
+        <translation>Spielschein %1 wird markiert (Tasten 1 bis 4)
+Gewinnchance aller Spielscheine: %2
+%3</translation>
+    </message>
+    <message>
+        <source>nothing: no card plays</source>
+        <translation>keine, kein Spielschein spielt mit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n hits, %2</source>
+        <extracomment>a card&apos;s number, its hits and its win, after a game of several cards</extracomment>
+        <translation>
+            <numerusform>%1: %n Treffer, %2</numerusform>
+            <numerusform>%1: %n Treffer, %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ticket paid %1
+%2</source>
+        <extracomment>%1 the win of every card together; then each card&apos;s hits and win</extracomment>
+        <translation>Alle Spielscheine zahlen %1
 %2</translation>
     </message>
 </context>

@@ -131,6 +131,10 @@
             <numerusform>Aciertos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Card being marked (1 to 4)</source>
+        <translation>Cartón que se marca (1 a 4)</translation>
+    </message>
 </context>
 <context>
     <name>CreditsChart</name>
@@ -862,6 +866,34 @@
 %2</source>
         <extracomment>%1 the chance of any win, %2 what the table pays back</extracomment>
         <translation>Probabilidad de premio: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Marking card %1 (keys 1 to 4)
+The whole ticket wins %2
+%3</source>
+        <extracomment>%1 the card being marked; %2 the chance that the whole ticket pays anything, %3 what it pays back</extracomment>
+        <translation>Marcando el cartón %1 (teclas 1 a 4)
+Probabilidad de premio de todos los cartones: %2
+%3</translation>
+    </message>
+    <message>
+        <source>nothing: no card plays</source>
+        <translation>ninguna, no juega ningún cartón</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n hits, %2</source>
+        <extracomment>a card&apos;s number, its hits and its win, after a game of several cards</extracomment>
+        <translation>
+            <numerusform>%1: %n acierto, %2</numerusform>
+            <numerusform>%1: %n aciertos, %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ticket paid %1
+%2</source>
+        <extracomment>%1 the win of every card together; then each card&apos;s hits and win</extracomment>
+        <translation>Todos los cartones pagan %1
 %2</translation>
     </message>
 </context>

@@ -1,6 +1,7 @@
 #include "CardForm.h"
 
 #include "CardLayout.h"
+#include "CardSwitch.h"
 
 #include "resources/Cursors.h"
 #include "system/CardNumbers.h"
@@ -79,6 +80,11 @@ void CardForm::buildControls(QWidget* screen, WavePlayer& sounds)
                              0, {12, Palette::Yellow});
     hitCount = Controls::label(screen, QStringLiteral("0"), 4008, 2628, 276, 288, right);
     hitsWord = Controls::label(screen, hitsAfterCount(0), 4368, 2628, 0, 0, small);
+    cardsResult = Controls::label(screen, QString(), 288, 2556, 3696, 456, {9, Palette::Yellow});
+    cardsResult->hide();
+    // In the room the screen leaves between RECALL and the pay table.
+    cardSwitch = new CardSwitch(screen);
+    cardSwitch->setGeometry(Units::rect(5976, 2388, 1056, 288));
     payHitsHeading = Controls::label(screen, QCoreApplication::translate("CardForm", "Hits"), 5400, 2940, 0, 0, small);
     payWinHeading = Controls::label(screen, QCoreApplication::translate("CardForm", "Win"), 6096, 2940, 0, 0, small);
     for (int i = 0; i < 7; ++i) {
@@ -163,6 +169,8 @@ void CardForm::nameControls()
                             {status, "lblDrawing"},
                             {hitCount, "hitsshow"},
                             {hitsWord, "hitsshowit"},
+                            {cardsResult, "lblCards"},
+                            {cardSwitch, "cardSwitch"},
                             {payHitsHeading, "lblHits"},
                             {payWinHeading, "lblWin"},
                             {bar, "Shape1"},
@@ -186,14 +194,16 @@ void CardForm::nameControls()
     helpButton->setAccessibleName(QCoreApplication::translate("CardForm", "Help"));
     recallButton->setAccessibleName(QCoreApplication::translate("CardForm", "Game recall"));
     recallButton->setToolTip(QCoreApplication::translate("CardForm", "Game recall (R)"));
+    cardSwitch->setAccessibleName(QCoreApplication::translate("CardForm", "Card being marked (1 to 4)"));
 }
 
 void CardForm::orderTabs()
 {
-    // The card, the six buttons, the bet arrows, the speed arrows, HELP, the speaker, RECALL.
+    // The card, the six buttons, the bet arrows, the speed arrows, HELP, the speaker, RECALL, the
+    // card being marked.
     std::vector<QWidget*> order(tiles.begin() + 1, tiles.end());
     order.insert(order.end(), actionButtons.begin(), actionButtons.end());
-    order.insert(order.end(), {betUp, betDown, faster, slower, helpButton, soundSwitch, recallButton});
+    order.insert(order.end(), {betUp, betDown, faster, slower, helpButton, soundSwitch, recallButton, cardSwitch});
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

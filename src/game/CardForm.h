@@ -8,6 +8,7 @@
 
 #include <array>
 
+class CardSwitch;
 class PictureBox;
 class ProgressBox;
 class QLabel;
@@ -45,6 +46,10 @@ struct CardForm
     QLabel* status = nullptr;
     QLabel* hitCount = nullptr;
     QLabel* hitsWord = nullptr;
+    // In the band in place of the status line after a game of several cards: the total, and each
+    // card's hits and win.
+    QLabel* cardsResult = nullptr;
+    CardSwitch* cardSwitch = nullptr;
     QLabel* payHitsHeading = nullptr;
     QLabel* payWinHeading = nullptr;
     std::array<QLabel*, 7> payHits{};

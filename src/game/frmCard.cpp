@@ -1,11 +1,13 @@
 #include "frmCard.h"
 
+#include "CardSwitch.h"
 #include "DrawProgress.h"
 #include "Odds.h"
 #include "PayTable.h"
 #include "Picks.h"
 #include "SeriesProgress.h"
 #include "Speed.h"
+#include "TicketOdds.h"
 #include "TileName.h"
 
 #include "core/Blink.h"
@@ -80,6 +82,7 @@ void frmCard::connectControls()
     connect(m_form.speedPlate, &PictureBox::clicked, &m_round, [this] { m_round.speedArrow(2); });
     connect(m_form.helpButton, &PictureBox::clicked, this, &frmCard::helpRequested);
     connect(m_form.recallButton, &PictureBox::clicked, this, &frmCard::recallRequested);
+    connect(m_form.cardSwitch, &CardSwitch::chosen, &m_round, &Round::markCard);
 }
 
 void frmCard::addKeys()
@@ -99,17 +102,29 @@ void frmCard::addKeys()
             emit recallRequested();
     });
     connect(stopSeries, &QShortcut::activated, &m_round, &Round::stopSeries);
-    connect(&m_round, &Round::seriesRunningChanged, this, [quickPick, mute, recall, stopSeries](bool running) {
-        quickPick->setEnabled(!running);
-        mute->setEnabled(!running);
-        recall->setEnabled(!running);
-        stopSeries->setEnabled(running);
-    });
+    // 1 to 4: the card to mark.
+    std::array<QShortcut*, CardSwitch::Cards> cardKeys{};
+    for (int card = 0; card < CardSwitch::Cards; ++card) {
+        cardKeys[std::size_t(card)] = new QShortcut(QKeySequence(Qt::Key_1 + card), this);
+        connect(cardKeys[std::size_t(card)], &QShortcut::activated, &m_round, [this, card] { m_round.markCard(card); });
+    }
+    connect(&m_round, &Round::seriesRunningChanged, this,
+            [quickPick, mute, recall, stopSeries, cardKeys](bool running) {
+                quickPick->setEnabled(!running);
+                mute->setEnabled(!running);
+                recall->setEnabled(!running);
+                stopSeries->setEnabled(running);
+                for (QShortcut* key : cardKeys)
+                    key->setEnabled(!running);
+            });
 }
 
 void frmCard::connectRound()
 {
     connect(&m_round, &Round::variantChanged, this, &frmCard::showVariant);
+    connect(&m_round, &Round::variantChanged, this, &frmCard::showTicket);
+    connect(&m_round, &Round::ticketChanged, this, &frmCard::showTicket);
+    connect(&m_round, &Round::markedCardChanged, this, &frmCard::showTicket);
     connect(&m_round, &Round::tileChanged, this, &frmCard::showTile);
     connect(&m_round, &Round::lockChanged, this, &frmCard::showLock);
     connect(&m_round, &Round::creditsChanged, this, &frmCard::showCredits);
@@ -166,6 +181,34 @@ void frmCard::showTile(int n)
     m_form.tiles[n]->setPicture(picture);
     // What a screen reader says of the tile follows its state, which its picture shows.
     m_form.tiles[n]->setAccessibleName(tileName(n, picture));
+}
+
+void frmCard::showTicket()
+{
+    const Ticket& ticket = m_round.ticket();
+    const int marked = m_round.markedCard();
+    m_form.cardSwitch->setMarked(marked);
+    unsigned playing = 0;
+    for (const int card : ticket.playingCards())
+        playing |= 1u << card;
+    m_form.cardSwitch->setPlaying(playing);
+    // The other cards' numbers, each card in its corner of the tile and its colour.
+    for (int n = 1; n <= CardNumbers; ++n) {
+        const unsigned cards = ticket.cardsHolding(n);
+        PictureBox::Corners corners{};
+        for (int card = 0; card < Ticket::Cards; ++card) {
+            if (card != marked && ((cards >> card) & 1u))
+                corners[std::size_t(card)] = CardSwitch::colour(card);
+        }
+        m_form.tiles[n]->setCornerMarks(corners);
+    }
+    const TicketOdds::Figures odds = TicketOdds::of(*m_round.card().variant, ticket);
+    //: %1 the card being marked; %2 the chance that the whole ticket pays anything, %3 what it pays back
+    m_form.cardSwitch->setToolTip(
+        tr("Marking card %1 (keys 1 to 4)\nThe whole ticket wins %2\n%3")
+            .arg(marked + 1)
+            .arg(ticket.playingCount() > 0 ? Odds::chanceText(odds.anyWin) : tr("nothing: no card plays"),
+                 ticket.playingCount() > 0 ? Odds::returnText(odds.returnToPlayer) : QString()));
 }
 
 void frmCard::showLock(bool locked)
@@ -249,6 +292,23 @@ void frmCard::showOffer()
 void frmCard::showStatus()
 {
     Controls::setCaption(m_form.status, m_round.status());
+    // After a game of several cards the band says the total, and each card's hits and win.
+    const QList<TicketSettlement::Card>& cards = m_round.lastCards();
+    const bool several = !m_round.isDrawing() && cards.size() > 1;
+    if (several) {
+        QStringList each;
+        for (const TicketSettlement::Card& card : cards)
+            //: a card's number, its hits and its win, after a game of several cards
+            each.append(tr("%1: %n hits, %2", nullptr, card.hits).arg(card.card + 1).arg(card.win));
+        qint64 total = 0;
+        for (const TicketSettlement::Card& card : cards)
+            total += card.win;
+        //: %1 the win of every card together; then each card's hits and win
+        Controls::setCaption(m_form.cardsResult,
+                             tr("Ticket paid %1\n%2").arg(total).arg(each.join(QStringLiteral("   "))));
+    }
+    m_form.cardsResult->setVisible(several);
+    m_form.status->setVisible(!several);
     const int hits = m_round.card().HitCount;
     Controls::setCaption(m_form.hitCount, QString::number(hits));
     Controls::setCaption(m_form.hitsWord, CardForm::hitsAfterCount(hits));
@@ -256,7 +316,7 @@ void frmCard::showStatus()
 
 void frmCard::drawStarted()
 {
-    for (QLabel* label : {m_form.status, m_form.hitCount, m_form.hitsWord})
+    for (QLabel* label : {m_form.status, m_form.hitCount, m_form.hitsWord, m_form.cardsResult})
         Controls::setTextColor(label, Palette::Yellow);
     // While the card is locked and the buttons are away the keyboard waits on the screen itself,
     // where Space and Return may cut a count-up short.
@@ -318,7 +378,7 @@ void frmCard::blinkTick()
     const bool wildBall = m_round.wildBallBlinks();
     const int count = m_state.blink().count();
     if (const std::optional<QColor> colour = blinkColour(count)) {
-        for (QLabel* label : {m_form.status, m_form.hitCount, m_form.hitsWord})
+        for (QLabel* label : {m_form.status, m_form.hitCount, m_form.hitsWord, m_form.cardsResult})
             Controls::setTextColor(label, *colour);
         if (wildBall)
             m_form.tiles[wild]->setPicture(Blink::lookAt(count) == Blink::Look::First ? QStringLiteral("WILD1")

@@ -59,6 +59,8 @@ private:
     // What the round says, shown.
     void showVariant();
     void showTile(int n);
+    // The card being marked, the other cards' numbers on the board, the whole ticket's odds.
+    void showTicket();
     void showLock(bool locked);
     void showCredits(qint64 credits);
     void showBet(int bet);

@@ -100,6 +100,14 @@ void PictureBox::setPicture(const QString& pictureId)
     update();
 }
 
+void PictureBox::setCornerMarks(const Corners& marks)
+{
+    if (marks == m_corners)
+        return;
+    m_corners = marks;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
     if (m_pictureId.isEmpty())
@@ -113,6 +121,18 @@ void PictureBox::paintEvent(QPaintEvent*)
         painter.drawPixmap(rect(), picture);
     else
         painter.drawPixmap(0, 0, picture);
+    // A fifth of the side, framed in black so that it stands apart on every face.
+    const qreal side = qMax(4.0, width() / 5.0);
+    const std::array<QPointF, 4> places = {QPointF(1, 1), QPointF(width() - side - 1, 1),
+                                           QPointF(width() - side - 1, height() - side - 1),
+                                           QPointF(1, height() - side - 1)};
+    for (std::size_t corner = 0; corner < m_corners.size(); ++corner) {
+        if (!m_corners[corner].isValid())
+            continue;
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(m_corners[corner]);
+        painter.drawRect(QRectF(places[corner], QSizeF(side, side)));
+    }
     if (hasFocus()) {
         // Black outside, white inside: plain on the blue and red tiles and on the grey screens.
         // On a black screen the black is lost, and the white beside a yellow plate's light edge

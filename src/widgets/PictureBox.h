@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
+
+#include <array>
 
 // A picture control: shows one built-in picture, remembers which, and reports mouse down, up and
 // click. Stretched, the picture fills the control; otherwise it is drawn at its own size. It is
@@ -30,6 +33,12 @@ public:
     void setLocked(bool locked);
     bool isLocked() const { return m_locked; }
 
+    // Small squares over the picture's corners, clockwise from the top left; an invalid colour
+    // marks no corner.
+    using Corners = std::array<QColor, 4>;
+    void setCornerMarks(const Corners& marks);
+    const Corners& cornerMarks() const { return m_corners; }
+
 signals:
     void focused();
     void mouseDown();
@@ -51,6 +60,7 @@ private:
     void letGo();
 
     QString m_pictureId;
+    Corners m_corners{};
     QString m_raised;
     QString m_pressed;
     bool m_stretch;

@@ -3,6 +3,9 @@
 #include "TestFiles.h"
 #include "TestSeams.h"
 
+#include "game/CardSwitch.h"
+#include "game/Odds.h"
+#include "game/TicketOdds.h"
 #include "game/frmCard.h"
 #include "widgets/BlinkTimer.h"
 #include "widgets/Controls.h"
@@ -734,20 +737,116 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), tile(*card, 70));
     }
 
-    // Tab goes from the card to the six buttons, the bet and speed arrows, HELP, the speaker and
-    // RECALL, and back; Space presses the picture control it is on.
+    // Four overlapping cards marked on the one board, by mouse and by keys: the switch beside the
+    // card says and changes the card being marked, the board shows that card as the single card
+    // is shown and the others' numbers in their corners and colours, the pay table is the marked
+    // card's, and the switch's tooltip gives the whole ticket's exact odds.
+    void fourCardsAreMarkedOnOneBoard()
+    {
+        QVERIFY(activate());
+        auto* cards = card->findChild<CardSwitch*>(QStringLiteral("cardSwitch"));
+        QVERIFY(cards && cards->isVisible());
+        const auto clickTile = [this](int n) { QTest::mouseClick(tile(*card, n), Qt::LeftButton); };
+        for (int n : {1, 2, 3})
+            clickTile(n);
+
+        // Card 2 by the mouse: an empty card, card 1's numbers in its corner.
+        QTest::mouseClick(cards, Qt::LeftButton, {}, cards->cardRect(1).center());
+        QCOMPARE(card->round().markedCard(), 1);
+        QCOMPARE(cards->marked(), 1);
+        QCOMPARE(tile(*card, 1)->pictureId(), QStringLiteral("1"));
+        QCOMPARE(tile(*card, 1)->cornerMarks()[0], CardSwitch::colour(0));
+        QVERIFY(!payHits(*card, 0)->isVisible());  // no spots on card 2 yet
+        for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11})
+            clickTile(n);
+        QCOMPARE(tile(*card, 2)->pictureId(), QStringLiteral("200"));
+        QCOMPARE(tile(*card, 2)->cornerMarks()[0], CardSwitch::colour(0));
+        QVERIFY(!tile(*card, 2)->cornerMarks()[1].isValid());  // the marked card's own look is its picture
+        QVERIFY(payHits(*card, 6)->isVisible());               // ten spots: seven rows
+
+        // Card 3 by the keyboard alone: its key, then the arrows and Space on the card.
+        press(Qt::Key_3);
+        QCOMPARE(card->round().markedCard(), 2);
+        card->focusCard();
+        press(Qt::Key_Space);  // the tile under the focus
+        const int first = card->focusNumber();
+        press(Qt::Key_Right);
+        press(Qt::Key_Space);
+        QCOMPARE(card->round().ticket().spots(2), (QList<int>{first, first + 1}));
+        QCOMPARE(tile(*card, first)->cornerMarks()[0].isValid(), first <= 3);
+        // Card 4 from the switch itself, reached by Tab.
+        cards->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Right);
+        QCOMPARE(card->round().markedCard(), 3);
+        for (int n : {3, 30})
+            clickTile(n);
+        QCOMPARE(tile(*card, 3)->cornerMarks(),
+                 (PictureBox::Corners{CardSwitch::colour(0), CardSwitch::colour(1),
+                                      first == 3 || first + 1 == 3 ? CardSwitch::colour(2) : QColor()}));
+        QVERIFY(tile(*card, 30)->hasFocus());  // a click takes the keyboard to the card
+        cards->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Home);
+        QCOMPARE(card->round().markedCard(), 0);
+        QCOMPARE(tile(*card, 3)->pictureId(), QStringLiteral("200"));
+        QCOMPARE(tile(*card, 3)->cornerMarks()[0], QColor());
+
+        const Ticket& ticket = card->round().ticket();
+        QCOMPARE(ticket.playingCount(), 4);
+        const TicketOdds::Figures odds = TicketOdds::of(*card->round().card().variant, ticket);
+        QVERIFY(cards->toolTip().contains(Odds::chanceText(odds.anyWin)));
+        QVERIFY(cards->toolTip().contains(Odds::returnText(odds.returnToPlayer)));
+
+        // The colours of the cards stay apart in grey.
+        for (int a = 0; a < 4; ++a) {
+            for (int b = a + 1; b < 4; ++b)
+                QVERIFY(std::abs(qGray(CardSwitch::colour(a).rgb()) - qGray(CardSwitch::colour(b).rgb())) >= 30);
+        }
+    }
+
+    // After a game of several cards the band says the ticket's win and each card's hits and win;
+    // a game of one card says it as the single card does.
+    void theBandSaysEachCardsResult()
+    {
+        pick({1, 2, 3});
+        card->round().markCard(1);
+        pick({1, 2});
+        card->round().markCard(0);
+        play(QList<int>{1, 2, 3} + misses(17));
+        while (card->round().isCountingUp())
+            card->round().countUpTick();
+        QLabel* band = caption(*card, "lblCards");
+        QVERIFY(band->isVisible());
+        QVERIFY(!caption(*card, "lblDrawing")->isVisible());
+        QCOMPARE(Controls::wholeText(band), QStringLiteral("Ticket paid 60\n1: 3 hits, 45   2: 2 hits, 15"));
+        QCOMPARE(caption(*card, "credits")->text(), QStringLiteral("0000458"));
+
+        card->round().press(Round::Edit);
+        card->round().markCard(1);
+        card->round().press(Round::New);  // card 1 alone plays
+        play(QList<int>{1, 2, 3} + misses(17));
+        while (card->round().isCountingUp())
+            card->round().countUpTick();
+        QVERIFY(!band->isVisible());
+        QVERIFY(caption(*card, "lblDrawing")->isVisible());
+        QCOMPARE(caption(*card, "lblDrawing")->text(), QStringLiteral("Winner Paid............. 45"));
+    }
+
+    // Tab goes from the card to the six buttons, the bet and speed arrows, HELP, the speaker,
+    // RECALL and the card being marked, and back; Space presses the picture control it is on.
     void tabReachesEveryControl()
     {
         QVERIFY(activate());
         pick({1, 2});
         QStringList order;
-        for (int i = 0; i < 13; ++i) {
+        for (int i = 0; i < 14; ++i) {
             press(Qt::Key_Tab);
             order << nameOf(QApplication::focusWidget());
         }
-        QCOMPARE(order,
-                 (QStringList{"Exit", "Statistics", "New card", "Edit card", "Auto play", "Play", "Raise the bet",
-                              "Faster", "Slower", "Help", "Sound on", "Game recall", "Number 1, picked"}));
+        QCOMPARE(order, (QStringList{"Exit", "Statistics", "New card", "Edit card", "Auto play", "Play",
+                                     "Raise the bet", "Faster", "Slower", "Help", "Sound on", "Game recall",
+                                     "Card being marked (1 to 4)", "Number 1, picked"}));
+        press(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), card->findChild<QWidget*>(QStringLiteral("cardSwitch")));
         press(Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), picture(*card, "imgRecall"));
         press(Qt::Key_Backtab);
