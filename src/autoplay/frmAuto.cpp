@@ -118,7 +118,9 @@ void frmAuto::load()
     const CardModel& card = m_round.card();
     Controls::setCaption(m_credits, creditsDigits(card.credits));
     m_creditsAtLoad = card.credits;
-    m_maximumPlays = AutoPlayRules::maximumPlays(m_creditsAtLoad, card.bet);
+    // A series plays the whole ticket: each game costs the bet once a card that plays.
+    const qint64 cost = qint64(card.bet) * qMax(1, m_round.ticket().playingCount());
+    m_maximumPlays = AutoPlayRules::maximumPlays(m_creditsAtLoad, cost);
     Controls::setCaption(m_maximum, QString::number(m_maximumPlays));
     m_plays->setText(QString::number(m_maximumPlays));
     m_plays->selectAll();

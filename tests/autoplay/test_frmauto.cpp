@@ -2,6 +2,7 @@
 #include "core/HistoryFile.h"
 
 #include "support/CardControls.h"
+#include "support/TestGames.h"
 #include "support/TestSeams.h"
 
 #include "autoplay/LinedRule.h"
@@ -36,9 +37,11 @@ QList<int> game(int hits)
 const QString Result = QStringLiteral(" Result of Auto Play");
 
 // A Classic card with the picks 1..4 at the given credits and bet, and the dialog opened over it.
+// A ticket of more cards holds, on each card after the first, 1 and 2 and two numbers no game
+// below draws.
 struct Fixture
 {
-    Fixture(qint64 creditsShown, int bet)
+    Fixture(qint64 creditsShown, int bet, int cards = 1)
         : card(program.state)
     {
         card.round().setVariant(*GameVariants::byTitle(QStringLiteral("Classic Keno")));
@@ -46,6 +49,12 @@ struct Fixture
         card.round().setBet(bet);
         for (int n = 1; n <= 4; ++n)
             card.round().toggle(n);
+        for (int more = 1; more < cards; ++more) {
+            card.round().markCard(more);
+            for (int n : {1, 2, 60 + more, 70 + more})
+                card.round().toggle(n);
+        }
+        card.round().markCard(0);
         dialog = frmAuto::open(program.state, card.round(), card);
     }
     ~Fixture() { delete dialog; }
@@ -137,6 +146,7 @@ private slots:
     void seriesThatCannotGoOn_data();
     void seriesThatCannotGoOn();
     void theHistoryTellsTheSeriesGamesApart();
+    void aSeriesPlaysTheWholeTicket();
 };
 
 void TestFrmAuto::layout()
@@ -330,6 +340,34 @@ void TestFrmAuto::helpPicture()
     QVERIFY(help);
     QVERIFY(help->isVisible());
     QVERIFY(help->windowModality() != Qt::NonModal);
+}
+
+// A series of a ticket of three cards: the dialog counts the games the credits pay for at the
+// whole ticket's cost, and each game of the series plays, settles and keeps every card.
+void TestFrmAuto::aSeriesPlaysTheWholeTicket()
+{
+    Fixture f(100, 2, 3);
+    f.program.state.session().setPlayer(QStringLiteral("Ann"));
+    QCOMPARE(control<QLabel>(*f.dialog, "lblmaxplay")->text(), QStringLiteral("16"));  // 100 / (3 x 2)
+    f.script({2, 0});
+    f.start(QStringLiteral("2"));
+    f.runSeries();
+    // Two hits on each card of four pay 2 a coin: 12 won for 6 bet, then 6 lost.
+    QCOMPARE(f.card.round().card().credits, qint64(100));
+    QCOMPARE(f.lastMessage(), QStringLiteral(" You won 0 credits."));
+    const PlayerRecordTable& record = f.program.state.session().record();
+    QCOMPARE(record(4, 2), 3);
+    QCOMPARE(record(4, 0), 3);
+    QCOMPARE(record(4, 2 + 22), 12);
+    f.program.state.waitForSaves();
+    const QList<PlayedGame> games = loadHistory(QStringLiteral("Ann")).games;
+    QCOMPARE(games.size(), 2);
+    for (const PlayedGame& game : games) {
+        QVERIFY(game.autoPlay);
+        QCOMPARE(game.cards.size(), 3);
+        QCOMPARE(game.cost(), 6);
+    }
+    QCOMPARE(creditsOf(games), (QList<qint64>{106, 100}));
 }
 
 void TestFrmAuto::oneGameWithoutAWin()
