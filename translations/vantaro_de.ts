@@ -882,19 +882,12 @@ Gewinnchance aller Spielscheine: %2
         <translation>keine, kein Spielschein spielt mit</translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n hits, %2</source>
+        <source>%1: hits %n, won %2</source>
         <extracomment>a card&apos;s number, its hits and its win, after a game of several cards</extracomment>
         <translation>
-            <numerusform>%1: %n Treffer, %2</numerusform>
-            <numerusform>%1: %n Treffer, %2</numerusform>
+            <numerusform>%1: %n Treffer, %2 gewonnen</numerusform>
+            <numerusform>%1: %n Treffer, %2 gewonnen</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Ticket paid %1
-%2</source>
-        <extracomment>%1 the win of every card together; then each card&apos;s hits and win</extracomment>
-        <translation>Alle Spielscheine zahlen %1
-%2</translation>
     </message>
 </context>
 <context>

@@ -882,19 +882,12 @@ Probabilidad de premio de todos los cartones: %2
         <translation>ninguna, no juega ningún cartón</translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n hits, %2</source>
+        <source>%1: hits %n, won %2</source>
         <extracomment>a card&apos;s number, its hits and its win, after a game of several cards</extracomment>
         <translation>
-            <numerusform>%1: %n acierto, %2</numerusform>
-            <numerusform>%1: %n aciertos, %2</numerusform>
+            <numerusform>%1: %n acierto, gana %2</numerusform>
+            <numerusform>%1: %n aciertos, gana %2</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Ticket paid %1
-%2</source>
-        <extracomment>%1 the win of every card together; then each card&apos;s hits and win</extracomment>
-        <translation>Todos los cartones pagan %1
-%2</translation>
     </message>
 </context>
 <context>

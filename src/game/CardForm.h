@@ -46,8 +46,7 @@ struct CardForm
     QLabel* status = nullptr;
     QLabel* hitCount = nullptr;
     QLabel* hitsWord = nullptr;
-    // In the band in place of the status line after a game of several cards: the total, and each
-    // card's hits and win.
+    // In the band under the status line after a game of several cards: each card's hits and win.
     QLabel* cardsResult = nullptr;
     CardSwitch* cardSwitch = nullptr;
     QLabel* payHitsHeading = nullptr;

@@ -285,30 +285,30 @@ void frmCard::showOffer()
         show(control, offer.playControls);
     show(m_form.betUp, offer.playControls && offer.betArrows.up);
     show(m_form.betDown, offer.playControls && offer.betArrows.down);
-    m_form.hitCount->setVisible(offer.hits);
-    m_form.hitsWord->setVisible(offer.hits);
+    const bool several = !m_round.isDrawing() && m_round.lastCards().size() > 1;
+    m_form.hitCount->setVisible(offer.hits && !several);
+    m_form.hitsWord->setVisible(offer.hits && !several);
 }
 
 void frmCard::showStatus()
 {
     Controls::setCaption(m_form.status, m_round.status());
-    // After a game of several cards the band says the total, and each card's hits and win.
+    // After a game of several cards the band says the ticket's win, and under it each card's hits
+    // and win.
     const QList<TicketSettlement::Card>& cards = m_round.lastCards();
     const bool several = !m_round.isDrawing() && cards.size() > 1;
     if (several) {
         QStringList each;
         for (const TicketSettlement::Card& card : cards)
             //: a card's number, its hits and its win, after a game of several cards
-            each.append(tr("%1: %n hits, %2", nullptr, card.hits).arg(card.card + 1).arg(card.win));
-        qint64 total = 0;
-        for (const TicketSettlement::Card& card : cards)
-            total += card.win;
-        //: %1 the win of every card together; then each card's hits and win
-        Controls::setCaption(m_form.cardsResult,
-                             tr("Ticket paid %1\n%2").arg(total).arg(each.join(QStringLiteral("   "))));
+            each.append(tr("%1: hits %n, won %2", nullptr, card.hits).arg(card.card + 1).arg(card.win));
+        Controls::setCaption(m_form.cardsResult, each.join(QStringLiteral("  ")));
     }
     m_form.cardsResult->setVisible(several);
-    m_form.status->setVisible(!several);
+    // Each card's hits are on the line of the cards: the count of the marked card's would repeat one.
+    const bool hitsShown = m_round.offer().hits && !several;
+    m_form.hitCount->setVisible(hitsShown);
+    m_form.hitsWord->setVisible(hitsShown);
     const int hits = m_round.card().HitCount;
     Controls::setCaption(m_form.hitCount, QString::number(hits));
     Controls::setCaption(m_form.hitsWord, CardForm::hitsAfterCount(hits));

@@ -816,8 +816,9 @@ private slots:
             card->round().countUpTick();
         QLabel* band = caption(*card, "lblCards");
         QVERIFY(band->isVisible());
-        QVERIFY(!caption(*card, "lblDrawing")->isVisible());
-        QCOMPARE(Controls::wholeText(band), QStringLiteral("Ticket paid 60\n1: 3 hits, 45   2: 2 hits, 15"));
+        QCOMPARE(caption(*card, "lblDrawing")->text(), QStringLiteral("Winner Paid............. 60"));
+        QVERIFY(!caption(*card, "hitsshow")->isVisible());  // each card's hits are on the band
+        QCOMPARE(Controls::wholeText(band), QStringLiteral("1: hits 3, won 45  2: hits 2, won 15"));
         QCOMPARE(caption(*card, "credits")->text(), QStringLiteral("0000458"));
 
         card->round().press(Round::Edit);
@@ -827,8 +828,8 @@ private slots:
         while (card->round().isCountingUp())
             card->round().countUpTick();
         QVERIFY(!band->isVisible());
-        QVERIFY(caption(*card, "lblDrawing")->isVisible());
         QCOMPARE(caption(*card, "lblDrawing")->text(), QStringLiteral("Winner Paid............. 45"));
+        QVERIFY(caption(*card, "hitsshow")->isVisible());
     }
 
     // Tab goes from the card to the six buttons, the bet and speed arrows, HELP, the speaker,
