@@ -1151,6 +1151,10 @@ Gewinnchance aller Spielscheine: %2
         <source>Darkest: drawn %1; brightest: %2.</source>
         <translation>Am dunkelsten: %1 gezogen; am hellsten: %2.</translation>
     </message>
+    <message>
+        <source>Card shown (1 to 4)</source>
+        <translation>Gezeigter Spielschein (1 bis 4)</translation>
+    </message>
 </context>
 <context>
     <name>frmSplash</name>

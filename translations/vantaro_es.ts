@@ -1151,6 +1151,10 @@ Probabilidad de premio de todos los cartones: %2
         <source>Darkest: drawn %1; brightest: %2.</source>
         <translation>El más oscuro ha salido %1; el más claro, %2.</translation>
     </message>
+    <message>
+        <source>Card shown (1 to 4)</source>
+        <translation>Cartón mostrado (1 a 4)</translation>
+    </message>
 </context>
 <context>
     <name>frmSplash</name>

@@ -4,6 +4,7 @@
 #include "RecallCard.h"
 #include "RecallLayout.h"
 
+#include "game/CardSwitch.h"
 #include "game/GameVariant.h"
 #include "game/TileName.h"
 #include "system/Units.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 
 using namespace RecallLayout;
 
@@ -128,6 +130,16 @@ RecallGamePage::RecallGamePage(QWidget* parent)
     connect(m_backButton, &QPushButton::clicked, this, [this] { emit stepped(Step::Back); });
     connect(m_forthButton, &QPushButton::clicked, this, [this] { emit stepped(Step::Forth); });
     connect(m_lastButton, &QPushButton::clicked, this, [this] { emit stepped(Step::Last); });
+    // Between the figures and the balls' heading; shown for a game of several cards.
+    m_cardSwitch = new CardSwitch(this);
+    m_cardSwitch->setGeometry(Units::rect(PanelLeft + 1320, CardTop + 240 * 8 + 12, 1056, 204));
+    m_cardSwitch->hide();
+    connect(m_cardSwitch, &CardSwitch::chosen, this, &RecallGamePage::showCard);
+    for (int card = 0; card < CardSwitch::Cards; ++card) {
+        auto* key = new QShortcut(QKeySequence(Qt::Key_1 + card), this);
+        key->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(key, &QShortcut::activated, this, [this, card] { showCard(card); });
+    }
     nameControls();
 }
 
@@ -142,7 +154,9 @@ void RecallGamePage::nameControls()
                             {m_backButton, "cmdPrevious"},
                             {m_position, "lblPosition"},
                             {m_forthButton, "cmdNext"},
-                            {m_lastButton, "cmdLast"}});
+                            {m_lastButton, "cmdLast"},
+                            {m_cardSwitch, "cardSwitch"}});
+    m_cardSwitch->setAccessibleName(QCoreApplication::translate("frmRecall", "Card shown (1 to 4)"));
     static const char* const figureNames[] = {"lblDate", "lblVariant", "lblSpots",   "lblBet",
                                               "lblHits", "lblWin",     "lblCredits", "lblPlayedBy"};
     for (std::size_t line = 0; line < m_figures.size(); ++line) {
@@ -157,35 +171,70 @@ void RecallGamePage::nameControls()
 
 std::vector<QWidget*> RecallGamePage::tabOrder() const
 {
-    return {m_firstButton, m_backButton, m_forthButton, m_lastButton};
+    return {m_firstButton, m_backButton, m_forthButton, m_lastButton, m_cardSwitch};
 }
 
-void RecallGamePage::showGame(const PlayedGame& game, qsizetype number, qsizetype games, QWidget* otherwise)
+void RecallGamePage::showCard(int card)
 {
+    if (card < 0 || card >= RecallCard::cardCount(m_game) || card == m_card)
+        return;
+    m_card = card;
+    showShownCard();
+}
+
+void RecallGamePage::showShownCard()
+{
+    const PlayedGame& game = m_game;
+    const PlayedGame::Card card = RecallCard::cardOf(game, m_card);
+    m_cardSwitch->setMarked(m_card);
     for (int n = 1; n <= CardNumbers; ++n) {
-        const QString picture = RecallCard::tilePicture(game, n);
+        const QString picture = RecallCard::tilePicture(game, n, m_card);
         m_tiles[n]->setPicture(picture);
         m_tiles[n]->setAccessibleName(tileName(n, picture));
+        // The other cards' picks, in their corners and colours, as on the game screen.
+        PictureBox::Corners corners{};
+        for (int other = 0; other < RecallCard::cardCount(game); ++other) {
+            if (other != m_card && RecallCard::cardOf(game, other).picks.contains(n))
+                corners[std::size_t(other)] = CardSwitch::colour(other);
+        }
+        m_tiles[n]->setCornerMarks(corners);
     }
     for (int i = 0; i < 20; ++i) {
         const int ball = game.balls[std::size_t(i)];
-        const QString picture = RecallCard::tilePicture(game, ball);
-        m_balls[i]->setBall(ball, RecallCard::ballMark(game, i));
+        const QString picture = RecallCard::tilePicture(game, ball, m_card);
+        m_balls[i]->setBall(ball, RecallCard::ballMark(game, i, m_card));
         m_balls[i]->setAccessibleName(Text::ball(i + 1, tileName(ball, picture)));
     }
     Controls::setCaption(m_status, RecallCard::status(game));
-    Controls::setCaption(m_hitCount, QString::number(game.hits));
-    Controls::setCaption(m_hitsWord, Text::hitsAfterCount(game.hits));
+    Controls::setCaption(m_hitCount, QString::number(card.hits));
+    Controls::setCaption(m_hitsWord, Text::hitsAfterCount(card.hits));
+    // The spots, hits and win of the card shown; the bet is per card.
     const std::array<QString, 8> figures = {timeText(game.time),
                                             shownVariant(game.variant),
-                                            QString::number(game.picks.size()),
+                                            QString::number(card.picks.size()),
                                             QString::number(game.bet),
-                                            QString::number(game.hits),
-                                            QString::number(game.win),
+                                            QString::number(card.hits),
+                                            QString::number(card.win),
                                             QString::number(game.creditsAfter),
                                             Text::byAutoPlay(game.autoPlay)};
     for (std::size_t line = 0; line < figures.size(); ++line)
         Controls::setCaption(m_figures[line], figures[line]);
+}
+
+void RecallGamePage::showGame(const PlayedGame& game, qsizetype number, qsizetype games, QWidget* otherwise)
+{
+    if (!(game == m_game))
+        m_card = 0;
+    m_game = game;
+    const bool several = RecallCard::cardCount(game) > 1;
+    if (!several && m_cardSwitch->hasFocus())
+        m_firstButton->setFocus(Qt::OtherFocusReason);
+    m_cardSwitch->setVisible(several);
+    unsigned playing = 0;
+    for (int card = 0; card < RecallCard::cardCount(game); ++card)
+        playing |= 1u << card;
+    m_cardSwitch->setPlaying(playing);
+    showShownCard();
     Controls::setCaption(m_position, Text::position(number, games));
     // The buttons that can do nothing more go away; the keyboard on one of them goes first to
     // the way still open.

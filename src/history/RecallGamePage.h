@@ -8,13 +8,15 @@
 #include <array>
 #include <vector>
 
+class CardSwitch;
 class DrawnBall;
 class PictureBox;
 class QLabel;
 class QPushButton;
 
 // The recall's Game page: one kept game as the card looked when it ended, its twenty balls in
-// the order drawn and its figures, and the buttons that step through the games.
+// the order drawn and its figures, and the buttons that step through the games. A game of several
+// cards shows one card at a time, switched as on the game screen; the status says the whole win.
 class RecallGamePage : public QWidget
 {
     Q_OBJECT
@@ -27,6 +29,10 @@ public:
     // go away; the keyboard on one of them goes first to the way still open, else to otherwise.
     void showGame(const PlayedGame& game, qsizetype number, qsizetype games, QWidget* otherwise);
 
+    // Card `card` of the game shown (0..3), for a game of several cards.
+    void showCard(int card);
+    int shownCard() const { return m_card; }
+
     // The page's controls that take the keyboard, in reading order.
     std::vector<QWidget*> tabOrder() const;
 
@@ -35,6 +41,7 @@ signals:
 
 private:
     void nameControls();
+    void showShownCard();
 
     std::array<PictureBox*, CardNumbers + 1> m_tiles{};  // 1..80
     QLabel* m_status;
@@ -49,4 +56,7 @@ private:
     QLabel* m_position;
     QPushButton* m_forthButton;
     QPushButton* m_lastButton;
+    CardSwitch* m_cardSwitch;
+    PlayedGame m_game;
+    int m_card = 0;
 };

@@ -2,6 +2,7 @@
 #include "KeptGames.h"
 #include "TestSeams.h"
 
+#include "game/CardSwitch.h"
 #include "game/frmCard.h"
 #include "history/CreditsChart.h"
 #include "history/DrawBoardView.h"
@@ -255,6 +256,47 @@ private slots:
 
     // The arrows and page keys step back and forth, Home and End go to the first and the last,
     // wherever the keyboard is; the buttons do the same and are away where they can do nothing.
+    // A game of several cards shows one card at a time, switched by its number or the keys 1 to 4:
+    // its picks and hits on the card and the balls, its spots, hits and win among the figures, the
+    // other cards' picks in their corners; the status says what every card won together. A game of
+    // one card has no switch.
+    void showsEachCardOfAGame()
+    {
+        PlayedGame several = keptGame(430, 30);
+        several.balls[0] = 5;  // a hit on card 1
+        several.balls[1] = 1;
+        several.balls[2] = 2;  // 1 and 2 on card 2
+        several.hits = 1;
+        several.cards = {{Picks, 1, 0}, {{1, 2, 5}, 3, 30}};
+        const auto recall = recallOver({keptGame(400), several});
+        auto* cards = recall->findChild<CardSwitch*>(QStringLiteral("cardSwitch"));
+        QVERIFY(cards && cards->isVisible());
+        QCOMPARE(shownTile(*recall, 5)->pictureId(), QStringLiteral("HIT"));
+        QCOMPARE(shownTile(*recall, 1)->pictureId(), QStringLiteral("101"));
+        QCOMPARE(shownTile(*recall, 1)->cornerMarks()[1], CardSwitch::colour(1));
+        QCOMPARE(text(*recall, "lblSpots"), QStringLiteral("5"));
+        QCOMPARE(text(*recall, "lblDrawing"), QStringLiteral("Winner Paid............. 30"));
+
+        QTest::mouseClick(cards, Qt::LeftButton, {}, cards->cardRect(1).center());
+        QCOMPARE(shownTile(*recall, 1)->pictureId(), QStringLiteral("HIT"));
+        QCOMPARE(shownTile(*recall, 12)->pictureId(), QStringLiteral("12"));
+        QCOMPARE(shownTile(*recall, 12)->cornerMarks()[0], CardSwitch::colour(0));
+        QCOMPARE(text(*recall, "lblSpots"), QStringLiteral("3"));
+        QCOMPARE(text(*recall, "lblHits"), QStringLiteral("3"));
+        QCOMPARE(text(*recall, "lblWin"), QStringLiteral("30"));
+        QCOMPARE(text(*recall, "hitsshow"), QStringLiteral("3"));
+        QCOMPARE(text(*recall, "lblDrawing"), QStringLiteral("Winner Paid............. 30"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        QCOMPARE(shownTile(*recall, 1)->pictureId(), QStringLiteral("101"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);  // no fourth card: nothing changes
+        QCOMPARE(text(*recall, "lblSpots"), QStringLiteral("5"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);  // the game of one card before it
+        QCOMPARE(text(*recall, "lblCredits"), QStringLiteral("400"));
+        QVERIFY(!cards->isVisible());
+        QVERIFY(!shownTile(*recall, 1)->cornerMarks()[1].isValid());
+    }
+
     void stepsThroughEveryKeptGame()
     {
         const auto recall = recallOver({keptGame(401), keptGame(402), keptGame(403), keptGame(404)});
