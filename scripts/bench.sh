@@ -364,6 +364,8 @@ fi
 # the bet arrows, its other keys beside the arrow keys and Enter. Before the first game nothing else on the card changes; from then on the
 # result blinks in the status band, which Enter leaves out (the first change of a later PLAY is
 # the last game's marks going from the card). The end of a game is the strip of buttons drawn again.
+# Then EDIT and four cards of ten marked on the board, and Enter for three games of the four cards,
+# each beside the yardstick's keys as a later PLAY is.
 if want 6; then
   starts=${BENCH_LATENCY_STARTS:-10}
   strip=5,430,585,45
@@ -407,6 +409,23 @@ if want 6; then
         take game_play "$card" --key Return --at 313,70 --ignore "$status_band"
       done
       "$bench/bench_latency" --window "$card" --wait "$strip" --after 1500 --timeout 60000 2>/dev/null || true
+      # Four cards of ten: EDIT, card 1 filled up to 1..10, card 2 the second row, card 3 the
+      # third, card 4 half of each of the first two (marked through the keys 2, 3, 4); then PLAY.
+      take mark "$card" --click 345,452
+      for c in 8 9; do take mark "$card" --click $((33 + 40 * c)),70; done
+      for row in 1 2; do
+        take mark "$card" --key $((row + 1)) --at 313,70
+        for c in 0 1 2 3 4 5 6 7 8 9; do take mark "$card" --click $((33 + 40 * c)),$((70 + 40 * row)); done
+      done
+      take mark "$card" --key 4 --at 313,70
+      for row in 0 1; do
+        for c in 0 1 2 3 4; do take mark "$card" --click $((33 + 40 * c)),$((70 + 40 * row)); done
+      done
+      for _ in 1 2 3; do
+        take game_play4 "$card" --key Return --at 313,70 --ignore "$status_band"
+        "$bench/bench_latency" --window "$card" --wait "$strip" --after 1500 --timeout 60000 2>>"$work/latency.err" \
+          || lat_failed=1
+      done
     else
       lat_failed=1
     fi
@@ -437,6 +456,7 @@ if want 6; then
   line "an arrow key on the card" game_arrow yard_key
   line "a bet arrow" game_bet yard_click
   line "Enter (PLAY), later games" game_play yard_key
+  line "Enter (PLAY), four cards of ten" game_play4 yard_key
   line "the first PLAY after start" game_first yard_first
   if [ ${#play_pixels[@]} -gt 0 ]; then
     printf '%s\n' "${play_pixels[@]}" | sort -n | awk '{ p[NR] = $1; r[NR] = $2 } END {
