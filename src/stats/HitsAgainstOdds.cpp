@@ -40,13 +40,20 @@ Shares sharesOf(const QList<PlayedGame>& history, std::span<const GameVariant> v
     for (QList<qint64>& games : shares)
         games.fill(0, qsizetype(variants.size()));
     for (const PlayedGame& game : history) {
-        const qsizetype spots = game.picks.size();
-        if (spots < FewestSpots || spots > MostSpots)
-            continue;
-        for (size_t v = 0; v < variants.size(); ++v) {
-            if (variants[v].title == game.variant) {
-                ++shares[spots][qsizetype(v)];
-                break;
+        // Each card of a ticket is a game of its spots, as the record counts it.
+        QList<qsizetype> cards;
+        for (const PlayedGame::Card& card : game.cards)
+            cards.append(card.picks.size());
+        if (game.cards.size() < 2)
+            cards = {game.picks.size()};
+        for (const qsizetype spots : cards) {
+            if (spots < FewestSpots || spots > MostSpots)
+                continue;
+            for (size_t v = 0; v < variants.size(); ++v) {
+                if (variants[v].title == game.variant) {
+                    ++shares[spots][qsizetype(v)];
+                    break;
+                }
             }
         }
     }

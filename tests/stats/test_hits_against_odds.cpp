@@ -119,6 +119,13 @@ void TestHitsAgainstOdds::expectedAgainstOdds_data()
                                                                       {1, Classic, 4},
                                                                       {0, Wild, 3}})
                                                         << QList<Series>{{played, {}, {{5, 400, 0.75, 0.25}}}};
+    // Each card of a ticket is a game of its spots: a Wild ticket of two cards of 5 and one of 8
+    // weighs as two Wild games of 5.
+    PlayedGame ticket = kept(5, Wild);
+    ticket.cards = {{kept(5, Wild).picks, 0, 0}, {{2, 3, 4, 5, 6}, 0, 0}, {kept(8, Wild).picks, 0, 0}};
+    QTest::newRow("5 spots, a ticket's cards each a game")
+        << 5 << keptGames({{5, Classic, 2}}) + QList<PlayedGame>{ticket}
+        << QList<Series>{{played, {}, {{5, 400, 0.5, 0.5}}}};
     QTest::newRow("5 spots, Wild alone") << 5 << keptGames({{5, Wild, 1}})
                                          << QList<Series>{{played, {}, {{5, 400, 0, 1}}}};
     QTest::newRow("5 spots, no history") << 5 << QList<PlayedGame>()
