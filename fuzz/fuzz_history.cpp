@@ -13,10 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     for (const PlayedGame& game : parsed.games) {
         const QByteArray line = HistoryFile::formatLine(game);
-        const std::optional<PlayedGame> again = HistoryFile::parseLine(QByteArrayView(line).chopped(1));
+        // A game of several cards is a line of format 2, which reads a game of one card too.
+        const std::optional<PlayedGame> again = HistoryFile::parseLine(QByteArrayView(line).chopped(1), 2);
         if (!again || !(*again == game))
             __builtin_trap();
     }
     HistoryFile::parseLine(bytes);
+    HistoryFile::parseLine(bytes, 2);
     return 0;
 }
