@@ -881,13 +881,10 @@ Gewinnchance aller Spielscheine: %2
         <source>nothing: no card plays</source>
         <translation>keine, kein Spielschein spielt mit</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: hits %n, won %2</source>
-        <extracomment>a card&apos;s number, its hits and its win, after a game of several cards</extracomment>
-        <translation>
-            <numerusform>%1: %n Treffer, %2 gewonnen</numerusform>
-            <numerusform>%1: %n Treffer, %2 gewonnen</numerusform>
-        </translation>
+    <message>
+        <source>Hits/win</source>
+        <extracomment>before each card&apos;s number with its hits and its win, &quot;1: 3/45&quot;, after a game of several cards</extracomment>
+        <translation>Treffer/Gewinn</translation>
     </message>
 </context>
 <context>

@@ -881,13 +881,10 @@ Probabilidad de premio de todos los cartones: %2
         <source>nothing: no card plays</source>
         <translation>ninguna, no juega ningún cartón</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: hits %n, won %2</source>
-        <extracomment>a card&apos;s number, its hits and its win, after a game of several cards</extracomment>
-        <translation>
-            <numerusform>%1: %n acierto, gana %2</numerusform>
-            <numerusform>%1: %n aciertos, gana %2</numerusform>
-        </translation>
+    <message>
+        <source>Hits/win</source>
+        <extracomment>before each card&apos;s number with its hits and its win, &quot;1: 3/45&quot;, after a game of several cards</extracomment>
+        <translation>Aciertos/premio</translation>
     </message>
 </context>
 <context>

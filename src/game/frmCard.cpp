@@ -298,10 +298,11 @@ void frmCard::showStatus()
     const QList<TicketSettlement::Card>& cards = m_round.lastCards();
     const bool several = !m_round.isDrawing() && cards.size() > 1;
     if (several) {
-        QStringList each;
+        // Short enough for four cards in every language: "Hits/win  1: 3/45  2: 2/15".
+        //: before each card's number with its hits and its win, "1: 3/45", after a game of several cards
+        QStringList each{tr("Hits/win")};
         for (const TicketSettlement::Card& card : cards)
-            //: a card's number, its hits and its win, after a game of several cards
-            each.append(tr("%1: hits %n, won %2", nullptr, card.hits).arg(card.card + 1).arg(card.win));
+            each.append(QStringLiteral("%1: %2/%3").arg(card.card + 1).arg(card.hits).arg(card.win));
         Controls::setCaption(m_form.cardsResult, each.join(QStringLiteral("  ")));
     }
     m_form.cardsResult->setVisible(several);

@@ -818,7 +818,7 @@ private slots:
         QVERIFY(band->isVisible());
         QCOMPARE(caption(*card, "lblDrawing")->text(), QStringLiteral("Winner Paid............. 60"));
         QVERIFY(!caption(*card, "hitsshow")->isVisible());  // each card's hits are on the band
-        QCOMPARE(Controls::wholeText(band), QStringLiteral("1: hits 3, won 45  2: hits 2, won 15"));
+        QCOMPARE(Controls::wholeText(band), QStringLiteral("Hits/win  1: 3/45  2: 2/15"));
         QCOMPARE(caption(*card, "credits")->text(), QStringLiteral("0000458"));
 
         card->round().press(Round::Edit);
