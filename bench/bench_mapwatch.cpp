@@ -107,6 +107,19 @@ long residentKb(pid_t pid)
     return -1;
 }
 
+// The proportional share of the resident memory: each page the process shares with others counted
+// by its part of it.
+long proportionalKb(pid_t pid)
+{
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string line;
+    while (std::getline(rollup, line)) {
+        if (line.rfind("Pss:", 0) == 0)
+            return std::atol(line.c_str() + 4);
+    }
+    return -1;
+}
+
 std::uint64_t hashOf(const uint8_t* data, int length)
 {
     std::uint64_t h = 1469598103934665603ull;
@@ -275,6 +288,7 @@ bool measureChild(const Options& asked, pid_t child)
         const long kb = residentKb(child);
         ok = kb > 0;
         std::printf("rss_kb %ld\n", kb);
+        std::printf("pss_kb %ld\n", proportionalKb(child));
     }
     if (asked.cpuMs > 0) {
         const double before = cpuSeconds(child);

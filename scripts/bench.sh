@@ -2,11 +2,12 @@
 # The performance figures of the real program as a user runs it, each next to its budget and decided
 # from the figure: start-up until the start screen is completely painted, against a bare window and
 # a window with one label of the same size; processor time of the whole process on the idle start
-# screen and while the result blinks; resident memory after real auto play series against the bare
-# window; how soon the first sound starts once the sound device slept; the pace of a draw at each
-# speed level; the time from an input (a click, a key) to the X server's report of its change on the
-# screen, against a push button's; the game recall's opening with 1,000 games kept. Sound is on
-# (SDL's disk driver). Measured on an Xvfb of our own, the program driven with xdotool and XTest.
+# screen and while the result blinks; resident memory (RSS, with PSS beside it) after real auto play
+# series against the bare window; how soon the first sound starts once the sound device slept; the
+# pace of a draw at each speed level; the time from an input (a click, a key) to the X server's
+# report of its change on the screen, against a push button's; the game recall's opening with 1,000
+# games kept. Sound is on (SDL's disk driver). Measured on an Xvfb of our own, the program driven
+# with xdotool and XTest.
 # Exits 0 when every figure was measured, whether or not it is within its budget; non-zero when
 # one could not be measured. Not part of the test suite.
 #
@@ -116,6 +117,8 @@ mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 # count every thread, also those that have ended.
 ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
 rss_kb() { awk '$1 == "VmRSS:" { print $2 }' "/proc/$1/status"; }
+# The proportional share (PSS): each page shared with other processes counted by its part of it.
+pss_kb() { awk '$1 == "Pss:" { print $2 }' "/proc/$1/smaps_rollup"; }
 # cpu_percent PID MS: the share of one core the process takes over the next MS milliseconds.
 cpu_percent() {
   local before after t0 t1
@@ -212,8 +215,8 @@ if want 1; then
     printf '   bare QWidget               %7.1f ms   (runs: %s)\n' "$b" "${bare_ms[*]}"
     printf '   window with one QLabel     %7.1f ms   (runs: %s)\n' "$l" "${label_ms[*]}"
     printf '   Vantaro start screen       %7.1f ms   (runs: %s; mapped at %s ms)\n' "$s" "${start_ms[*]}" "$(median "${start_map_ms[@]}")"
-    printf '   %sx the one-label window, %sx the bare one    budget <= 1.20x the one-label window: %s\n' \
-      "$ratio" "$(awk -v a="$s" -v b="$b" 'BEGIN { printf "%.2f", a / b }')" "$(verdict "$ratio" 1.2)"
+    printf '   %sx the one-label window, %sx the bare one    budget <= 1.10x the one-label window: %s\n' \
+      "$ratio" "$(awk -v a="$s" -v b="$b" 'BEGIN { printf "%.2f", a / b }')" "$(verdict "$ratio" 1.1)"
     if [ ${#german_ms[@]} -eq "$runs" ]; then
       g=$(median "${german_ms[@]}")
       german_ratio=$(awk -v a="$g" -v b="$s" 'BEGIN { printf "%.3f", a / b }')
@@ -266,11 +269,13 @@ if want 3; then
     local t0=$SECONDS
     auto_play "$card" "$games_first" || return 1
     rss_100=$(rss_kb "$game_pid")
+    pss_100=$(pss_kb "$game_pid")
     series_seconds=$((SECONDS - t0))
     dismiss "$result_box"
     # The result of the last game blinks until the user acts; the sound device has had time to sleep.
     sleep 3
     rss_idle=$(rss_kb "$game_pid")
+    pss_idle=$(pss_kb "$game_pid")
     blink_cpu=$(cpu_percent "$game_pid" 20000)
     t0=$SECONDS
     auto_play "$card" $((games_total - games_first)) || return 1
@@ -280,7 +285,8 @@ if want 3; then
   }
   out=$("$bench/bench_mapwatch" --title "bench bare window" --settle 1000 --rss -- "${bare[@]}" 2>/dev/null) || true
   bare_kb=$(field rss_kb "$out")
-  rss_100= rss_idle= rss_total= blink_cpu=
+  bare_pss=$(field pss_kb "$out")
+  rss_100= rss_idle= rss_total= blink_cpu= pss_100= pss_idle=
   series || true
   end_game
   if [ -n "$blink_cpu" ]; then
@@ -289,16 +295,19 @@ if want 3; then
     fail "processor time while the result blinks"
   fi
   echo
-  echo "3. Resident memory (VmRSS) of the real program after real auto play series (speed 5, bet 1)"
+  echo "3. Resident memory (VmRSS) of the real program after real auto play series (speed 5, bet 1);"
+  echo "   beside it the proportional share (PSS: pages shared with other processes by their part)"
   if [ -n "$bare_kb" ] && [ -n "$rss_100" ] && [ -n "$rss_idle" ]; then
     diff=$(awk -v a="$rss_100" -v b="$bare_kb" 'BEGIN { printf "%+.1f", (a - b) / 1024 }')
     idle_diff=$(awk -v a="$rss_idle" -v b="$bare_kb" 'BEGIN { printf "%+.1f", (a - b) / 1024 }')
-    printf '   bare QWidget                     %7s MiB\n' "$(mib "$bare_kb")"
-    printf '   after %d games (%s s of play)    %7s MiB   %s MiB   budget <= bare + 15 MiB: %s\n' \
-      "$games_first" "$series_seconds" "$(mib "$rss_100")" "$diff" "$(verdict "$diff" 15)"
+    # pss KB: "PSS x MiB (+y)" against the bare window's.
+    pss() { awk -v a="$1" -v b="$bare_pss" 'BEGIN { if (a == "" || b == "") print "PSS unread"; else printf "PSS %.1f MiB (%+.1f)", a / 1024, (a - b) / 1024 }'; }
+    printf '   bare QWidget                     %7s MiB              %s\n' "$(mib "$bare_kb")" "$(pss "$bare_pss")"
+    printf '   after %d games (%s s of play)    %7s MiB   %s MiB   budget <= bare + 12 MiB: %s   %s\n' \
+      "$games_first" "$series_seconds" "$(mib "$rss_100")" "$diff" "$(verdict "$diff" 12)" "$(pss "$pss_100")"
     echo "     (read as the result message comes up, the last sounds still on the device)"
-    printf '   the same, back at the card 3 s on %7s MiB   %s MiB   budget <= bare + 15 MiB: %s\n' \
-      "$(mib "$rss_idle")" "$idle_diff" "$(verdict "$idle_diff" 15)"
+    printf '   the same, back at the card 3 s on %7s MiB   %s MiB   budget <= bare + 12 MiB: %s   %s\n' \
+      "$(mib "$rss_idle")" "$idle_diff" "$(verdict "$idle_diff" 12)" "$(pss "$pss_idle")"
     echo "     (the message answered, the result blinking, the sound device asleep)"
   else
     fail "resident memory after $games_first games"

@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "HiddenScreens.h"
 #include "core/ProgramState.h"
 #include "frmSplash.h"
 #include "frmStart.h"
@@ -58,6 +59,7 @@ void informInTurn(MessageBoxes& messages, const QPointer<frmStart>& owner, QList
 std::unique_ptr<frmStart> startUp(ProgramState& state, const ProgramFolder::Choice& folder)
 {
     ModalStacking::keepModalsOnTop();
+    HiddenScreens::letGoOfTheirPictures();
     ScreenKeyboard::followShownScreens();
     std::unique_ptr<FolderLock> lock;
     QString unusable = folder.problem;

@@ -6,6 +6,7 @@
 #include "system/RandomSource.h"
 #include "widgets/MessageBoxes.h"
 #include "system/FontPreload.h"
+#include "system/FreedMemory.h"
 #include "system/Money.h"
 #include "system/ScreenFont.h"
 #include "system/SdlSoundOutput.h"
@@ -50,8 +51,9 @@ private:
 
 int main(int argc, char* argv[])
 {
-    // Before any thread: it sets the environment.
+    // Before any thread: they set the environment and the allocator.
     SessionBus::keepFromStartingOne();
+    FreedMemory::holdLess();
     // The screens repaint small parts of themselves often: the blinking result, a tile a ball, the
     // credits counted up. Through X shared memory each such repaint first waits for the X server to
     // have read the last one, a round trip every time; sent with the request, it does not wait.
