@@ -80,7 +80,7 @@ void CardForm::buildControls(QWidget* screen, WavePlayer& sounds)
                              0, {12, Palette::Yellow});
     hitCount = Controls::label(screen, QStringLiteral("0"), 4008, 2628, 276, 288, right);
     hitsWord = Controls::label(screen, hitsAfterCount(0), 4368, 2628, 0, 0, small);
-    cardsResult = Controls::label(screen, QString(), 288, 2856, 4620, 180, {9, Palette::Yellow});
+    cardsResult = Controls::label(screen, QString(), 288, 2820, 4620, 168, {8, Palette::Yellow});
     cardsResult->hide();
     // In the room the screen leaves between RECALL and the pay table.
     cardSwitch = new CardSwitch(screen);
