@@ -832,6 +832,30 @@ private slots:
         QVERIFY(caption(*card, "hitsshow")->isVisible());
     }
 
+    // Keno Wild on the screen: the wild ball, off every card, counts for each card by the rule of
+    // one card, and the band says so card by card.
+    void theWildBallCountsForEachCard()
+    {
+        openCard(QStringLiteral("Keno Wild"));
+        pick({1, 2, 3, 4, 5});
+        card->round().markCard(1);
+        pick({2, 40});
+        card->round().markCard(2);
+        pick({1, 2});
+        card->round().markCard(3);
+        pick({7, 8, 9});
+        card->round().markCard(0);
+        play(QList<int>{1, 2} + misses(17) + QList<int>{70});
+        while (card->round().isCountingUp())
+            card->round().countUpTick();
+        // Three hits of five pay 1 a coin, two of two pay 2 (card 2's second is the wild ball;
+        // card 3 has all its picks hit without it), one of three pays nothing.
+        QCOMPARE(Controls::wholeText(caption(*card, "lblCards")),
+                 QStringLiteral("Hits/win  1: 3/1  2: 2/2  3: 2/2  4: 1/0"));
+        QCOMPARE(caption(*card, "lblDrawing")->text(), QStringLiteral("Winner Paid............. 5"));
+        QCOMPARE(caption(*card, "credits")->text(), QStringLiteral("0000401"));
+    }
+
     // Tab goes from the card to the six buttons, the bet and speed arrows, HELP, the speaker,
     // RECALL and the card being marked, and back; Space presses the picture control it is on.
     void tabReachesEveryControl()
