@@ -23,6 +23,10 @@ printf '%s\n' '# Vantaro game history, format 1' \
   '2027-01-02T19:12:38+01:00; Classic Keno; bet 2; picks 5 17 40; balls 17 5 1 2 3 4 6 7 8 9 10 11 12 13 14 15 16 18 19 20; hits 2; win 0; credits 412; hand' \
   '2027-01-02T19:13:02+01:00; Keno Wild; bet 1; picks 5 17; balls 1 2 3 4 6 7 8 9 10 11 12 13 14 15 16 18 19 20 21 79*; hits 1; win 0; credits 411; auto' \
   > "$build/corpus/history/two"
+printf '%s\n' '# Vantaro game history, format 2' \
+  '2027-01-02T19:40:05+01:00; Classic Keno; bet 2; picks 5 17 40 61 80 / 1 2 3 / 17 20; balls 17 5 1 2 3 4 6 7 8 9 10 11 12 13 14 15 16 18 19 20; hits 2 3 2; win 0 90 30; credits 530; hand' \
+  '2027-01-02T19:41:10+01:00; Keno Wild; bet 1; picks 5 17; balls 1 2 3 4 6 7 8 9 10 11 12 13 14 15 16 18 19 20 21 79*; hits 1; win 0; credits 529; auto' \
+  > "$build/corpus/history/cards"
 
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
 status=0
