@@ -36,12 +36,6 @@ Whole gcd(Whole a, Whole b)
     return a == 0 ? 1 : a;
 }
 
-Fraction reduced(Whole numerator, Whole denominator)
-{
-    const Whole g = gcd(numerator, denominator);
-    return {numerator / g, denominator / g};
-}
-
 // The chance of h hits among the first `balls` balls drawn, as a count over C(80, balls).
 Whole waysOfHits(int spots, int h, int balls) { return choose(spots, h) * choose(Numbers - spots, balls - h); }
 
@@ -70,6 +64,12 @@ Ways waysAfterDraw(const GameVariant& variant, int spots, int hits)
 QString number(double value, int decimals) { return ::Numbers::decimal(value, decimals); }
 
 }  // namespace
+
+Fraction reduced(Whole numerator, Whole denominator)
+{
+    const Whole g = gcd(numerator, denominator);
+    return {numerator / g, denominator / g};
+}
 
 Fraction ofHits(const GameVariant& variant, int spots, int hits)
 {

@@ -22,6 +22,9 @@ struct Fraction
     bool operator==(const Fraction&) const = default;
 };
 
+// numerator / denominator in lowest terms (0 as 0/1); the denominator is not 0.
+Fraction reduced(Whole numerator, Whole denominator);
+
 // The chance that a game with that many spots ends with exactly that many hits.
 Fraction ofHits(const GameVariant& variant, int spots, int hits);
 // The chance that it pays anything.

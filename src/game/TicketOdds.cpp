@@ -38,24 +38,6 @@ struct Binomials
 };
 constexpr Binomials Choose;
 
-Odds::Whole gcd(Odds::Whole a, Odds::Whole b)
-{
-    while (b != 0) {
-        const Odds::Whole r = a % b;
-        a = b;
-        b = r;
-    }
-    return a;
-}
-
-Odds::Fraction reduced(Odds::Whole numerator, Odds::Whole denominator)
-{
-    if (numerator == 0)
-        return {0, 1};
-    const Odds::Whole g = gcd(numerator, denominator);
-    return {numerator / g, denominator / g};
-}
-
 // One cell: how many numbers it holds, and how much one ball in it adds to the index of the
 // hits, which counts the hits of every card in mixed radix (card c's digit runs 0..spots).
 struct Cell
@@ -193,7 +175,7 @@ Figures of(const GameVariant& variant, const Ticket& ticket)
             hits[c] = 0;
     }
     const Odds::Whole draws = Choose.of[Numbers][balls];
-    return {reduced(anyWin, draws), reduced(credits, draws * Odds::Whole(cards.count))};
+    return {Odds::reduced(anyWin, draws), Odds::reduced(credits, draws * Odds::Whole(cards.count))};
 }
 
 }  // namespace TicketOdds
